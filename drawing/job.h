@@ -1,0 +1,76 @@
+// The drawing job every item runs, and the interface an item offers to it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "drawing/platform.h"
+#include "drawing/state.h"
+
+namespace korvesta {
+
+enum class SizeRule { kNet, kPart };
+enum class LabelKind { kValid, kPlain, kFailed };
+
+// The target's dimensions in pixels: the image, or the printer page.
+struct Target {
+  int W = 0;
+  int H = 0;
+  int halfW() const { return W / 2; }
+  int halfH() const { return H / 2; }
+};
+
+struct Grid {
+  int columns = 0;
+  int rows = 0;
+};
+
+// What an item's drawing step is given.
+struct DrawArgs {
+  Canvas& canvas;
+  double s;  // the size, a whole number
+  Target target;
+  double pi;
+  FormView& form;
+  bool Cancelled() const { return form.CancelRequested(); }
+};
+
+class DrawingItem {
+ public:
+  virtual ~DrawingItem() = default;
+  virtual NetType Type() const = 0;
+  virtual SizeRule Rule() const = 0;
+  // The size formula of the item (before the fit rule below).
+  virtual int StandardSize(const Target& target) const = 0;
+  // Net rule only: the requested size rescaled to the common circumscribed sphere.
+  virtual std::int32_t Normalize(std::int32_t requested, double pi) const {
+    (void)pi;
+    return requested;
+  }
+  // Tile counts at size s (s >= 1); nullopt for an item drawn once.
+  virtual std::optional<Grid> Tiles(double s, const Target& target) const = 0;
+  // Whether the standard size shrinks until at least one tile fits.
+  virtual bool FitsStandardSize() const { return true; }
+  // The status line up to the number.
+  virtual std::string StatusPrefix(LabelKind kind, std::string_view sizeText) const = 0;
+  // Everything after the status line: frames, tiles, lines.
+  virtual void Draw(const DrawArgs& args) const = 0;
+};
+
+// Tile counts guarded against a zero or negative product and an unbounded quotient.
+int TileCount(long double extent, long double pitch);
+
+// The standard size after the fit rule: the largest whole size not above the item's formula at
+// which one whole column and row fit; 0 when none does.
+int FittedStandardSize(const DrawingItem& item, const Target& target);
+
+// Runs the whole drawing job of one item. Throws ConvertError for a size text that is not a
+// number (after the screen was cleared; a begun print job is aborted first).
+void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
+                   char decimalSeparator = '.');
+
+inline constexpr std::string_view kStandardText = "標準";
+
+}  // namespace korvesta

@@ -1,0 +1,30 @@
+// The 42 drawing items: code, menu placement, handler name, caption, and the item itself.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "drawing/job.h"
+
+namespace korvesta {
+
+inline constexpr int kItemCount = 42;
+
+struct CatalogEntry {
+  NetType type;
+  std::string_view group;    // menu group component, e.g. "N3"
+  std::string_view name;     // menu item component, e.g. "tetra"
+  std::string_view handler;  // e.g. "tetraClick"
+  std::string_view caption;  // e.g. "正四面体"
+  bool separatorBefore;      // a separator line precedes it in its group
+};
+
+std::span<const CatalogEntry> Catalog();
+
+// The item for a code, or nullptr when it is not built (or the code is out of range).
+const DrawingItem* FindItem(int netType);
+
+// Looks up an item by its NetType number, handler name or caption; -1 when unknown.
+int ParseItem(std::string_view text);
+
+}  // namespace korvesta

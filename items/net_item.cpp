@@ -1,0 +1,71 @@
+// The net rule's shared parts: labels, normalisation helpers and the tiling loop.
+#include "items/net_item.h"
+
+#include <cmath>
+
+#include "drawing/convert.h"
+#include "drawing/face.h"
+
+namespace korvesta {
+
+void TileArgs::Face(int n, double u, double v, double X, double Y) const {
+  DrawRegularPolygon(canvas, n, u, v, X, Y, pi);
+}
+
+std::string NetLabel(std::string_view name, LabelKind kind) {
+  std::string label(name);
+  label += "です。";
+  if (kind == LabelKind::kValid) label += "規格化は有効です。";
+  if (kind == LabelKind::kFailed) label += "規格化に失敗しました。";
+  return label + "サイズは";
+}
+
+int TruncMul(int whole, long double factor) { return TruncToInt(whole * factor); }
+
+std::int32_t ScaleRequest(std::int32_t requested, long double ratio) {
+  return TruncToInt32(requested * ratio);
+}
+
+double EdgeRatio(double pi, long double ap, long double aq) {
+  const long double sp = std::sin(pi * ap);
+  const long double sq = std::sin(pi * aq);
+  const long double cq = std::cos(pi * aq);
+  return static_cast<double>(2 * std::sqrt(sp * sp - cq * cq) / sq);
+}
+
+int NetItem::StandardSize(const Target& t) const {
+  return spec_.standardSize(2 * t.halfW(), 2 * t.halfH());
+}
+
+std::int32_t NetItem::Normalize(std::int32_t requested, double pi) const {
+  return spec_.normalize(requested, pi);
+}
+
+std::optional<Grid> NetItem::Tiles(double s, const Target& t) const {
+  const long double ls = s;
+  return Grid{TileCount(t.halfW(), spec_.cx * ls), TileCount(t.halfH(), spec_.cy * ls)};
+}
+
+std::string NetItem::StatusPrefix(LabelKind kind, std::string_view) const {
+  return NetLabel(spec_.name, kind);
+}
+
+void NetItem::Draw(const DrawArgs& args) const {
+  const Grid grid = *Tiles(args.s, args.target);
+  const long double s = args.s;
+  const long double ox = spec_.ox(s);
+  const long double oy = spec_.oy(s);
+  auto place = [&](int index, long double pitch, long double offset) -> double {
+    const long double at = index * pitch * s + offset;
+    return spec_.truncateOrigin ? std::trunc(at) : static_cast<double>(at);
+  };
+  for (int i = 0; i < grid.columns; ++i) {
+    const double X0 = place(i, spec_.px, ox);
+    for (int j = 0; j < grid.rows; ++j) {
+      if (args.Cancelled()) return;
+      spec_.drawTile({args.canvas, args.s, X0, place(j, spec_.py, oy), args.pi});
+    }
+  }
+}
+
+}  // namespace korvesta

@@ -1,0 +1,66 @@
+// A tiled polyhedron net as data: constants of the net rule plus a function that draws one tile.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "drawing/job.h"
+
+namespace korvesta {
+
+// Where one tile goes; the tile function draws its faces relative to (X0, Y0).
+struct TileArgs {
+  Canvas& canvas;
+  double s;
+  double X0;
+  double Y0;
+  double pi;
+  // Shorthand for the face primitive on this tile's canvas.
+  void Face(int n, double u, double v, double X, double Y) const;
+};
+
+struct NetItemSpec {
+  NetType type;
+  std::string_view name;  // the label's stem, e.g. "正四面体(The tetrahedron)"
+  // Standard size from the even dimensions 2·halfW and 2·halfH.
+  int (*standardSize)(int width2, int height2);
+  // Normalisation: the requested size rescaled by the edge / circumradius ratio.
+  std::int32_t (*normalize)(std::int32_t requested, double pi);
+  long double cx, cy;  // tile-count divisors, in units of s
+  long double px, py;  // tile pitch, in units of s
+  long double (*ox)(long double s);
+  long double (*oy)(long double s);
+  bool truncateOrigin;  // whole-pixel tile origins
+  void (*drawTile)(const TileArgs& tile);
+};
+
+// A net drawn from a spec under the net rule and the tiling of the drawing job.
+class NetItem final : public DrawingItem {
+ public:
+  explicit constexpr NetItem(const NetItemSpec& spec) : spec_(spec) {}
+  NetType Type() const override { return spec_.type; }
+  SizeRule Rule() const override { return SizeRule::kNet; }
+  int StandardSize(const Target& t) const override;
+  std::int32_t Normalize(std::int32_t requested, double pi) const override;
+  std::optional<Grid> Tiles(double s, const Target& t) const override;
+  std::string StatusPrefix(LabelKind kind, std::string_view sizeText) const override;
+  void Draw(const DrawArgs& args) const override;
+
+ private:
+  const NetItemSpec& spec_;
+};
+
+// The net rule's three labels: stem + "です。" + the normalisation note, then "サイズは".
+std::string NetLabel(std::string_view name, LabelKind kind);
+
+// trunc(whole · factor) with the factor in extended precision, as the standard sizes use it.
+int TruncMul(int whole, long double factor);
+
+// trunc(requested · ratio), the product in floating point, clamped to 32 bits.
+std::int32_t ScaleRequest(std::int32_t requested, long double ratio);
+
+// Edge / circumradius of a regular solid with p-gonal faces, q at a vertex, from angles π·ap and
+// π·aq (ap = 1/p and aq = 1/q as the item writes them), held as a double.
+double EdgeRatio(double pi, long double ap, long double aq);
+
+}  // namespace korvesta

@@ -1,0 +1,8 @@
+// Not built yet: this family draws nothing so far.
+#include "items/families.h"
+
+namespace korvesta {
+
+ItemList DodecaIcosaItems() { return {}; }
+
+}  // namespace korvesta

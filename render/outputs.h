@@ -1,0 +1,31 @@
+// Runs a drawing job into an image, SVG or PDF file through the QPainter canvas.
+#pragma once
+
+#include <string>
+
+#include "drawing/job.h"
+
+namespace korvesta {
+
+enum class FileFormat { kPng, kSvg, kPdf };
+
+struct RenderRequest {
+  const DrawingItem* item = nullptr;
+  std::string sizeText = "標準";
+  bool normalize = false;
+  bool printer = false;
+  int width = 530;
+  int height = 405;
+};
+
+struct RenderResult {
+  bool ok = false;
+  std::string status;  // the status line the drawing set
+  std::string error;   // the message when !ok
+  bool badSizeText = false;  // the size text was not a number
+};
+
+// Draws the request into `path` (written to a temporary file first, then renamed).
+RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const std::string& path);
+
+}  // namespace korvesta

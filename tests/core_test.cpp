@@ -1,0 +1,264 @@
+// The drawing job, the face primitive and the size text conversion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "drawing/convert.h"
+#include "drawing/face.h"
+#include "drawing/job.h"
+#include "items/catalog.h"
+#include "render/trace_canvas.h"
+
+namespace korvesta {
+namespace {
+
+// ---- size text conversion ------------------------------------------------------------------
+
+struct Accepted {
+  const char* text;
+  char separator;
+  long double value;
+};
+
+TEST(TextToFloat, AcceptsDecimalNotation) {
+  const Accepted cases[] = {
+      {"183", '.', 183},       {"  42  ", '.', 42},    {"+7", '.', 7},       {"-20", '.', -20},
+      {"182.9", '.', 182.9L},  {"0.9", '.', 0.9L},     {".5", '.', 0.5L},    {"5.", '.', 5},
+      {"1e2", '.', 100},       {"1.5E+2", '.', 150},   {"25e-1", '.', 2.5L}, {"1,5", ',', 1.5L},
+      {"-0", '.', 0},          {"007", '.', 7},        {"1e999", '.', 1e999L}, {"1e99999", '.', INFINITY},
+  };
+  for (const Accepted& c : cases) {
+    EXPECT_EQ(TextToFloat(c.text, c.separator), c.value) << "text '" << c.text << "'";
+  }
+}
+
+TEST(TextToFloat, RefusesEverythingElseWithTheProgramsMessage) {
+  const std::pair<const char*, char> refused[] = {
+      {"abc", '.'}, {"", '.'},    {" ", '.'},     {"1 2", '.'},  {"0x10", '.'}, {"inf", '.'},
+      {"nan", '.'}, {"1e", '.'},  {"1e+", '.'},   {"e5", '.'},   {"+", '.'},    {"-", '.'},
+      {".", '.'},   {"1,5", '.'}, {"1.5", ','},   {"１２", '.'}, {"12a", '.'},  {"1_000", '.'},
+      {"\t5", '.'}, {"5\n", '.'}, {"--1", '.'},   {"+-1", '.'},  {"1.2.3", '.'}, {"1e5.0", '.'},
+  };
+  for (const auto& [text, separator] : refused) {
+    try {
+      TextToFloat(text, separator);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const ConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' は浮動小数点数ではありません");
+    }
+  }
+}
+
+TEST(TruncToInt32, TruncatesTowardZeroAndClamps) {
+  EXPECT_EQ(TruncToInt32(182.9L), 182);
+  EXPECT_EQ(TruncToInt32(-0.9L), 0);
+  EXPECT_EQ(TruncToInt32(-20.5L), -20);
+  EXPECT_EQ(TruncToInt32(1e30L), 2147483647);
+  EXPECT_EQ(TruncToInt32(-1e30L), -2147483647 - 1);
+  EXPECT_EQ(TruncToInt32(INFINITY), 2147483647);
+}
+
+// ---- face primitive ------------------------------------------------------------------------
+
+TEST(DrawRegularPolygon, TurnsTheStartVertexAndTruncates) {
+  struct Case {
+    int n;
+    double u, v, x, y;
+    std::vector<Point> points;
+  } cases[] = {
+      {3, 0, 20, 100.5, 100.5, {{100, 80}, {83, 110}, {117, 110}, {100, 80}}},
+      {3, 0, -20, 100.5, 100.5, {{100, 120}, {117, 90}, {83, 90}, {100, 120}}},
+      {4, 57.5, 57.5, 201.25, 86.25, {{258, 28}, {143, 28}, {143, 143}, {258, 143}, {258, 28}}},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    TraceCanvas canvas(out);
+    DrawRegularPolygon(canvas, c.n, c.u, c.v, c.x, c.y, 4 * std::atan(1.0));
+    std::ostringstream expected;
+    expected << "polygon";
+    for (const Point& p : c.points) expected << ' ' << p.x << ' ' << p.y;
+    EXPECT_EQ(out.str(), expected.str() + "\n");
+  }
+}
+
+// ---- the drawing job -----------------------------------------------------------------------
+
+// A fake window around a trace; the status line is written into the trace too.
+struct Job {
+  std::ostringstream trace;
+  TraceCanvas canvas{trace};
+  CanvasPrinter printer{canvas, 4958, 3507};
+  PlainForm form{canvas, 530, 405, printer};
+  DrawingState state = InitialDrawingState();
+
+  std::string Run(int netType) {
+    RunDrawingJob(*FindItem(netType), form, state);
+    return form.status;
+  }
+};
+
+TEST(DrawingJob, SizeEntryUnderTheNetRule) {
+  struct Case {
+    const char* size;
+    bool normalize;
+    const char* status;
+  } cases[] = {
+      {"標準", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"100", true, "正四面体(The tetrahedron)です。規格化は有効です。サイズは163です"},
+      {"120", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
+      {"標準", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
+      {"183", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"182.9", false, "正四面体(The tetrahedron)です。サイズは182です"},
+      {"0", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"0.9", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"-20", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"-20", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
+      {"1e30", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"1e30", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
+      {"-1e30", false, "正四面体(The tetrahedron)です。サイズは183です"},
+  };
+  for (const Case& c : cases) {
+    Job job;
+    job.form.sizeText = c.size;
+    job.form.normalizeChecked = c.normalize;
+    EXPECT_EQ(job.Run(0), c.status) << "size " << c.size << " normalise " << c.normalize;
+  }
+}
+
+TEST(DrawingJob, ScreenTargetClearsFirstThenReportsThenDraws) {
+  Job job;
+  job.Run(0);
+  const std::string trace = job.trace.str();
+  EXPECT_EQ(trace.rfind("rect 0 0 530 404\npolygon 274 45 183 204 366 204 274 45\n", 0), 0u)
+      << trace;
+  EXPECT_EQ(job.state.LastNetType, 0);
+  EXPECT_EQ(job.state.ActiveCanvas, &job.canvas);
+}
+
+TEST(DrawingJob, BadSizeTextRaisesAfterClearingAndKeepsTheStatus) {
+  Job job;
+  job.form.status = "前の表示";
+  job.form.sizeText = "abc";
+  job.state.LastNetType = 5;
+  try {
+    job.Run(1);
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'abc' は浮動小数点数ではありません");
+  }
+  EXPECT_EQ(job.form.status, "前の表示");
+  EXPECT_EQ(job.trace.str(), "rect 0 0 530 404\n");
+  EXPECT_EQ(job.state.LastNetType, 1);
+}
+
+TEST(DrawingJob, PrinterTargetUsesTheLandscapePageAndEndsTheJob) {
+  Job job;
+  job.form.printerChecked = true;
+  EXPECT_EQ(job.Run(0), "正四面体(The tetrahedron)です。サイズは1593です");
+  EXPECT_EQ(job.printer.orientation(), Orientation::kLandscape);
+  EXPECT_EQ(job.printer.begun(), 1);
+  EXPECT_EQ(job.printer.ended(), 1);
+  EXPECT_EQ(job.printer.aborted(), 0);
+  // No clearing rectangle on paper.
+  EXPECT_EQ(job.trace.str().find("rect"), std::string::npos);
+}
+
+TEST(DrawingJob, CancelledPrintDialogOnlyRecordsTheItem) {
+  Job job;
+  job.form.printerChecked = true;
+  job.form.dialogConfirmed = false;
+  job.form.status = "前の表示";
+  job.Run(2);
+  EXPECT_EQ(job.state.LastNetType, 2);
+  EXPECT_EQ(job.form.status, "前の表示");
+  EXPECT_EQ(job.trace.str(), "");
+  EXPECT_EQ(job.printer.begun(), 0);
+}
+
+TEST(DrawingJob, BadSizeTextWhilePrintingAbortsTheJob) {
+  Job job;
+  job.form.printerChecked = true;
+  job.form.sizeText = "12a";
+  EXPECT_THROW(job.Run(0), ConvertError);
+  EXPECT_EQ(job.printer.begun(), 1);
+  EXPECT_EQ(job.printer.aborted(), 1);
+  EXPECT_EQ(job.printer.ended(), 0);
+  // The next printer drawing starts normally.
+  job.form.sizeText = "標準";
+  job.Run(0);
+  EXPECT_EQ(job.printer.begun(), 2);
+  EXPECT_EQ(job.printer.ended(), 1);
+}
+
+TEST(DrawingJob, TargetsTooSmallForAnyTileDrawNothing) {
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {1, 10000}, {2, 3}}) {
+    std::ostringstream trace;
+    TraceCanvas canvas(trace);
+    CanvasPrinter printer(canvas, w, h);
+    PlainForm form(canvas, w, h, printer);
+    DrawingState state = InitialDrawingState();
+    for (int item = 0; item < kItemCount; ++item) {
+      if (!FindItem(item)) continue;
+      RunDrawingJob(*FindItem(item), form, state);
+      EXPECT_NE(form.status.find("サイズは0です"), std::string::npos) << form.status;
+    }
+    EXPECT_EQ(trace.str().find("polygon"), std::string::npos) << w << "x" << h;
+    EXPECT_EQ(trace.str().find("lineto"), std::string::npos) << w << "x" << h;
+  }
+}
+
+// A stand-in tiled item whose formula can leave no row: tiles 1 s wide and 3 s high.
+class StandIn final : public DrawingItem {
+ public:
+  NetType Type() const override { return 0; }
+  SizeRule Rule() const override { return SizeRule::kNet; }
+  int StandardSize(const Target& t) const override { return 2 * t.halfW() / 4; }
+  std::optional<Grid> Tiles(double s, const Target& t) const override {
+    return Grid{TileCount(t.halfW(), s), TileCount(t.halfH(), 3 * static_cast<long double>(s))};
+  }
+  std::string StatusPrefix(LabelKind, std::string_view) const override { return "代役サイズは"; }
+  void Draw(const DrawArgs& args) const override {
+    const Grid g = *Tiles(args.s, args.target);
+    for (int i = 0; i < g.columns * g.rows; ++i) args.canvas.MoveTo(i, i);
+  }
+};
+
+TEST(FittedStandardSize, ShrinksUntilOneTileFits) {
+  const StandIn item;
+  struct Case {
+    int w, h, size;
+  } cases[] = {
+      {400, 1000, 100},  // the formula's size already fits: unchanged
+      {400, 600, 100},   // exactly one row at the formula's size
+      {400, 599, 99},    // halfH 299 fits 3·99, not 3·100
+      {1440, 300, 50},   // formula 360, rows need 3·s ≤ 150
+      {1440, 5, 0},      // not even size 1 fits a row: nothing
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittedStandardSize(item, {c.w, c.h}), c.size) << c.w << "x" << c.h;
+  }
+  // The job reports the fitted size and draws at it.
+  std::ostringstream trace;
+  TraceCanvas canvas(trace);
+  CanvasPrinter printer(canvas, 1440, 300);
+  PlainForm form(canvas, 1440, 300, printer);
+  DrawingState state = InitialDrawingState();
+  RunDrawingJob(item, form, state);
+  EXPECT_EQ(form.status, "代役サイズは50です");
+  EXPECT_NE(trace.str().find("moveto 0 0"), std::string::npos);
+}
+
+TEST(Catalog, ParsesNumbersHandlersAndCaptions) {
+  EXPECT_EQ(ParseItem("0"), 0);
+  EXPECT_EQ(ParseItem("41"), 41);
+  EXPECT_EQ(ParseItem("42"), -1);
+  EXPECT_EQ(ParseItem("-1"), -1);
+  EXPECT_EQ(ParseItem("q3661Click"), 6);
+  EXPECT_EQ(ParseItem("正二十面体Ⅱ"), 5);
+  EXPECT_EQ(ParseItem("tetra"), -1);
+  for (int i = 0; i < kItemCount; ++i) EXPECT_EQ(Catalog()[i].type, i);
+}
+
+}  // namespace
+}  // namespace korvesta

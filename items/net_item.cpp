@@ -50,7 +50,12 @@ std::string NetItem::StatusPrefix(LabelKind kind, std::string_view) const {
   return NetLabel(spec_.name, kind);
 }
 
+void DrawFrame(const DrawArgs& args) {
+  args.canvas.Rectangle(0, 0, 2 * args.target.halfW(), 2 * args.target.halfH());
+}
+
 void NetItem::Draw(const DrawArgs& args) const {
+  if (spec_.frame) DrawFrame(args);
   const Grid grid = *Tiles(args.s, args.target);
   const long double s = args.s;
   const long double ox = spec_.ox(s);

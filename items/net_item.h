@@ -31,8 +31,12 @@ struct NetItemSpec {
   long double (*ox)(long double s);
   long double (*oy)(long double s);
   bool truncateOrigin;  // whole-pixel tile origins
+  bool frame = false;   // draws the target rectangle again before the tiles
   void (*drawTile)(const TileArgs& tile);
 };
+
+// The target rectangle drawn once more: a frame along the printable area on paper.
+void DrawFrame(const DrawArgs& args);
 
 // A net drawn from a spec under the net rule and the tiling of the drawing job.
 class NetItem final : public DrawingItem {

@@ -7,14 +7,21 @@
 
 namespace korvesta {
 
-ConvertError::ConvertError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' は浮動小数点数ではありません") {}
-
 namespace {
+
+std::string ConversionMessage(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 48);
+  message.append("'").append(text).append("' は浮動小数点数ではありません");
+  return message;
+}
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
+
+ConvertError::ConvertError(std::string_view text)
+    : std::runtime_error(ConversionMessage(text)) {}
 
 long double TextToFloat(std::string_view text, char decimalSeparator) {
   std::size_t pos = 0;

@@ -1,0 +1,319 @@
+// The main window as the user meets it, and the thin handlers behind its menu.
+#include "app/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QStyle>
+#include <exception>
+
+#include "app/form2.h"
+#include "app/form3.h"
+#include "drawing/job.h"
+#include "items/catalog.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr int kClientWidth = 644;
+constexpr int kClientHeight = 426;
+constexpr int kStatusHeight = 19;
+constexpr int kPanelWidth = 112;
+
+using Handler = void (TForm1::*)();
+#define KORVESTA_HANDLER_POINTER(code, name) &TForm1::name,
+constexpr Handler kHandlers[] = {KORVESTA_DRAWING_HANDLERS(KORVESTA_HANDLER_POINTER)};
+#undef KORVESTA_HANDLER_POINTER
+static_assert(std::size(kHandlers) == kItemCount);
+
+// The menu groups that hold drawing items, left to right after "ファイル(&F)".
+struct Group {
+  const char* name;
+  const char* caption;
+};
+constexpr Group kDrawingGroups[] = {{"N3", "正多面体"},
+                                    {"N4", "準正多面体"},
+                                    {"N12", "多面角万華鏡"},
+                                    {"N16", "星形正多面体"},
+                                    {"N22", "デルタ多面体"}};
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The locale's decimal separator, as the size text conversion expects it.
+char DecimalSeparator() {
+  const QString point = QLocale().decimalPoint();
+  return point.size() == 1 && point.at(0).unicode() < 0x80 ? point.at(0).toLatin1() : '.';
+}
+
+}  // namespace
+
+void InstallFontSubstitutes() {
+  QFont::insertSubstitutions("ＭＳ Ｐゴシック", {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP",
+                                               "VL PGothic", "TakaoPGothic"});
+}
+
+QFont ProgramFont(int pixelSize) {
+  QFont font("ＭＳ Ｐゴシック");
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+// ---- image -------------------------------------------------------------------------------------
+
+Canvas& ImageView::BeginDrawing() {
+  if (!canvas_) {
+    if (picture_.size() != size()) {
+      picture_ = QImage(size(), QImage::Format_RGB32);
+      picture_.fill(Qt::white);
+    }
+    painter_.begin(&picture_);
+    canvas_.emplace(painter_);
+  }
+  return *canvas_;
+}
+
+void ImageView::EndDrawing() {
+  if (!canvas_) return;
+  canvas_.reset();
+  painter_.end();
+  update();
+}
+
+void ImageView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), palette().window());
+  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+}
+
+// ---- window ------------------------------------------------------------------------------------
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingState()) {
+  setObjectName("Form1");
+  setWindowTitle("準正多面体の展開図");
+  setFont(ProgramFont(12));
+  BuildControls();
+  BuildMenu();
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+  printDialog = [this](QPrinter& printer) {
+    QPrintDialog dialog(&printer, this);
+    return dialog.exec() == QDialog::Accepted;
+  };
+  showException = [this](const QString& message) {
+    QMessageBox::critical(this, windowTitle(), message);
+  };
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetDialogs(TForm2* form2, TForm3* form3) {
+  form2_ = form2;
+  form3_ = form3;
+}
+
+void TForm1::BuildControls() {
+  auto* central = new QWidget(this);
+  auto* layout = new QHBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  Panel2 = new QFrame(central);
+  Panel2->setObjectName("Panel2");
+  Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel2->setLineWidth(1);
+  auto* imageLayout = new QHBoxLayout(Panel2);
+  imageLayout->setContentsMargins(0, 0, 0, 0);  // the 1-pixel bevel is the only border
+  Image1 = new ImageView(Panel2);
+  Image1->setObjectName("Image1");
+  Image1->setMinimumSize(0, 0);
+  imageLayout->addWidget(Image1);
+
+  Panel1 = new QFrame(central);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setFixedWidth(kPanelWidth);
+  Panel1->setMinimumHeight(407);
+
+  auto label = [this](const char* name, const char* text, QRect geometry, bool wrap) {
+    auto* l = new QLabel(text, Panel1);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+  };
+  Label2 = label("Label2",
+                 "外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、"
+                 "サイズを指定して下さい。",
+                 {16, 216, 79, 105}, true);
+  Label1 = label("Label1", "サイズは標準の値より小さな値をセットして下さい。", {16, 16, 81, 49},
+                 true);
+  Label3 = label("Label3", "サイズ", {32, 80, 34, 12}, false);
+  Label3->adjustSize();
+  Edit1 = new QLineEdit(Panel1);
+  Edit1->setObjectName("Edit1");
+  Edit1->setGeometry(24, 104, 57, 20);
+  Label3->setBuddy(Edit1);
+  RadioButton1 = new QRadioButton("画面", Panel1);
+  RadioButton1->setObjectName("RadioButton1");
+  RadioButton1->setGeometry(24, 144, 113, 17);
+  RadioButton2 = new QRadioButton("プリンタ", Panel1);
+  RadioButton2->setObjectName("RadioButton2");
+  RadioButton2->setGeometry(24, 176, 113, 17);
+  CheckBox1 = new QCheckBox("規格化", Panel1);
+  CheckBox1->setObjectName("CheckBox1");
+  CheckBox1->setGeometry(16, 336, 97, 17);
+  Button1 = new QPushButton("再描画", Panel1);
+  Button1->setObjectName("Button1");
+  Button1->setGeometry(16, 368, 75, 33);
+  connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+  setTabOrder(Edit1, RadioButton1);
+  setTabOrder(RadioButton1, RadioButton2);
+  setTabOrder(RadioButton2, CheckBox1);
+  setTabOrder(CheckBox1, Button1);
+
+  layout->addWidget(Panel2, 1);
+  layout->addWidget(Panel1);
+  setCentralWidget(central);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setFixedHeight(kStatusHeight);
+  StatusBar1->setSizeGripEnabled(true);
+  // A permanent label rather than a temporary message: menu hovering must not wipe it.
+  statusText = new QLabel(StatusBar1);
+  statusText->setObjectName("SimplePanel");
+  StatusBar1->addWidget(statusText, 1);
+  setStatusBar(StatusBar1);
+}
+
+void TForm1::BuildMenu() {
+  QMenuBar* bar = menuBar();
+  auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+  };
+
+  QMenu* file = bar->addMenu("ファイル(&F)");
+  file->setObjectName("File1");
+  connect(action(file, "Print1", "印刷(&P)..."), &QAction::triggered, this, &TForm1::Print1Click);
+  file->addSeparator()->setObjectName("N1");
+  connect(action(file, "Exit1", "終了(&X)"), &QAction::triggered, this, &TForm1::Exit1Click);
+
+  for (const Group& group : kDrawingGroups) {
+    QMenu* menu = bar->addMenu(group.caption);
+    menu->setObjectName(group.name);
+    for (const CatalogEntry& entry : Catalog()) {
+      if (entry.group != group.name) continue;
+      if (entry.separatorBefore) menu->addSeparator();
+      const Handler handler = kHandlers[entry.type];
+      connect(action(menu, std::string(entry.name).c_str(), Q(entry.caption)),
+              &QAction::triggered, this, handler);
+    }
+  }
+
+  QMenu* help = bar->addMenu("ヘルプ");
+  help->setObjectName("Help1");
+  connect(action(help, "N9", "説明"), &QAction::triggered, this, &TForm1::N9Click);
+  help->addSeparator()->setObjectName("N10");
+  connect(action(help, "N11", "ヴァージョン情報"), &QAction::triggered, this, &TForm1::N11Click);
+}
+
+void TForm1::FormCreate() {
+  statusText->clear();
+  state_.PiValue = InitialDrawingState().PiValue;
+  state_.RequestedSize = kStandardRequest;
+  RadioButton1->setChecked(true);
+  CheckBox1->setChecked(false);
+  Edit1->setText("標準");
+}
+
+// ---- FormView ----------------------------------------------------------------------------------
+
+bool TForm1::PrinterChecked() const { return RadioButton2->isChecked(); }
+std::string TForm1::SizeText() const { return Edit1->text().toStdString(); }
+bool TForm1::NormalizeChecked() const { return CheckBox1->isChecked(); }
+int TForm1::ImageWidth() const { return Image1->width(); }
+int TForm1::ImageHeight() const { return Image1->height(); }
+Canvas& TForm1::ImageCanvas() { return Image1->BeginDrawing(); }
+bool TForm1::ShowPrintDialog() { return printDialog(printer_.device()); }
+Printer& TForm1::ThePrinter() { return printer_; }
+void TForm1::SetStatusText(std::string_view text) { statusText->setText(Q(text)); }
+
+// ---- handlers ----------------------------------------------------------------------------------
+
+void TForm1::Guarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    Image1->EndDrawing();
+    showException(QString::fromUtf8(e.what()));
+  }
+  Image1->EndDrawing();
+}
+
+void TForm1::RunItem(NetType type) {
+  Guarded([&] {
+    state_.LastNetType = type;
+    if (const DrawingItem* item = FindItem(type)) {
+      RunDrawingJob(*item, *this, state_, DecimalSeparator());
+    }
+  });
+}
+
+#define KORVESTA_DEFINE_HANDLER(code, name) \
+  void TForm1::name() { RunItem(code); }
+KORVESTA_DRAWING_HANDLERS(KORVESTA_DEFINE_HANDLER)
+#undef KORVESTA_DEFINE_HANDLER
+
+void TForm1::Button1Click() {
+  if (state_.LastNetType < kItemCount) (this->*kHandlers[state_.LastNetType])();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Print1Click() {
+  Guarded([&] {
+    const QImage& picture = Image1->picture();
+    // Nothing has been drawn yet: there is no picture to copy.
+    if (picture.isNull()) return;
+    printer_.SetOrientation(Orientation::kPortrait);
+    if (!printDialog(printer_.device())) return;
+    const int scale = std::min(printer_.PageWidth() / picture.width(),
+                               printer_.PageHeight() / picture.height());
+    if (!printer_.BeginDoc()) {
+      throw std::runtime_error("印刷を開始できません: " + printer_.LastError());
+    }
+    // Each picture pixel becomes a sharp scale × scale block.
+    printer_.painter().setRenderHint(QPainter::SmoothPixmapTransform, false);
+    printer_.painter().drawImage(QRect(0, 0, scale * picture.width(), scale * picture.height()),
+                                 picture);
+    printer_.EndDoc();
+  });
+}
+
+void TForm1::N9Click() {
+  if (form2_) form2_->exec();
+}
+
+void TForm1::N11Click() {
+  if (form3_) form3_->exec();
+}
+
+}  // namespace korvesta

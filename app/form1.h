@@ -1,0 +1,119 @@
+// The main window: menu, side panel, image, status bar, and the handlers the menu calls.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/handlers.h"
+#include "app/qt_printer.h"
+#include "drawing/platform.h"
+#include "drawing/state.h"
+#include "render/qt_canvas.h"
+
+namespace korvesta {
+
+class TForm2;
+class TForm3;
+
+// The drawing surface: shows the picture drawings leave, sized to the control.
+class ImageView final : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ImageView(QWidget* parent) : QWidget(parent) {}
+  const QImage& picture() const { return picture_; }
+  // Opens a canvas on the picture, re-created at the control's size when that changed.
+  Canvas& BeginDrawing();
+  void EndDrawing();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage picture_;
+  QPainter painter_;
+  std::optional<QPainterCanvas> canvas_;
+};
+
+class TForm1 final : public QMainWindow, public FormView {
+  Q_OBJECT
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  void SetDialogs(TForm2* form2, TForm3* form3);
+
+  // The modal print dialog; replaceable so tests can confirm or cancel it.
+  std::function<bool(QPrinter&)> printDialog;
+  // The exception box; replaceable so tests can observe it.
+  std::function<void(const QString&)> showException;
+
+  // FormView
+  bool PrinterChecked() const override;
+  std::string SizeText() const override;
+  bool NormalizeChecked() const override;
+  int ImageWidth() const override;
+  int ImageHeight() const override;
+  Canvas& ImageCanvas() override;
+  bool ShowPrintDialog() override;
+  Printer& ThePrinter() override;
+  void SetStatusText(std::string_view text) override;
+
+  DrawingState& state() { return state_; }
+  QtPrinter& printer() { return printer_; }
+
+  // Controls, with the names the program knows them by.
+  QFrame* Panel1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QFrame* Panel2 = nullptr;
+  ImageView* Image1 = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* statusText = nullptr;  // the status bar's simple panel
+
+ public slots:
+#define KORVESTA_DECLARE_HANDLER(code, name) void name();
+  KORVESTA_DRAWING_HANDLERS(KORVESTA_DECLARE_HANDLER)
+#undef KORVESTA_DECLARE_HANDLER
+  void Button1Click();
+  void Exit1Click();
+  void Print1Click();
+  void N9Click();
+  void N11Click();
+
+ private:
+  void FormCreate();
+  void BuildMenu();
+  void BuildControls();
+  // Runs one drawing item; an escaping exception goes to the exception box.
+  void RunItem(NetType type);
+  void Guarded(const std::function<void()>& handler);
+
+  DrawingState state_;
+  QtPrinter printer_;
+  TForm2* form2_ = nullptr;
+  TForm3* form3_ = nullptr;
+};
+
+// Makes "ＭＳ Ｐゴシック" resolve to an installed Japanese gothic face.
+void InstallFontSubstitutes();
+QFont ProgramFont(int pixelSize);
+
+}  // namespace korvesta

@@ -1,0 +1,118 @@
+// The main window driven offscreen: start-up state, drawing from the menu, redraw, errors.
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "app/form1.h"
+
+using korvesta::TForm1;
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static QAction* Item(TForm1& form, const char* name) {
+    return form.findChild<QAction*>(name);
+  }
+
+ private slots:
+  void startsWithTheDefaults() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QString("準正多面体の展開図"));
+    QCOMPARE(form.Edit1->text(), QString("標準"));
+    QVERIFY(form.RadioButton1->isChecked());
+    QVERIFY(!form.RadioButton2->isChecked());
+    QVERIFY(!form.CheckBox1->isChecked());
+    QVERIFY(form.statusText->text().isEmpty());
+    QVERIFY(form.Image1->picture().isNull());
+    QCOMPARE(form.state().LastNetType, 0);
+    QCOMPARE(form.state().RequestedSize, 10000);
+    // The image fills the left panel: 530 × 405 at the design size.
+    QCOMPARE(form.Image1->size(), QSize(530, 405));
+  }
+
+  void menuItemDrawsAndReports() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Item(form, "cube")->trigger();
+    QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは115です"));
+    QCOMPARE(form.state().LastNetType, 1);
+    const QImage& picture = form.Image1->picture();
+    QCOMPARE(picture.size(), QSize(530, 405));
+    // The first face runs from (143, 28) to (258, 143): black edge, white inside.
+    QCOMPARE(picture.pixelColor(200, 28), QColor(Qt::black));
+    QCOMPARE(picture.pixelColor(200, 86), QColor(Qt::white));
+  }
+
+  void redrawBeforeAnyDrawingDrawsTheTetrahedron() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.statusText->text(), QString("正四面体(The tetrahedron)です。サイズは183です"));
+  }
+
+  void redrawUsesTheSizeTextOfTheMoment() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Item(form, "octa")->trigger();
+    form.Edit1->setText("50");
+    form.Button1Click();
+    QCOMPARE(form.statusText->text(), QString("正八面体(The octahedron)です。サイズは50です"));
+  }
+
+  void cancelledPrintDialogDrawsNothingButRedrawRepeatsTheItem() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    int dialogs = 0;
+    form.printDialog = [&](QPrinter&) {
+      ++dialogs;
+      return false;
+    };
+    form.RadioButton2->setChecked(true);
+    Item(form, "octa")->trigger();
+    QCOMPARE(dialogs, 1);
+    QVERIFY(form.statusText->text().isEmpty());
+    QVERIFY(form.Image1->picture().isNull());
+    QCOMPARE(form.state().LastNetType, 2);
+    form.RadioButton1->setChecked(true);
+    form.Button1Click();
+    QCOMPARE(form.statusText->text(), QString("正八面体(The octahedron)です。サイズは132です"));
+  }
+
+  void badSizeTextShowsTheErrorAndKeepsTheStatus() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    Item(form, "tetra")->trigger();
+    const QString before = form.statusText->text();
+    form.Edit1->setText("abc");
+    Item(form, "cube")->trigger();
+    QCOMPARE(shown, QStringList{"'abc' は浮動小数点数ではありません"});
+    QCOMPARE(form.statusText->text(), before);
+    // The image was cleared before the error; the window goes on working.
+    QCOMPARE(form.Image1->picture().pixelColor(265, 200), QColor(Qt::white));
+    form.Edit1->setText("40");
+    form.Button1Click();
+    QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは40です"));
+  }
+};
+
+int main(int argc, char** argv) {
+  // Headless by default: CI has no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  korvesta::InstallFontSubstitutes();
+  WindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian 12 packages KORVESTA needs to build, test and run (as root, or via sudo).
+set -e
+PACKAGES="cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev libgl-dev \
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins \
+  fonts-ipafont-gothic xvfb xauth clang libclang-rt-14-dev"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends $missing

@@ -1,8 +1,209 @@
-// Not built yet: this family draws nothing so far.
+// Parts of the five star polyhedra: one point (or dimple) of the star, with its fold lines.
+#include <cmath>
+
 #include "items/families.h"
+#include "items/part_item.h"
 
 namespace korvesta {
 
-ItemList StarItems() { return {}; }
+namespace {
+
+struct XY {
+  long double x, y;
+};
+
+void MoveTo(const PartArgs& part, XY p) { part.MoveTo(p.x, p.y); }
+void LineTo(const PartArgs& part, XY p) { part.LineTo(p.x, p.y); }
+
+// Three equilateral triangles in a trapezoid, long side down.
+void DrawStellatedOctahedronPart(const PartArgs& part) {
+  const long double s = part.s;
+  const long double x0 = part.x0;
+  const long double y0 = part.y0;
+  const long double h = (0.5L / std::sqrt(3.0L)) * s;
+  const long double R = s / std::sqrt(3.0L);
+  const XY a{x0 - s * 0.5L, y0 - h};
+  const XY b{x0 - s, y0 + R};
+  const XY c{x0 + s, y0 + R};
+  const XY d{x0 + s * 0.5L, y0 - h};
+  const XY e{x0, y0 + R};
+  MoveTo(part, a);
+  for (XY p : {b, c, d}) LineTo(part, p);
+  MoveTo(part, a);
+  for (XY p : {d, e, a}) LineTo(part, p);
+}
+
+// A fan of five 36° triangles opening upward.
+void DrawSmallStellatedDodecahedronPart(const PartArgs& part) {
+  const long double s = part.s;
+  const XY o{part.x0, part.y0};
+  XY fan[6];
+  for (int k = 0; k <= 5; ++k) {
+    const long double angle = (k * static_cast<long double>(part.pi)) * 0.2L;
+    fan[k] = {o.x + std::cos(angle) * s, o.y - std::sin(angle) * s};
+  }
+  MoveTo(part, o);
+  for (XY p : fan) LineTo(part, p);
+  LineTo(part, o);
+  for (int k = 1; k <= 4; ++k) {
+    MoveTo(part, fan[k]);
+    LineTo(part, o);
+  }
+}
+
+// Three 108° triangles about one dimple, the 36° between the upper legs left open.
+void DrawGreatDodecahedronPart(const PartArgs& part) {
+  const long double s = part.s;
+  const XY o{part.x0, part.y0};
+  const long double wide = 2 * part.pi * 0.2L;
+  const long double narrow = part.pi * 0.2L;
+  const XY u1{o.x + std::cos(wide) * s, o.y - std::sin(wide) * s};
+  const XY l1{o.x + std::cos(narrow) * s, o.y + std::sin(narrow) * s};
+  const XY l2{o.x - std::cos(narrow) * s, o.y + std::sin(narrow) * s};
+  const XY u2{o.x - std::cos(wide) * s, o.y - std::sin(wide) * s};
+  MoveTo(part, o);
+  for (XY p : {u1, l1, l2, u2, o}) LineTo(part, p);
+  for (XY p : {l1, l2}) {
+    MoveTo(part, o);
+    LineTo(part, p);
+  }
+}
+
+// Three 36° spikes in a fan about the apex, the middle one on a horizontal base.
+void DrawGreatStellatedDodecahedronPart(const PartArgs& part) {
+  const long double s = part.s;
+  const long double x0 = part.x0;
+  const long double y0 = part.y0;
+  const long double narrow = part.pi * 0.2L;
+  const XY t{x0, y0 - std::tan(2 * part.pi * 0.2L) * s * 0.5L};
+  const XY lp{x0 - s * 0.5L - std::cos(narrow) * s, y0 - std::sin(narrow) * s};
+  const XY b1{x0 - s * 0.5L, y0};
+  const XY b2{x0 + s * 0.5L, y0};
+  const XY rp{x0 + s * 0.5L + std::cos(narrow) * s, y0 - std::sin(narrow) * s};
+  MoveTo(part, t);
+  for (XY p : {lp, b1, b2, rp, t}) LineTo(part, p);
+  for (XY p : {b1, b2}) {
+    MoveTo(part, t);
+    LineTo(part, p);
+  }
+}
+
+// Ten triangles fanned about one five-sided spike, with five obtuse triangles on the rim.
+void DrawGreatIcosahedronPart(const PartArgs& part) {
+  // Edge, long and short radius of the fan for unit size.
+  double c = 1.264913631056167;
+  double a = 3.3115827063141743;
+  double b = 3.2360681317185294;
+  const long double theta =
+      std::acos((static_cast<long double>(a) * a + static_cast<long double>(b) * b -
+                 static_cast<long double>(c) * c) /
+                (2 * static_cast<long double>(a) * b));
+  const long double s = part.s;
+  c = static_cast<double>(c * s);
+  a = static_cast<double>(a * s);
+  b = static_cast<double>(b * s);
+  const long double x0 = part.x0;
+  const long double y0 = part.y0;
+
+  // P(k) for k = -1 .. 9, clockwise on the screen, alternately on the short and the long radius.
+  auto fan = [&](int k) {
+    const long double radius = (k == -1 || k % 2 != 0) ? b : a;
+    return XY{x0 + std::cos(-k * theta) * radius, y0 - std::sin(-k * theta) * radius};
+  };
+  const XY o{x0, y0};
+  MoveTo(part, o);
+  for (int k = -1; k <= 9; ++k) LineTo(part, fan(k));
+  LineTo(part, o);
+  for (int k = 0; k <= 8; ++k) {
+    MoveTo(part, o);
+    LineTo(part, fan(k));
+  }
+  // Each rim triangle is isosceles with legs c meeting at P(k): its far corner lies c beyond P(k)
+  // on the ray from O, which makes the angle at P(k) the supplement of the fan's angle there.
+  for (int k = 0; k <= 8; k += 2) {
+    const XY before = k == 0 ? fan(-1)
+                             : XY{x0 + std::cos((k - 1) * theta) * b,
+                                  y0 + std::sin((k - 1) * theta) * b};
+    const XY corner = k == 0 ? XY{x0 + a, y0}
+                             : XY{x0 + std::cos(k * theta) * a, y0 + std::sin(k * theta) * a};
+    const XY far{corner.x + std::cos(k * theta) * c, corner.y + std::sin(k * theta) * c};
+    MoveTo(part, before);
+    LineTo(part, far);
+    LineTo(part, corner);
+  }
+}
+
+long double HalfWidth(const Target& t) { return t.halfW(); }
+long double PitchedHeight(const Target& t) { return t.H * (1.0L / 1.4); }
+
+constexpr PartItemSpec kStellatedOctahedron{
+    .type = 22,
+    .label = "ケプラーの星形８面体のパーツです。８個必要です。",
+    .kx = 1.0L / 4.8,
+    .ky = 1.0L / 1.2,
+    .columnsExtent = HalfWidth,
+    .rowsExtent = PitchedHeight,
+    .x0 = [](int i, long double s) { return i * 2.2L * s + s + s * 0.25L; },
+    .y0 = [](int j, long double s) { return j * 1.4L * s + 5 * s * (1.0L / 6); },
+    .drawPart = DrawStellatedOctahedronPart,
+};
+
+constexpr PartItemSpec kSmallStellatedDodecahedron{
+    .type = 23,
+    .label = "ケプラーの小星形１２面体のパーツです。１２個必要です。",
+    .kx = 1.0L / 4.5,
+    .ky = 1.0L / 1.2,
+    .columnsExtent = HalfWidth,
+    .rowsExtent = PitchedHeight,
+    .x0 = [](int i, long double s) { return i * 2.2L * s + s + s * (1.0L / 6); },
+    .y0 = [](int j, long double s) { return j * 1.4L * s + 1.2L * s; },
+    .drawPart = DrawSmallStellatedDodecahedronPart,
+};
+
+constexpr PartItemSpec kGreatDodecahedron{
+    .type = 24,
+    .label = "ポアンソの大１２面体のパーツです。２０個必要です。",
+    .kx = 1.0L / 5.1,
+    .ky = 1.0L / 1.2,
+    .columnsExtent = HalfWidth,
+    .rowsExtent = PitchedHeight,
+    .x0 = [](int i, long double s) { return i * 2 * s + s + s * (1.0L / 6); },
+    .y0 = [](int j, long double s) { return j * 1.75L * s + 1.1L * s; },
+    .drawPart = DrawGreatDodecahedronPart,
+};
+
+constexpr PartItemSpec kGreatStellatedDodecahedron{
+    .type = 25,
+    .label = "ケプラーの大星形１２面体のパーツです。２０個必要です。",
+    .kx = 1.0L / 5.5,
+    .ky = 1.0L / 1.2,
+    .columnsExtent = HalfWidth,
+    .rowsExtent = PitchedHeight,
+    .x0 = [](int i, long double s) { return i * 2.7L * s + s + 0.4L * s; },
+    .y0 = [](int j, long double s) { return j * 1.9L * s + 1.6L * s; },
+    .drawPart = DrawGreatStellatedDodecahedronPart,
+};
+
+constexpr PartItemSpec kGreatIcosahedron{
+    .type = 26,
+    .label = "ポアンソの大２０面体のパーツです。１２個必要です。",
+    .kx = 1.0L / 18.5,
+    .ky = 1.0L / 1.2,
+    .columnsExtent = [](const Target& t) { return t.W * (1.0L / 9); },
+    .rowsExtent = [](const Target& t) -> long double { return t.H / 5; },
+    .x0 = [](int i, long double s) { return i * 9.4L * s + 4.7L * s; },
+    .y0 = [](int j, long double s) { return j * 5.8L * s + 2 * s; },
+    .drawPart = DrawGreatIcosahedronPart,
+};
+
+const PartItem kItems[] = {PartItem{kStellatedOctahedron}, PartItem{kSmallStellatedDodecahedron},
+                           PartItem{kGreatDodecahedron}, PartItem{kGreatStellatedDodecahedron},
+                           PartItem{kGreatIcosahedron}};
+constexpr const DrawingItem* kList[] = {&kItems[0], &kItems[1], &kItems[2], &kItems[3],
+                                        &kItems[4]};
+
+}  // namespace
+
+ItemList StarItems() { return kList; }
 
 }  // namespace korvesta

@@ -1,0 +1,65 @@
+// The part rule's shared pieces: standard size, label choice, counts and the tiling loop.
+#include "items/part_item.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "drawing/convert.h"
+#include "items/net_item.h"
+
+namespace korvesta {
+
+namespace {
+
+// The π the program computes at start-up; tile counts asked for outside a drawing use it.
+double StartupPi() { return 4 * std::atan(1.0); }
+
+}  // namespace
+
+void PartArgs::MoveTo(long double x, long double y) const {
+  canvas.MoveTo(TruncToInt(x), TruncToInt(y));
+}
+
+void PartArgs::LineTo(long double x, long double y) const {
+  canvas.LineTo(TruncToInt(x), TruncToInt(y));
+}
+
+int PartItem::StandardSize(const Target& t) const {
+  return std::min(TruncMul(t.W, spec_.kx), TruncMul(t.H, spec_.ky));
+}
+
+double PartItem::Unit(double s, double pi) const { return spec_.unit ? spec_.unit(s, pi) : s; }
+
+std::optional<Grid> PartItem::Counts(double unit, const Target& t) const {
+  if (!spec_.columnsExtent) return std::nullopt;
+  return Grid{TileCount(spec_.columnsExtent(t), unit), TileCount(spec_.rowsExtent(t), unit)};
+}
+
+std::optional<Grid> PartItem::Tiles(double s, const Target& t) const {
+  return Counts(Unit(s, StartupPi()), t);
+}
+
+std::string PartItem::StatusPrefix(LabelKind, std::string_view sizeText) const {
+  const bool standard = sizeText == kStandardText && !spec_.standardLabel.empty();
+  return std::string(standard ? spec_.standardLabel : spec_.label) + "サイズは";
+}
+
+void PartItem::Draw(const DrawArgs& args) const {
+  const double unit = Unit(args.s, args.pi);
+  const auto grid = Counts(unit, args.target);
+  if (!grid) {
+    spec_.drawPart({args.canvas, args.s, unit, static_cast<long double>(args.target.halfW()),
+                    static_cast<long double>(args.target.halfH()), 0, args.pi});
+    return;
+  }
+  for (int i = 0; i < grid->columns; ++i) {
+    const long double x0 = spec_.x0(i, unit);
+    for (int j = 0; j < grid->rows; ++j) {
+      if (args.Cancelled()) return;
+      spec_.drawPart({args.canvas, args.s, unit, x0, spec_.y0(j, unit), i, args.pi});
+    }
+  }
+}
+
+}  // namespace korvesta

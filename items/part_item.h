@@ -1,0 +1,59 @@
+// A line-drawn part under the part rule as data: labels, standard size, counts, origins, and a
+// function that draws one part.
+#pragma once
+
+#include <string_view>
+
+#include "drawing/job.h"
+
+namespace korvesta {
+
+// Where one part goes; the part function draws its lines relative to (x0, y0).
+struct PartArgs {
+  Canvas& canvas;
+  double s;     // the size
+  double unit;  // the length the layout is measured in: s, or a template's circumradius
+  long double x0;
+  long double y0;
+  int column;  // parts may alternate with the column
+  double pi;
+  // Move-to and line-to with each coordinate truncated toward zero.
+  void MoveTo(long double x, long double y) const;
+  void LineTo(long double x, long double y) const;
+};
+
+struct PartItemSpec {
+  NetType type = 0;
+  std::string_view label = {};         // the status line before "サイズは"
+  std::string_view standardLabel = {};  // used instead when the size box reads "標準"; empty: label
+  long double kx = 0, ky = 0;      // standard size min(trunc(W·kx), trunc(H·ky))
+  bool fitsStandardSize = true;    // whether the standard size shrinks until one part fits
+  // The layout unit from the size, held as a double; nullptr: the size itself.
+  double (*unit)(double s, double pi) = nullptr;
+  // The extents the counts divide by the unit; nullptr: one part about (W div 2, H div 2).
+  long double (*columnsExtent)(const Target& t) = nullptr;
+  long double (*rowsExtent)(const Target& t) = nullptr;
+  long double (*x0)(int i, long double unit) = nullptr;
+  long double (*y0)(int j, long double unit) = nullptr;
+  void (*drawPart)(const PartArgs& part) = nullptr;
+};
+
+// A part drawn from a spec: tiled column by column, top to bottom, or drawn once.
+class PartItem final : public DrawingItem {
+ public:
+  explicit constexpr PartItem(const PartItemSpec& spec) : spec_(spec) {}
+  NetType Type() const override { return spec_.type; }
+  SizeRule Rule() const override { return SizeRule::kPart; }
+  int StandardSize(const Target& t) const override;
+  std::optional<Grid> Tiles(double s, const Target& t) const override;
+  bool FitsStandardSize() const override { return spec_.fitsStandardSize; }
+  std::string StatusPrefix(LabelKind kind, std::string_view sizeText) const override;
+  void Draw(const DrawArgs& args) const override;
+
+ private:
+  double Unit(double s, double pi) const;
+  std::optional<Grid> Counts(double unit, const Target& t) const;
+  PartItemSpec spec_;
+};
+
+}  // namespace korvesta

@@ -1,0 +1,79 @@
+// Test support for tiled nets: worked figures as rows, and the net check over sizes and targets.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "items/catalog.h"
+#include "tests/net_geometry.h"
+
+namespace korvesta::testing {
+
+// One worked figure: item, size text and check box on a target; the status line and the grid.
+struct Figure {
+  int item;
+  const char* size;
+  bool normalize;
+  int width, height;
+  std::string status;
+  int columns, rows;
+};
+
+// Runs each figure; every tile draws `facesPerTile[item]` faces.
+inline void ExpectFigures(std::span<const Figure> figures, const std::map<int, int>& facesPerTile) {
+  for (const Figure& f : figures) {
+    Drawing d;
+    Draw(*FindItem(f.item), f.width, f.height, f.size, d, f.normalize);
+    EXPECT_EQ(d.status, f.status) << "size " << f.size << " on " << f.width << "x" << f.height;
+    ASSERT_TRUE(d.grid) << f.status;
+    EXPECT_EQ(d.grid->columns, f.columns) << f.status;
+    EXPECT_EQ(d.grid->rows, f.rows) << f.status;
+    EXPECT_EQ(d.canvas.polygons.size(),
+              static_cast<std::size_t>(facesPerTile.at(f.item) * f.columns * f.rows))
+        << f.status;
+  }
+}
+
+// Faces a tile leaves undrawn because its neighbours outline them, from the tile's column, row
+// and the drawing's size.
+using HiddenFaces = std::function<std::vector<Outline>(int column, int row, double s)>;
+
+// Any size and target: every tile is the solid's net, one piece, no two faces overlapping.
+inline void ExpectEveryTileIsTheNet(int item, const std::map<int, int>& solid,
+                                    std::span<const char* const> sizes,
+                                    std::span<const std::pair<int, int>> targets,
+                                    const HiddenFaces& hidden = {}) {
+  for (const auto& [w, h] : targets) {
+    for (const char* size : sizes) {
+      Drawing d;
+      Draw(*FindItem(item), w, h, size, d);
+      ASSERT_TRUE(d.grid);
+      const int tiles = d.grid->columns * d.grid->rows;
+      ASSERT_GE(tiles, 1) << "item " << item << " size " << size << " on " << w << "x" << h;
+      const auto split = SplitTiles(d.canvas.polygons, tiles);
+      ASSERT_EQ(split.size(), static_cast<std::size_t>(tiles));
+      for (int t = 0; t < tiles; ++t) {
+        std::vector<Outline> tile = split[static_cast<std::size_t>(t)];
+        if (hidden) {
+          // Tiles go column by column, top to bottom.
+          for (Outline& face : hidden(t / d.grid->rows, t % d.grid->rows, d.size)) {
+            tile.push_back(std::move(face));
+          }
+        }
+        const std::string where = "item " + std::to_string(item) + " size " + size + " on " +
+                                  std::to_string(w) + "x" + std::to_string(h) + " tile " +
+                                  std::to_string(t);
+        EXPECT_EQ(FaceCounts(tile), solid) << where;
+        EXPECT_EQ(CheckNet(tile), "") << where;
+      }
+    }
+  }
+}
+
+}  // namespace korvesta::testing

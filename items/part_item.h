@@ -24,10 +24,10 @@ struct PartArgs {
 
 struct PartItemSpec {
   NetType type = 0;
-  std::string_view label = {};         // the status line before "サイズは"
+  std::string_view label = {};          // the status line before "サイズは"
   std::string_view standardLabel = {};  // used instead when the size box reads "標準"; empty: label
-  long double kx = 0, ky = 0;      // standard size min(trunc(W·kx), trunc(H·ky))
-  bool fitsStandardSize = true;    // whether the standard size shrinks until one part fits
+  long double kx = 0, ky = 0;           // standard size min(trunc(W·kx), trunc(H·ky))
+  bool fitsStandardSize = true;         // whether the standard size shrinks until one part fits
   // The layout unit from the size, held as a double; nullptr: the size itself.
   double (*unit)(double s, double pi) = nullptr;
   // The extents the counts divide by the unit; nullptr: one part about (W div 2, H div 2).

@@ -41,18 +41,17 @@ constexpr Triangle kDecahedron[] = {{kL, -1, -4}, {kL, 1, -4}, {kR, -1, -2}, {kR
 constexpr Triangle kDodecahedron[] = {{kD, -2, -2}, {kU, -1, -1}, {kU, 1, -1}, {kD, 2, -2},
                                       {kD, -3, 1},  {kU, -2, 2},  {kD, -1, 1}, {kU, 0, 2},
                                       {kD, 1, 1},   {kU, 2, 2},   {kD, 3, 1},  {kD, 0, 4}};
-constexpr Triangle kTetradecahedron[] = {{kD, -2, -2}, {kU, -1, -1}, {kU, 1, -1}, {kD, 2, -2},
-                                         {kD, -3, 1},  {kU, -2, 2},  {kD, -1, 1}, {kU, 0, 2},
-                                         {kD, 1, 1},   {kU, 2, 2},   {kD, 3, 1},  {kD, 0, 4},
-                                         {kD, 2, 4},   {kU, 3, 5}};
+constexpr Triangle kTetradecahedron[] = {
+    {kD, -2, -2}, {kU, -1, -1}, {kU, 1, -1}, {kD, 2, -2}, {kD, -3, 1}, {kU, -2, 2}, {kD, -1, 1},
+    {kU, 0, 2},   {kD, 1, 1},   {kU, 2, 2},  {kD, 3, 1},  {kD, 0, 4},  {kD, 2, 4},  {kU, 3, 5}};
 constexpr Triangle kHexadecahedron[] = {{kD, 2, -2}, {kU, 1, -1}, {kU, -1, -1}, {kD, -2, -2},
                                         {kD, -3, 1}, {kU, -2, 2}, {kD, -1, 1},  {kU, 0, 2},
                                         {kD, 1, 1},  {kU, 2, 2},  {kD, 3, 1},   {kD, 0, 4},
                                         {kD, 2, 4},  {kU, 3, 5},  {kU, -1, 5},  {kU, 4, 2}};
 
 constexpr DeltaNet kNets[] = {
-    {false, false, false, kHexahedron},    {true, false, false, kDecahedron},
-    {false, true, false, kDodecahedron},   {false, true, false, kTetradecahedron},
+    {false, false, false, kHexahedron},   {true, false, false, kDecahedron},
+    {false, true, false, kDodecahedron},  {false, true, false, kTetradecahedron},
     {false, true, true, kHexadecahedron},
 };
 
@@ -124,8 +123,7 @@ constexpr PartItemSpec kSpecs[] = {
 
 const PartItem kItems[] = {PartItem{kSpecs[0]}, PartItem{kSpecs[1]}, PartItem{kSpecs[2]},
                            PartItem{kSpecs[3]}, PartItem{kSpecs[4]}};
-constexpr const DrawingItem* kList[] = {&kItems[0], &kItems[1], &kItems[2], &kItems[3],
-                                        &kItems[4]};
+constexpr const DrawingItem* kList[] = {&kItems[0], &kItems[1], &kItems[2], &kItems[3], &kItems[4]};
 
 }  // namespace
 

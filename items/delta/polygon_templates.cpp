@@ -13,43 +13,51 @@ namespace {
 
 struct TemplateRow {
   NetType type;
-  std::string_view label;
-  std::string_view standardLabel;  // the three largest warn when the standard size is asked for
   int n;
   // Half the central angle in degrees: the circumradius is s / sin(a) (the hexagon: s·2) and
   // vertex k lies at 2·a·k.
   double a;
-  long double (*columnsExtent)(const Target& t);
-  long double (*rowsExtent)(const Target& t);
-  long double px, ox;  // x0 = i·px·unit + unit·ox
-  long double py, oy;  // y0 = j·py·unit + unit·oy
+  struct {
+    long double (*columns)(const Target& t);
+    long double (*rows)(const Target& t);
+  } extents;  // what the counts divide by the unit
+  struct {
+    long double px, ox, py, oy;  // x0 = i·px·unit + unit·ox, y0 = j·py·unit + unit·oy
+  } origin;
+  std::string_view label;
+  std::string_view standardLabel;  // the three largest warn when the standard size is asked for
 };
 
 long double WidthOver2_2(const Target& t) { return t.W * (1.0L / 2.2); }
 long double HeightOver2_2(const Target& t) { return t.H * (1.0L / 2.2); }
 long double WidthOver2_1(const Target& t) { return t.W * (1.0L / 2.1); }
 long double HeightOver2_1(const Target& t) { return t.H * (1.0L / 2.1); }
+long double HalfWidth(const Target& t) { return t.W * 0.5L; }
+long double HalfHeight(const Target& t) { return t.H * 0.5L; }
+long double HalfHeightWhole(const Target& t) { return t.H / 2; }
+long double HeightOver2_08(const Target& t) { return t.H * (1.0L / 2.08); }
 
+// clang-format off
 constexpr TemplateRow kRows[] = {
-    {32, "デルタ多面体のパーツです。最低４個、最大２０個必要です。", {}, 3, 0, WidthOver2_2,
-     [](const Target& t) -> long double { return t.H / 2; }, 2.2L, 1.4L, 2.1L, 1.4L},
-    {33, "立方体のパーツです。６個必要です。", {}, 4, 0, WidthOver2_2, HeightOver2_2, 2.5L, 1.4L,
-     2.5L, 1.4L},
-    {34, "正十二面体のパーツです。１２個必要です。", {}, 5, 36,
-     [](const Target& t) { return t.W * 0.5L; },
-     [](const Target& t) { return t.H * (1.0L / 2.08); }, 2.3L, 1.3L, 2.4L, 1.1L},
-    {35, "正六角形です。", {}, 6, 30, WidthOver2_2, [](const Target& t) { return t.H * 0.5L; },
-     2.5L, 1.3L, 2.4L, 1.1L},
-    {36, "正七角形です。", {}, 7, 180.0 / 7, WidthOver2_1, HeightOver2_1, 2.4L, 1.2L, 2.4L, 1.2L},
-    {37, "正八角形です。", {}, 8, 22.5, WidthOver2_2, HeightOver2_2, 2.4L, 1.2L, 2.4L, 1.2L},
-    {38, "正九角形です。", {}, 9, 20, WidthOver2_2, HeightOver2_2, 2.4L, 1.2L, 2.4L, 1.2L},
-    {39, "正十角形です。", "正十角形です。サイズが大きすぎます。小さくして下さい。", 10, 18,
-     WidthOver2_2, HeightOver2_2, 2.4L, 1.2L, 2.4L, 1.2L},
-    {40, "正十一角形です。", "正十一角形です。サイズが大きすぎます。小さくして下さい。", 11,
-     180.0 / 11, WidthOver2_2, HeightOver2_2, 2.4L, 1.2L, 2.4L, 1.2L},
-    {41, "正十二角形です。", "正十二角形です。サイズが大きすぎます。小さくして下さい。", 12, 15,
-     WidthOver2_2, HeightOver2_2, 2.4L, 1.2L, 2.4L, 1.2L},
+    {32, 3, 0, {WidthOver2_2, HalfHeightWhole}, {2.2L, 1.4L, 2.1L, 1.4L},
+     "デルタ多面体のパーツです。最低４個、最大２０個必要です。", {}},
+    {33, 4, 0, {WidthOver2_2, HeightOver2_2}, {2.5L, 1.4L, 2.5L, 1.4L},
+     "立方体のパーツです。６個必要です。", {}},
+    {34, 5, 36, {HalfWidth, HeightOver2_08}, {2.3L, 1.3L, 2.4L, 1.1L},
+     "正十二面体のパーツです。１２個必要です。", {}},
+    {35, 6, 30, {WidthOver2_2, HalfHeight}, {2.5L, 1.3L, 2.4L, 1.1L}, "正六角形です。", {}},
+    {36, 7, 180.0 / 7, {WidthOver2_1, HeightOver2_1}, {2.4L, 1.2L, 2.4L, 1.2L},
+     "正七角形です。", {}},
+    {37, 8, 22.5, {WidthOver2_2, HeightOver2_2}, {2.4L, 1.2L, 2.4L, 1.2L}, "正八角形です。", {}},
+    {38, 9, 20, {WidthOver2_2, HeightOver2_2}, {2.4L, 1.2L, 2.4L, 1.2L}, "正九角形です。", {}},
+    {39, 10, 18, {WidthOver2_2, HeightOver2_2}, {2.4L, 1.2L, 2.4L, 1.2L},
+     "正十角形です。", "正十角形です。サイズが大きすぎます。小さくして下さい。"},
+    {40, 11, 180.0 / 11, {WidthOver2_2, HeightOver2_2}, {2.4L, 1.2L, 2.4L, 1.2L},
+     "正十一角形です。", "正十一角形です。サイズが大きすぎます。小さくして下さい。"},
+    {41, 12, 15, {WidthOver2_2, HeightOver2_2}, {2.4L, 1.2L, 2.4L, 1.2L},
+     "正十二角形です。", "正十二角形です。サイズが大きすぎます。小さくして下さい。"},
 };
+// clang-format on
 
 // The triangle and the square are laid out by s (half their edge), the others by the circumradius.
 template <std::size_t kRow>
@@ -90,6 +98,18 @@ void DrawTemplate(const PartArgs& part) {
 }
 
 template <std::size_t kRow>
+long double ColumnX(int i, long double unit) {
+  const auto& o = kRows[kRow].origin;
+  return i * o.px * unit + unit * o.ox;
+}
+
+template <std::size_t kRow>
+long double RowY(int j, long double unit) {
+  const auto& o = kRows[kRow].origin;
+  return j * o.py * unit + unit * o.oy;
+}
+
+template <std::size_t kRow>
 constexpr PartItemSpec TemplateSpec() {
   const TemplateRow& row = kRows[kRow];
   return {
@@ -101,10 +121,10 @@ constexpr PartItemSpec TemplateSpec() {
       // Templates keep the formula's size: when none fits, the largest ones ask for a smaller one.
       .fitsStandardSize = false,
       .unit = Unit<kRow>,
-      .columnsExtent = row.columnsExtent,
-      .rowsExtent = row.rowsExtent,
-      .x0 = [](int i, long double u) { return i * kRows[kRow].px * u + u * kRows[kRow].ox; },
-      .y0 = [](int j, long double u) { return j * kRows[kRow].py * u + u * kRows[kRow].oy; },
+      .columnsExtent = row.extents.columns,
+      .rowsExtent = row.extents.rows,
+      .x0 = ColumnX<kRow>,
+      .y0 = RowY<kRow>,
       .drawPart = DrawTemplate<kRow>,
   };
 }

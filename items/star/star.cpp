@@ -121,11 +121,11 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   // Each rim triangle is isosceles with legs c meeting at P(k): its far corner lies c beyond P(k)
   // on the ray from O, which makes the angle at P(k) the supplement of the fan's angle there.
   for (int k = 0; k <= 8; k += 2) {
-    const XY before = k == 0 ? fan(-1)
-                             : XY{x0 + std::cos((k - 1) * theta) * b,
-                                  y0 + std::sin((k - 1) * theta) * b};
-    const XY corner = k == 0 ? XY{x0 + a, y0}
-                             : XY{x0 + std::cos(k * theta) * a, y0 + std::sin(k * theta) * a};
+    const XY before =
+        k == 0 ? fan(-1)
+               : XY{x0 + std::cos((k - 1) * theta) * b, y0 + std::sin((k - 1) * theta) * b};
+    const XY corner =
+        k == 0 ? XY{x0 + a, y0} : XY{x0 + std::cos(k * theta) * a, y0 + std::sin(k * theta) * a};
     const XY far{corner.x + std::cos(k * theta) * c, corner.y + std::sin(k * theta) * c};
     MoveTo(part, before);
     LineTo(part, far);
@@ -199,8 +199,7 @@ constexpr PartItemSpec kGreatIcosahedron{
 const PartItem kItems[] = {PartItem{kStellatedOctahedron}, PartItem{kSmallStellatedDodecahedron},
                            PartItem{kGreatDodecahedron}, PartItem{kGreatStellatedDodecahedron},
                            PartItem{kGreatIcosahedron}};
-constexpr const DrawingItem* kList[] = {&kItems[0], &kItems[1], &kItems[2], &kItems[3],
-                                        &kItems[4]};
+constexpr const DrawingItem* kList[] = {&kItems[0], &kItems[1], &kItems[2], &kItems[3], &kItems[4]};
 
 }  // namespace
 

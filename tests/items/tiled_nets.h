@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <span>
@@ -37,6 +38,23 @@ inline void ExpectFigures(std::span<const Figure> figures, const std::map<int, i
     EXPECT_EQ(d.canvas.polygons.size(),
               static_cast<std::size_t>(facesPerTile.at(f.item) * f.columns * f.rows))
         << f.status;
+  }
+}
+
+// A drawn face against the exact polygon (n sides, centre, start vertex, y down, v up): each point
+// is its exact vertex truncated, so it lies within one pixel below it. `slack` allows for a centre
+// known to a few decimals.
+inline void ExpectFace(const Outline& face, int n, double x, double y, double u, double v,
+                       double slack = 1e-6) {
+  ASSERT_EQ(face.size(), static_cast<std::size_t>(n) + 1);
+  for (int k = 0; k <= n; ++k) {
+    const double theta = 2 * M_PI * k / n;
+    const double ex = x + std::cos(theta) * u - std::sin(theta) * v;
+    const double ey = y - (std::sin(theta) * u + std::cos(theta) * v);
+    const Point p = face[static_cast<std::size_t>(k)];
+    EXPECT_TRUE(p.x >= ex - 1 - slack && p.x <= ex + slack && p.y >= ey - 1 - slack &&
+                p.y <= ey + slack)
+        << "point " << k << " (" << p.x << ", " << p.y << ") for (" << ex << ", " << ey << ")";
   }
 }
 

@@ -1,0 +1,53 @@
+// Net of the truncated icosahedron: worked figures and the net check.
+#include <cmath>
+
+#include "tests/items/tiled_nets.h"
+
+namespace korvesta::testing {
+namespace {
+
+std::string Status(const char* note, int size) {
+  return std::string("切頭二十面体(The truncated icosahedron)です。") + note + "サイズは" +
+         std::to_string(size) + "です";
+}
+
+TEST(TruncatedIcosaNet, WorkedFigures) {
+  const Figure figures[] = {
+      {10, "標準", false, 530, 405, Status("", 32), 1, 1},
+      {10, "14", false, 530, 405, Status("", 14), 2, 2},
+      // 158·√2/√(29 + 9√5) = 31.88, 160·√2/... = 32.28.
+      {10, "79", true, 530, 405, Status("規格化は有効です。", 31), 1, 1},
+      {10, "80", true, 530, 405, Status("規格化に失敗しました。", 32), 1, 1},
+      {10, "32", false, 530, 405, Status("", 32), 1, 1},
+      {10, "0", false, 530, 405, Status("", 32), 1, 1},
+      {10, "-3", false, 530, 405, Status("", 32), 1, 1},
+      // 96 leaves no row (5·96 > 400); 80 is the largest size with one (5·80 = 400).
+      {10, "標準", false, 1600, 800, Status("", 80), 1, 1},
+      {10, "標準", false, 1000, 1000, Status("", 60), 1, 1},
+  };
+  ExpectFigures(figures, {{10, 32}});
+}
+
+// At 32 the origin is (40, 6·r6 + 8): the first hexagon sits at (48, 174.277), the closing
+// pentagons at (432, 279.437) and (384, 41.404).
+TEST(TruncatedIcosaNet, FirstHexagonAndClosingPentagons) {
+  Drawing d;
+  Draw(*FindItem(10), 530, 405, "標準", d);
+  ASSERT_EQ(d.canvas.polygons.size(), 32u);
+  const double s = 32;
+  const double r6 = std::sqrt(3.0) * s / 2;
+  const double r5 = s / (2 * std::tan(M_PI / 5));
+  const double y0 = 6 * r6 + s / 4;
+  ExpectFace(d.canvas.polygons.front(), 6, 48, y0, s / 2, r6);
+  ExpectFace(d.canvas.polygons[30], 5, 432, y0 + 3 * r6 + r5, s / 2, r5);
+  ExpectFace(d.canvas.polygons[31], 5, 384, y0 - 4 * r6 - r5, s / 2, -r5);
+}
+
+TEST(TruncatedIcosaNet, EveryTileIsOneFlatNet) {
+  const std::pair<int, int> targets[] = {{530, 405}, {1600, 800}, {2300, 1400}};
+  const char* sizes[] = {"標準", "30", "47", "71"};
+  ExpectEveryTileIsTheNet(10, {{5, 12}, {6, 20}}, sizes, targets);
+}
+
+}  // namespace
+}  // namespace korvesta::testing

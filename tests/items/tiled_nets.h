@@ -58,6 +58,27 @@ inline void ExpectFace(const Outline& face, int n, double x, double y, double u,
   }
 }
 
+// A face of a net's table in units of s: its place in drawing order (from 1), sides, centre
+// relative to the tile origin, start vertex.
+struct UnitFace {
+  int index;
+  int n;
+  double x, y, u, v;
+};
+
+// The first tile of a drawing at size s, with its origin at (ox, oy)·s, against table rows given
+// to six decimals.
+inline void ExpectFirstTile(const Drawing& d, double ox, double oy,
+                            std::span<const UnitFace> rows) {
+  const double s = d.size;
+  for (const UnitFace& row : rows) {
+    ASSERT_LE(static_cast<std::size_t>(row.index), d.canvas.polygons.size());
+    SCOPED_TRACE("face " + std::to_string(row.index));
+    ExpectFace(d.canvas.polygons[static_cast<std::size_t>(row.index - 1)], row.n, (ox + row.x) * s,
+               (oy + row.y) * s, row.u * s, row.v * s, 1e-3);
+  }
+}
+
 // Faces a tile leaves undrawn because its neighbours outline them, from the tile's column, row
 // and the drawing's size.
 using HiddenFaces = std::function<std::vector<Outline>(int column, int row, double s)>;

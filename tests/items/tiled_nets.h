@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <span>
 #include <string>
 #include <utility>
@@ -48,7 +49,7 @@ inline void ExpectFace(const Outline& face, int n, double x, double y, double u,
                        double slack = 1e-6) {
   ASSERT_EQ(face.size(), static_cast<std::size_t>(n) + 1);
   for (int k = 0; k <= n; ++k) {
-    const double theta = 2 * M_PI * k / n;
+    const double theta = 2 * std::numbers::pi * k / n;
     const double ex = x + std::cos(theta) * u - std::sin(theta) * v;
     const double ey = y - (std::sin(theta) * u + std::cos(theta) * v);
     const Point p = face[static_cast<std::size_t>(k)];

@@ -26,14 +26,14 @@ void PartArgs::LineTo(long double x, long double y) const {
 }
 
 int PartItem::StandardSize(const Target& t) const {
-  return std::min(TruncMul(t.W, spec_.kx), TruncMul(t.H, spec_.ky));
+  return std::min(TruncMul(t.W, params_.kx), TruncMul(t.H, params_.ky));
 }
 
-double PartItem::Unit(double s, double pi) const { return spec_.unit ? spec_.unit(s, pi) : s; }
+double PartItem::Unit(double s, double pi) const { return params_.unit ? params_.unit(s, pi) : s; }
 
 std::optional<Grid> PartItem::Counts(double unit, const Target& t) const {
-  if (!spec_.columnsExtent) return std::nullopt;
-  return Grid{TileCount(spec_.columnsExtent(t), unit), TileCount(spec_.rowsExtent(t), unit)};
+  if (!params_.columnsExtent) return std::nullopt;
+  return Grid{TileCount(params_.columnsExtent(t), unit), TileCount(params_.rowsExtent(t), unit)};
 }
 
 std::optional<Grid> PartItem::Tiles(double s, const Target& t) const {
@@ -41,23 +41,23 @@ std::optional<Grid> PartItem::Tiles(double s, const Target& t) const {
 }
 
 std::string PartItem::StatusPrefix(LabelKind, std::string_view sizeText) const {
-  const bool standard = sizeText == kStandardText && !spec_.standardLabel.empty();
-  return std::string(standard ? spec_.standardLabel : spec_.label) + "サイズは";
+  const bool standard = sizeText == kStandardText && !params_.standardLabel.empty();
+  return std::string(standard ? params_.standardLabel : params_.label) + "サイズは";
 }
 
 void PartItem::Draw(const DrawArgs& args) const {
   const double unit = Unit(args.s, args.pi);
   const auto grid = Counts(unit, args.target);
   if (!grid) {
-    spec_.drawPart({args.canvas, args.s, unit, static_cast<long double>(args.target.halfW()),
-                    static_cast<long double>(args.target.halfH()), 0, args.pi});
+    params_.drawPart({args.canvas, args.s, unit, static_cast<long double>(args.target.halfW()),
+                      static_cast<long double>(args.target.halfH()), 0, args.pi});
     return;
   }
   for (int i = 0; i < grid->columns; ++i) {
-    const long double x0 = spec_.x0(i, unit);
+    const long double x0 = params_.x0(i, unit);
     for (int j = 0; j < grid->rows; ++j) {
       if (args.Cancelled()) return;
-      spec_.drawPart({args.canvas, args.s, unit, x0, spec_.y0(j, unit), i, args.pi});
+      params_.drawPart({args.canvas, args.s, unit, x0, params_.y0(j, unit), i, args.pi});
     }
   }
 }

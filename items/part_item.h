@@ -22,7 +22,7 @@ struct PartArgs {
   void LineTo(long double x, long double y) const;
 };
 
-struct PartItemSpec {
+struct PartItemParams {
   NetType type = 0;
   std::string_view label = {};          // the status line before "サイズは"
   std::string_view standardLabel = {};  // used instead when the size box reads "標準"; empty: label
@@ -38,22 +38,22 @@ struct PartItemSpec {
   void (*drawPart)(const PartArgs& part) = nullptr;
 };
 
-// A part drawn from a spec: tiled column by column, top to bottom, or drawn once.
+// A part drawn from its parameters: tiled column by column, top to bottom, or drawn once.
 class PartItem final : public DrawingItem {
  public:
-  explicit constexpr PartItem(const PartItemSpec& spec) : spec_(spec) {}
-  NetType Type() const override { return spec_.type; }
+  explicit constexpr PartItem(const PartItemParams& params) : params_(params) {}
+  NetType Type() const override { return params_.type; }
   SizeRule Rule() const override { return SizeRule::kPart; }
   int StandardSize(const Target& t) const override;
   std::optional<Grid> Tiles(double s, const Target& t) const override;
-  bool FitsStandardSize() const override { return spec_.fitsStandardSize; }
+  bool FitsStandardSize() const override { return params_.fitsStandardSize; }
   std::string StatusPrefix(LabelKind kind, std::string_view sizeText) const override;
   void Draw(const DrawArgs& args) const override;
 
  private:
   double Unit(double s, double pi) const;
   std::optional<Grid> Counts(double unit, const Target& t) const;
-  PartItemSpec spec_;
+  PartItemParams params_;
 };
 
 }  // namespace korvesta

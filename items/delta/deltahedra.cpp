@@ -93,7 +93,7 @@ void DrawDeltaNet(const PartArgs& part) {
   }
 }
 
-constexpr PartItemSpec kSpecs[] = {
+constexpr PartItemParams kParams[] = {
     {.type = 27,
      .label = "デルタ六面体の展開図です。",
      .kx = 1.0L / 5.5,
@@ -121,8 +121,8 @@ constexpr PartItemSpec kSpecs[] = {
      .drawPart = DrawDeltaNet<4>},
 };
 
-const PartItem kItems[] = {PartItem{kSpecs[0]}, PartItem{kSpecs[1]}, PartItem{kSpecs[2]},
-                           PartItem{kSpecs[3]}, PartItem{kSpecs[4]}};
+const PartItem kItems[] = {PartItem{kParams[0]}, PartItem{kParams[1]}, PartItem{kParams[2]},
+                           PartItem{kParams[3]}, PartItem{kParams[4]}};
 constexpr const DrawingItem* kList[] = {&kItems[0], &kItems[1], &kItems[2], &kItems[3], &kItems[4]};
 
 }  // namespace

@@ -110,7 +110,7 @@ long double RowY(int j, long double unit) {
 }
 
 template <std::size_t kRow>
-constexpr PartItemSpec TemplateSpec() {
+constexpr PartItemParams TemplateParams() {
   const TemplateRow& row = kRows[kRow];
   return {
       .type = row.type,
@@ -131,7 +131,7 @@ constexpr PartItemSpec TemplateSpec() {
 
 template <std::size_t... kRow>
 auto MakeItems(std::index_sequence<kRow...>) {
-  return std::array<PartItem, sizeof...(kRow)>{PartItem{TemplateSpec<kRow>()}...};
+  return std::array<PartItem, sizeof...(kRow)>{PartItem{TemplateParams<kRow>()}...};
 }
 
 const auto kItems = MakeItems(std::make_index_sequence<std::size(kRows)>());

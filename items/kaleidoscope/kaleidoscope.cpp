@@ -75,7 +75,7 @@ long double HalfWidth(const Target& t) { return t.halfW(); }
 long double FullWidth(const Target& t) { return t.W; }
 long double FullHeight(const Target& t) { return t.H; }
 
-constexpr PartItemSpec kTetra{
+constexpr PartItemParams kTetra{
     .type = 19,
     .label = "４面角万華鏡のパーツです。２４個必要です。",
     .kx = 1.0L / 4.7,
@@ -87,7 +87,7 @@ constexpr PartItemSpec kTetra{
     .drawPart = DrawKaleidoscopePart<kTetraSectors>,
 };
 
-constexpr PartItemSpec kOcta{
+constexpr PartItemParams kOcta{
     .type = 20,
     .label = "８面角万華鏡のパーツです。４８個必要です。",
     .kx = 1.0L / 4.7,
@@ -99,7 +99,7 @@ constexpr PartItemSpec kOcta{
     .drawPart = DrawKaleidoscopePart<kOctaSectors>,
 };
 
-constexpr PartItemSpec kIcosa{
+constexpr PartItemParams kIcosa{
     .type = 21,
     .label = "２０面角万華鏡のパーツです。１２０個必要です。",
     .kx = 1.0L / 4.7,

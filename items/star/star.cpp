@@ -136,7 +136,7 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
 long double HalfWidth(const Target& t) { return t.halfW(); }
 long double PitchedHeight(const Target& t) { return t.H * (1.0L / 1.4); }
 
-constexpr PartItemSpec kStellatedOctahedron{
+constexpr PartItemParams kStellatedOctahedron{
     .type = 22,
     .label = "ケプラーの星形８面体のパーツです。８個必要です。",
     .kx = 1.0L / 4.8,
@@ -148,7 +148,7 @@ constexpr PartItemSpec kStellatedOctahedron{
     .drawPart = DrawStellatedOctahedronPart,
 };
 
-constexpr PartItemSpec kSmallStellatedDodecahedron{
+constexpr PartItemParams kSmallStellatedDodecahedron{
     .type = 23,
     .label = "ケプラーの小星形１２面体のパーツです。１２個必要です。",
     .kx = 1.0L / 4.5,
@@ -160,7 +160,7 @@ constexpr PartItemSpec kSmallStellatedDodecahedron{
     .drawPart = DrawSmallStellatedDodecahedronPart,
 };
 
-constexpr PartItemSpec kGreatDodecahedron{
+constexpr PartItemParams kGreatDodecahedron{
     .type = 24,
     .label = "ポアンソの大１２面体のパーツです。２０個必要です。",
     .kx = 1.0L / 5.1,
@@ -172,7 +172,7 @@ constexpr PartItemSpec kGreatDodecahedron{
     .drawPart = DrawGreatDodecahedronPart,
 };
 
-constexpr PartItemSpec kGreatStellatedDodecahedron{
+constexpr PartItemParams kGreatStellatedDodecahedron{
     .type = 25,
     .label = "ケプラーの大星形１２面体のパーツです。２０個必要です。",
     .kx = 1.0L / 5.5,
@@ -184,7 +184,7 @@ constexpr PartItemSpec kGreatStellatedDodecahedron{
     .drawPart = DrawGreatStellatedDodecahedronPart,
 };
 
-constexpr PartItemSpec kGreatIcosahedron{
+constexpr PartItemParams kGreatIcosahedron{
     .type = 26,
     .label = "ポアンソの大２０面体のパーツです。１２個必要です。",
     .kx = 1.0L / 18.5,

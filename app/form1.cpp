@@ -16,6 +16,7 @@
 
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/icon.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
 
@@ -100,6 +101,7 @@ void ImageView::paintEvent(QPaintEvent* event) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingState()) {
   setObjectName("Form1");
   setWindowTitle("準正多面体の展開図");
+  setWindowIcon(QPixmap::fromImage(KorvestaIcon()));
   setFont(ProgramFont(12));
   BuildControls();
   BuildMenu();
@@ -155,6 +157,11 @@ void TForm1::BuildControls() {
     l->setGeometry(geometry);
     l->setWordWrap(wrap);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Our gothic faces space lines a little wider than the design's: grow downwards rather
+    // than cut off the last line.
+    if (wrap) {
+      l->resize(geometry.width(), std::max(geometry.height(), l->heightForWidth(geometry.width())));
+    }
     return l;
   };
   Label2 = label("Label2",
@@ -253,7 +260,7 @@ int TForm1::ImageWidth() const { return Image1->width(); }
 int TForm1::ImageHeight() const { return Image1->height(); }
 Canvas& TForm1::ImageCanvas() { return Image1->BeginDrawing(); }
 bool TForm1::ShowPrintDialog() { return printDialog(printer_.device()); }
-Printer& TForm1::ThePrinter() { return printer_; }
+Printer& TForm1::ThePrinter() { return *printerInUse_; }
 void TForm1::SetStatusText(std::string_view text) { statusText->setText(Q(text)); }
 
 // ---- handlers ----------------------------------------------------------------------------------
@@ -289,23 +296,8 @@ void TForm1::Button1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Print1Click() {
-  Guarded([&] {
-    const QImage& picture = Image1->picture();
-    // Nothing has been drawn yet: there is no picture to copy.
-    if (picture.isNull()) return;
-    printer_.SetOrientation(Orientation::kPortrait);
-    if (!printDialog(printer_.device())) return;
-    const int scale = std::min(printer_.PageWidth() / picture.width(),
-                               printer_.PageHeight() / picture.height());
-    if (!printer_.BeginDoc()) {
-      throw std::runtime_error("印刷を開始できません: " + printer_.LastError());
-    }
-    // Each picture pixel becomes a sharp scale × scale block.
-    printer_.painter().setRenderHint(QPainter::SmoothPixmapTransform, false);
-    printer_.painter().drawImage(QRect(0, 0, scale * picture.width(), scale * picture.height()),
-                                 picture);
-    printer_.EndDoc();
-  });
+  Guarded(
+      [&] { PrintHardCopy(Image1->picture(), *printerInUse_, [&] { return ShowPrintDialog(); }); });
 }
 
 void TForm1::N9Click() {

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "app/handlers.h"
+#include "app/hard_copy.h"
 #include "app/qt_printer.h"
 #include "drawing/platform.h"
 #include "drawing/state.h"
@@ -72,6 +73,9 @@ class TForm1 final : public QMainWindow, public FormView {
 
   DrawingState& state() { return state_; }
   QtPrinter& printer() { return printer_; }
+  // Sends hard copies and printer drawings elsewhere (tests use a fake page); the print dialog
+  // still configures printer().
+  void UsePrinter(PicturePrinter& printer) { printerInUse_ = &printer; }
 
   // Controls, with the names the program knows them by.
   QFrame* Panel1 = nullptr;
@@ -108,6 +112,7 @@ class TForm1 final : public QMainWindow, public FormView {
 
   DrawingState state_;
   QtPrinter printer_;
+  PicturePrinter* printerInUse_ = &printer_;
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
 };

@@ -1,8 +1,10 @@
-// The explanation dialog.
+// The explanation dialog: a text box with the program's explanation and an OK button.
 #pragma once
 
 #include <QDialog>
-#include <QPlainTextEdit>
+#include <QFrame>
+#include <QPushButton>
+#include <QTextEdit>
 
 namespace korvesta {
 
@@ -10,7 +12,15 @@ class TForm2 final : public QDialog {
   Q_OBJECT
  public:
   explicit TForm2(QWidget* parent = nullptr);
-  QPlainTextEdit* Memo1 = nullptr;
+  QTextEdit* Memo1 = nullptr;
+  QFrame* Panel1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
 };
+
+// Moves a window so that it stands in the middle of its screen, whatever its parent.
+void CentreOnScreen(QWidget& window);
 
 }  // namespace korvesta

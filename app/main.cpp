@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTranslator>
 #include <exception>
 
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/icon.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   if (qtTranslator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator);
   }
+  QApplication::setWindowIcon(QPixmap::fromImage(korvesta::KorvestaIcon()));
   korvesta::InstallFontSubstitutes();
   QApplication::setFont(korvesta::ProgramFont(12));
   try {

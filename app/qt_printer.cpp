@@ -31,6 +31,10 @@ bool QtPrinter::BeginDoc() {
 
 Canvas& QtPrinter::PageCanvas() { return *canvas_; }
 
+void QtPrinter::StretchDraw(const QRect& target, const QImage& picture) {
+  if (painter_.isActive()) StretchDrawSharp(painter_, target, picture);
+}
+
 void QtPrinter::EndDoc() {
   canvas_.reset();
   if (painter_.isActive()) painter_.end();

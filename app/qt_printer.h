@@ -6,12 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "app/hard_copy.h"
 #include "drawing/platform.h"
 #include "render/qt_canvas.h"
 
 namespace korvesta {
 
-class QtPrinter final : public Printer {
+class QtPrinter final : public PicturePrinter {
  public:
   QtPrinter();
   void SetOrientation(Orientation orientation) override;
@@ -22,6 +23,7 @@ class QtPrinter final : public Printer {
   void EndDoc() override;
   void Abort() override;
   std::string LastError() const override { return error_; }
+  void StretchDraw(const QRect& target, const QImage& picture) override;
 
   QPrinter& device() { return printer_; }
   QPainter& painter() { return painter_; }

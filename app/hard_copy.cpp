@@ -21,6 +21,9 @@ void StretchDrawSharp(QPainter& painter, const QRect& target, const QImage& pict
   painter.save();
   // Smoothing would blur the one-pixel outlines into grey bands at print resolution.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // The PDF behind a printer would otherwise store the picture as JPEG, greying the white paper
+  // around every line.
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.drawImage(target, picture);
   painter.restore();
 }

@@ -387,7 +387,11 @@ class ShellTest : public QObject {
     if (written) {
       QCOMPARE(shown, QStringList{});
       QVERIFY(pdf.open(QIODevice::ReadOnly));
-      QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+      const QByteArray content = pdf.readAll();
+      QVERIFY(content.startsWith("%PDF-"));
+      // Stored losslessly: JPEG would grey the paper around the outlines.
+      QVERIFY(content.contains("/Subtype /Image"));
+      QVERIFY(!content.contains("/DCTDecode"));
     } else {
       QCOMPARE(shown.size(), 1);
       QVERIFY2(shown[0].startsWith("印刷を開始できません: ") && shown[0].contains(path),

@@ -17,6 +17,7 @@
 #include "app/form2.h"
 #include "app/form3.h"
 #include "app/icon.h"
+#include "app/progress.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
 
@@ -72,6 +73,10 @@ QFont ProgramFont(int pixelSize) {
 // ---- image -------------------------------------------------------------------------------------
 
 Canvas& ImageView::BeginDrawing() {
+  if (size().isEmpty()) {
+    picture_ = QImage();
+    return empty_;
+  }
   if (!canvas_) {
     if (picture_.size() != size()) {
       picture_ = QImage(size(), QImage::Format_RGB32);
@@ -262,6 +267,7 @@ Canvas& TForm1::ImageCanvas() { return Image1->BeginDrawing(); }
 bool TForm1::ShowPrintDialog() { return printDialog(printer_.device()); }
 Printer& TForm1::ThePrinter() { return *printerInUse_; }
 void TForm1::SetStatusText(std::string_view text) { statusText->setText(Q(text)); }
+bool TForm1::CancelRequested() { return progress_ && progress_->CancelRequested(); }
 
 // ---- handlers ----------------------------------------------------------------------------------
 
@@ -271,17 +277,26 @@ void TForm1::Guarded(const std::function<void()>& handler) {
   } catch (const std::exception& e) {
     Image1->EndDrawing();
     showException(QString::fromUtf8(e.what()));
+  } catch (...) {
+    // Nothing may escape into Qt's event loop.
+    Image1->EndDrawing();
+    showException("予期しないエラーが発生しました。");
   }
   Image1->EndDrawing();
 }
 
 void TForm1::RunItem(NetType type) {
+  // A drawing is under way (its progress dialog handles events): none may start inside it.
+  if (progress_) return;
+  DrawingProgress progress(this, progressClock);
+  progress_ = &progress;
   Guarded([&] {
     state_.LastNetType = type;
     if (const DrawingItem* item = FindItem(type)) {
       RunDrawingJob(*item, *this, state_, DecimalSeparator());
     }
   });
+  progress_ = nullptr;
 }
 
 #define KORVESTA_DEFINE_HANDLER(code, name) \
@@ -290,7 +305,18 @@ KORVESTA_DRAWING_HANDLERS(KORVESTA_DEFINE_HANDLER)
 #undef KORVESTA_DEFINE_HANDLER
 
 void TForm1::Button1Click() {
-  if (state_.LastNetType < kItemCount) (this->*kHandlers[state_.LastNetType])();
+  // A switch rather than a call through kHandlers: GCC's UBSan misreads the index of a
+  // pointer-to-member call on an array element and reports it out of bounds.
+  switch (state_.LastNetType) {
+#define KORVESTA_REDRAW_CASE(code, name) \
+  case code:                             \
+    name();                              \
+    break;
+    KORVESTA_DRAWING_HANDLERS(KORVESTA_REDRAW_CASE)
+#undef KORVESTA_REDRAW_CASE
+    default:
+      break;
+  }
 }
 
 void TForm1::Exit1Click() { close(); }

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,7 @@ namespace korvesta {
 
 class TForm2;
 class TForm3;
+class DrawingProgress;
 
 // The drawing surface: shows the picture drawings leave, sized to the control.
 class ImageView final : public QWidget {
@@ -45,6 +47,7 @@ class ImageView final : public QWidget {
   QImage picture_;
   QPainter painter_;
   std::optional<QPainterCanvas> canvas_;
+  NullCanvas empty_;  // a control shrunk to nothing has no picture to paint on
 };
 
 class TForm1 final : public QMainWindow, public FormView {
@@ -70,6 +73,10 @@ class TForm1 final : public QMainWindow, public FormView {
   bool ShowPrintDialog() override;
   Printer& ThePrinter() override;
   void SetStatusText(std::string_view text) override;
+  bool CancelRequested() override;
+
+  // Milliseconds for the long-drawing progress dialog; replaceable so tests need no real time.
+  std::function<std::int64_t()> progressClock;
 
   DrawingState& state() { return state_; }
   QtPrinter& printer() { return printer_; }
@@ -113,6 +120,7 @@ class TForm1 final : public QMainWindow, public FormView {
   DrawingState state_;
   QtPrinter printer_;
   PicturePrinter* printerInUse_ = &printer_;
+  DrawingProgress* progress_ = nullptr;  // while a drawing runs
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
 };

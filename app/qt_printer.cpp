@@ -1,6 +1,7 @@
 // QPrinter behind the platform printer; a job that cannot start says why.
 #include "app/qt_printer.h"
 
+#include <QFile>
 #include <QPageLayout>
 
 namespace korvesta {
@@ -43,8 +44,10 @@ void QtPrinter::EndDoc() {
 void QtPrinter::Abort() {
   canvas_.reset();
   if (painter_.isActive()) {
-    printer_.abort();
+    const bool aborted = printer_.abort();
     painter_.end();
+    // Qt's PDF engine cannot abort and writes the half page on end(): remove that file.
+    if (!aborted && !printer_.outputFileName().isEmpty()) QFile::remove(printer_.outputFileName());
   }
 }
 

@@ -101,8 +101,10 @@ void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
 
   form.SetStatusText(item.StatusPrefix(kind, sizeText) + std::to_string(static_cast<long>(s)) +
                      "です");
-  if (s >= 1) item.Draw({*state.ActiveCanvas, s, target, state.PiValue, form});
-  job.End();
+  DrawArgs args{*state.ActiveCanvas, s, target, state.PiValue, form, false};
+  if (s >= 1) item.Draw(args);
+  // A cancelled drawing keeps what the screen shows, but a half page must not be printed.
+  if (!args.cancelled) job.End();
 }
 
 }  // namespace korvesta

@@ -34,7 +34,12 @@ struct DrawArgs {
   Target target;
   double pi;
   FormView& form;
-  bool Cancelled() const { return form.CancelRequested(); }
+  // Once the form asks to stop, the answer is kept: the job must not poll again to learn it.
+  mutable bool cancelled = false;
+  bool Cancelled() const {
+    if (!cancelled) cancelled = form.CancelRequested();
+    return cancelled;
+  }
 };
 
 class DrawingItem {
@@ -67,7 +72,8 @@ int TileCount(long double extent, long double pitch);
 int FittedStandardSize(const DrawingItem& item, const Target& target);
 
 // Runs the whole drawing job of one item. Throws ConvertError for a size text that is not a
-// number (after the screen was cleared; a begun print job is aborted first).
+// number (after the screen was cleared; a begun print job is aborted first). A drawing the form
+// cancels stops between tiles; its print job is aborted rather than ended.
 void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
                    char decimalSeparator = '.');
 

@@ -29,6 +29,16 @@ class Canvas {
   virtual void LineTo(int x, int y) = 0;
 };
 
+// Draws nothing: the surface of an image with no pixels.
+class NullCanvas final : public Canvas {
+ public:
+  void SetBrush(BrushColor, BrushStyle) override {}
+  void Rectangle(int, int, int, int) override {}
+  void Polygon(std::span<const Point>) override {}
+  void MoveTo(int, int) override {}
+  void LineTo(int, int) override {}
+};
+
 enum class Orientation { kPortrait, kLandscape };
 
 class Printer {

@@ -192,19 +192,120 @@ TEST(DrawingJob, BadSizeTextWhilePrintingAbortsTheJob) {
 }
 
 TEST(DrawingJob, TargetsTooSmallForAnyTileDrawNothing) {
-  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {1, 10000}, {2, 3}}) {
+  const std::pair<int, int> targets[] = {{0, 0}, {1, 1}, {1, 10000}, {10000, 1}, {2, 3}};
+  for (const auto& [w, h] : targets) {
+    for (const bool printer : {false, true}) {
+      std::ostringstream trace;
+      TraceCanvas canvas(trace);
+      CanvasPrinter paper(canvas, w, h);
+      PlainForm form(canvas, w, h, paper);
+      form.printerChecked = printer;
+      DrawingState state = InitialDrawingState();
+      for (int item = 0; item < kItemCount; ++item) {
+        if (!FindItem(item)) continue;
+        for (const char* size : {"標準", "1", "50"}) {
+          form.sizeText = size;
+          RunDrawingJob(*FindItem(item), form, state);
+          EXPECT_NE(form.status.find("サイズは0です"), std::string::npos) << form.status;
+        }
+      }
+      EXPECT_EQ(trace.str().find("polygon"), std::string::npos) << w << "x" << h;
+      EXPECT_EQ(trace.str().find("lineto"), std::string::npos) << w << "x" << h;
+      EXPECT_EQ(paper.begun(), paper.ended());
+    }
+  }
+}
+
+// Counts canvas calls and keeps nothing: what a drawing holds in memory is its own business.
+class BoundsCanvas final : public Canvas {
+ public:
+  BoundsCanvas(int w, int h) : w_(w), h_(h) {}
+  long calls = 0;
+  int outside = 0;  // points off the page by more than a size-1 face can reach
+  void SetBrush(BrushColor, BrushStyle) override {}
+  void Rectangle(int x1, int y1, int x2, int y2) override {
+    ++calls;
+    Check(x1, y1), Check(x2, y2);
+  }
+  void Polygon(std::span<const Point> points) override {
+    ++calls;
+    for (const Point& p : points) Check(p.x, p.y);
+  }
+  void MoveTo(int x, int y) override {
+    ++calls;
+    Check(x, y);
+  }
+  void LineTo(int x, int y) override { MoveTo(x, y); }
+
+ private:
+  void Check(int x, int y) {
+    if (x < -2 || y < -2 || x > w_ + 2 || y > h_ + 2) ++outside;
+  }
+  int w_, h_;
+};
+
+TEST(DrawingJob, SizeOneOnALargePageStaysOnThePage) {
+  constexpr int kW = 2000, kH = 1500;
+  for (int item = 0; item < kItemCount; ++item) {
+    if (!FindItem(item)) continue;
+    BoundsCanvas canvas(kW, kH);
+    CanvasPrinter paper(canvas, kW, kH);
+    PlainForm form(canvas, kW, kH, paper);
+    form.printerChecked = true;
+    form.sizeText = "1";
+    DrawingState state = InitialDrawingState();
+    RunDrawingJob(*FindItem(item), form, state);
+    EXPECT_NE(form.status.find("サイズは1です"), std::string::npos) << item << ": " << form.status;
+    EXPECT_GT(canvas.calls, 0) << item;
+    EXPECT_EQ(canvas.outside, 0) << item;
+    EXPECT_EQ(paper.ended(), 1) << item;
+  }
+}
+
+// A window whose user presses Cancel at the given poll.
+class CancellingForm final : public PlainForm {
+ public:
+  using PlainForm::PlainForm;
+  int cancelAt = 0;
+  int polls = 0;
+  bool CancelRequested() override { return ++polls >= cancelAt; }
+};
+
+TEST(DrawingJob, CancelStopsTheDrawingAndAbortsThePrintJob) {
+  struct Case {
+    bool printer;
+    int cancelAt;
+  } cases[] = {{false, 1}, {false, 5}, {true, 1}, {true, 5}};
+  for (const Case& c : cases) {
+    // The whole drawing, uncancelled.
+    std::ostringstream full;
+    {
+      TraceCanvas canvas(full);
+      CanvasPrinter paper(canvas, 530, 405);
+      PlainForm form(canvas, 530, 405, paper);
+      form.printerChecked = c.printer;
+      form.sizeText = "20";
+      DrawingState state = InitialDrawingState();
+      RunDrawingJob(*FindItem(1), form, state);
+    }
     std::ostringstream trace;
     TraceCanvas canvas(trace);
-    CanvasPrinter printer(canvas, w, h);
-    PlainForm form(canvas, w, h, printer);
+    CanvasPrinter paper(canvas, 530, 405);
+    CancellingForm form(canvas, 530, 405, paper);
+    form.printerChecked = c.printer;
+    form.sizeText = "20";
+    form.cancelAt = c.cancelAt;
     DrawingState state = InitialDrawingState();
-    for (int item = 0; item < kItemCount; ++item) {
-      if (!FindItem(item)) continue;
-      RunDrawingJob(*FindItem(item), form, state);
-      EXPECT_NE(form.status.find("サイズは0です"), std::string::npos) << form.status;
-    }
-    EXPECT_EQ(trace.str().find("polygon"), std::string::npos) << w << "x" << h;
-    EXPECT_EQ(trace.str().find("lineto"), std::string::npos) << w << "x" << h;
+    RunDrawingJob(*FindItem(1), form, state);
+    // Asked once per tile until the answer was yes, never again after it.
+    EXPECT_EQ(form.polls, c.cancelAt);
+    EXPECT_EQ(form.status, "立方体(The hexahedron(cube))です。サイズは20です");
+    // What was drawn is the start of the whole drawing and stops short of it.
+    EXPECT_EQ(full.str().rfind(trace.str(), 0), 0u);
+    EXPECT_LT(trace.str().size(), full.str().size());
+    EXPECT_EQ(paper.begun(), c.printer ? 1 : 0);
+    EXPECT_EQ(paper.aborted(), c.printer ? 1 : 0);
+    EXPECT_EQ(paper.ended(), 0);
   }
 }
 

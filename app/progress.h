@@ -1,0 +1,45 @@
+// A cancellable progress dialog for drawings that run long; polled between tiles.
+#pragma once
+
+#include <QPointer>
+#include <QProgressDialog>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace korvesta {
+
+class DrawingProgress {
+ public:
+  // Milliseconds from any fixed start; the steady clock unless a test supplies its own.
+  using Clock = std::function<std::int64_t()>;
+
+  static constexpr std::int64_t kShowAfterMs = 500;
+  static constexpr std::int64_t kEventsEveryMs = 50;
+
+  explicit DrawingProgress(QWidget* parent, Clock clock = {});
+  DrawingProgress(const DrawingProgress&) = delete;
+  DrawingProgress& operator=(const DrawingProgress&) = delete;
+  ~DrawingProgress();
+
+  // True once the user pressed Cancel (or closed the dialog). Keeps the window responsive: the
+  // dialog appears once the drawing has run kShowAfterMs, and events are handled every
+  // kEventsEveryMs; before the dialog blocks the window, user input waits until the drawing ends.
+  bool CancelRequested();
+
+  // The dialog while it is shown; nullptr before.
+  QProgressDialog* dialog() const { return dialog_; }
+
+ private:
+  std::int64_t Now() const;
+
+  QWidget* parent_;
+  Clock clock_;
+  std::optional<std::int64_t> started_;  // the first poll: the print dialog's time is not counted
+  std::int64_t lastEvents_ = 0;
+  QPointer<QProgressDialog> dialog_;
+  bool cancelled_ = false;
+};
+
+}  // namespace korvesta

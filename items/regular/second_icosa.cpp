@@ -1,8 +1,79 @@
-// Not built yet: this family draws nothing so far.
+// The second net of the icosahedron: a staircase of triangles drawn once, line by line, mid-target.
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/convert.h"
 #include "items/families.h"
+#include "items/net_item.h"
 
 namespace korvesta {
 
-ItemList SecondIcosaItems() { return {}; }
+namespace {
+
+// A triangle's centre from the target's centre: x in half edges h, y in h/√3 (y down).
+struct Triangle {
+  int x;
+  int y;
+  bool up;
+};
+
+// Bands A to D from the top, each √3·h high.
+// clang-format off
+constexpr Triangle kTriangles[] = {
+    // A: 2, 3 and 4 stand on band B's down-pointing triangles; 1 and 5 lean on 2 and 4.
+    {-4, -5, false}, {-3, -4, true}, {-1, -4, true}, {1, -4, true}, {2, -5, false},
+    // B: a strip of six.
+    {-4, -1, true}, {-3, -2, false}, {-2, -1, true}, {-1, -2, false}, {0, -1, true}, {1, -2, false},
+    // C: 12, 13 and 14 hang from band B's up-pointing triangles; 15, 16 and 17 go on to the right.
+    {-4, 1, false}, {-2, 1, false}, {0, 1, false}, {1, 2, true}, {2, 1, false}, {3, 2, true},
+    // D: 18 and 19 flank the twentieth face, which hangs from 17 and is closed by their edges,
+    // so it is not drawn.
+    {2, 5, true}, {4, 5, true},
+};
+// clang-format on
+
+class SecondIcosaItem final : public DrawingItem {
+ public:
+  NetType Type() const override { return 5; }
+  SizeRule Rule() const override { return SizeRule::kNet; }
+  int StandardSize(const Target& t) const override {
+    return std::min(TruncMul(2 * t.halfW(), 1.0L / 5.3), 2 * t.halfH() / 3);
+  }
+  std::int32_t Normalize(std::int32_t requested, double pi) const override {
+    return ScaleRequest(requested, EdgeRatio(pi, 1.0L / 3, 0.2L));
+  }
+  std::optional<Grid> Tiles(double, const Target&) const override { return std::nullopt; }
+  std::string StatusPrefix(LabelKind kind, std::string_view) const override {
+    return NetLabel("正二十面体(The icosahedron)", kind);
+  }
+  void Draw(const DrawArgs& args) const override {
+    DrawFrame(args);
+    const long double h = args.s * 0.5L;
+    const long double root3 = std::sqrt(3.0L);
+    const long double apex = h * 2 / root3;  // centre to apex
+    const long double base = h / root3;      // centre to the opposite side
+    Canvas& canvas = args.canvas;
+    // Each coordinate is truncated just before it goes to the canvas.
+    auto px = [](long double value) { return TruncToInt(value); };
+    for (const Triangle& t : kTriangles) {
+      const long double x = args.target.halfW() + t.x * h;
+      const long double yc = args.target.halfH() + h * t.y / root3;
+      const long double apexY = t.up ? yc - apex : yc + apex;
+      const long double baseY = t.up ? base + yc : yc - base;
+      // From the apex, the side opposite it second, back to the apex.
+      canvas.MoveTo(px(x), px(apexY));
+      canvas.LineTo(px(x - h), px(baseY));
+      canvas.LineTo(px(x + h), px(baseY));
+      canvas.LineTo(px(x), px(apexY));
+    }
+  }
+};
+
+const SecondIcosaItem kSecondIcosaItem;
+constexpr const DrawingItem* kItems[] = {&kSecondIcosaItem};
+
+}  // namespace
+
+ItemList SecondIcosaItems() { return kItems; }
 
 }  // namespace korvesta

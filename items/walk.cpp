@@ -1,0 +1,53 @@
+// Runs a walk: lengths from s, each centre from its start, the anchor kept, one face primitive a
+// face.
+#include "items/walk.h"
+
+#include <array>
+#include <cmath>
+
+namespace korvesta::walk {
+
+namespace {
+
+// (a·fn(π·p·q) + c)·(k·len), in this order.
+long double Evaluate(const Term& term, const Lengths& lengths, double pi) {
+  if (term.IsZero()) return 0;
+  long double f = 1;
+  if (term.fn != layout::Fn::kOne) {
+    const long double angle = pi * term.angle.p * term.angle.q;
+    f = term.fn == layout::Fn::kCos ? std::cos(angle) : std::sin(angle);
+  }
+  return (term.a * f + term.c) * (term.k * lengths[term.len]);
+}
+
+// Centres are held as the doubles the face primitive receives, like those of a layout.
+struct Centre {
+  double x = 0;
+  double y = 0;
+};
+
+}  // namespace
+
+void DrawWalk(const TileArgs& tile, const Walk& walk) {
+  // The lengths depend on s alone: one evaluation per tile gives the drawing's values.
+  Lengths lengths{};
+  lengths[Len::kS] = tile.s;
+  walk.lengths(tile.s, tile.pi, lengths);
+  const Centre origin{tile.X0, tile.Y0};
+  Centre anchor = origin;
+  std::array<Centre, kMaxSteps> centres{};
+  for (std::size_t i = 0; i < walk.steps.size() && i < centres.size(); ++i) {
+    const Step& step = walk.steps[i];
+    const Centre start = step.from == kOrigin   ? origin
+                         : step.from == kAnchor ? anchor
+                                                : centres[static_cast<std::size_t>(step.from - 1)];
+    const Centre at{static_cast<double>(start.x + Evaluate(step.dx, lengths, tile.pi)),
+                    static_cast<double>(start.y + Evaluate(step.dy, lengths, tile.pi))};
+    centres[i] = at;
+    if (step.anchor) anchor = at;
+    tile.Face(step.n, static_cast<double>(Evaluate(step.u, lengths, tile.pi)),
+              static_cast<double>(Evaluate(step.v, lengths, tile.pi)), at.x, at.y);
+  }
+}
+
+}  // namespace korvesta::walk

@@ -1,8 +1,6 @@
 // Maps the canvas calls onto QPainter with the pixel conventions of the program's canvas.
 #include "render/qt_canvas.h"
 
-#include <QPolygon>
-
 namespace korvesta {
 
 QPainterCanvas::QPainterCanvas(QPainter& painter) : painter_(painter) {
@@ -25,10 +23,10 @@ void QPainterCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void QPainterCanvas::Polygon(std::span<const Point> points) {
-  QPolygon polygon;
-  polygon.reserve(static_cast<int>(points.size()));
-  for (const Point& p : points) polygon.append(QPoint(p.x, p.y));
-  painter_.drawPolygon(polygon);
+  points_.clear();
+  for (const Point& p : points) points_.emplace_back(p.x, p.y);
+  // The overload drawPolygon(QPolygon) forwards to, with the same odd-even fill.
+  painter_.drawPolygon(points_.data(), static_cast<int>(points_.size()));
 }
 
 void QPainterCanvas::MoveTo(int x, int y) { pen_position_ = QPoint(x, y); }

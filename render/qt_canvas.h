@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QPainter>
+#include <QPoint>
+#include <vector>
 
 #include "drawing/platform.h"
 
@@ -20,6 +22,7 @@ class QPainterCanvas final : public Canvas {
  private:
   QPainter& painter_;
   QPoint pen_position_;
+  std::vector<QPoint> points_;  // reused by Polygon: no allocation per face
 };
 
 }  // namespace korvesta

@@ -13,8 +13,8 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -102,8 +102,8 @@ class Recording final : public Canvas {
   }
   void Polygon(std::span<const Point> points) override {
     ++calls;
-    ops_.push_back({Kind::kPolygon, static_cast<int>(points_.size()),
-                    static_cast<int>(points.size()), 0, 0});
+    ops_.push_back(
+        {Kind::kPolygon, static_cast<int>(points_.size()), static_cast<int>(points.size()), 0, 0});
     for (const Point& p : points) points_.emplace_back(p.x, p.y);
   }
   void MoveTo(int x, int y) override {
@@ -236,8 +236,7 @@ std::int64_t NowNs() {
 // reports the steady clock when its window has painted, and its own peak resident memory.
 void BM_Startup(benchmark::State& st) {
   const std::string probe =
-      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvesta-startup")
-          .string();
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "korvesta-startup").string();
   double peakMb = 0;
   for (auto _ : st) {
     int fds[2];

@@ -35,11 +35,10 @@ class FirstPaint final : public QObject {
       // A zero timer runs after the current paint pass, so the window is on the screen by then.
       QTimer::singleShot(0, [] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        std::printf(
-            "%lld %lld\n",
-            static_cast<long long>(
-                std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-            PeakResidentKib());
+        std::printf("%lld %lld\n",
+                    static_cast<long long>(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                    PeakResidentKib());
         std::fflush(stdout);
         QApplication::quit();
       });

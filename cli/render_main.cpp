@@ -1,11 +1,15 @@
 // korvesta-render: draws any item headlessly to a trace, PNG, SVG or PDF.
 #include <QGuiApplication>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,8 +42,25 @@ struct Options {
   std::string output;
 };
 
+constexpr int kExitWriteFailed = 3;
+
+// Control characters from the command line shown as \xHH, so that a message stays one line.
+std::string Printable(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    out.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 15]);
+  }
+  return out;
+}
+
 [[noreturn]] void UsageError(const std::string& message) {
-  std::cerr << "korvesta-render: " << message << '\n';
+  std::cerr << "korvesta-render: " << Printable(message) << '\n';
   std::exit(kExitUsage);
 }
 
@@ -118,8 +139,9 @@ class TraceForm final : public PlainForm {
   TraceCanvas& trace_;
 };
 
-int RenderTrace(const Options& options, const DrawingItem& item) {
-  std::ostringstream out;
+// Runs the job into a trace on `out` as it draws: a small size on a large page makes millions
+// of lines, which must not be held in memory first.
+int WriteTrace(const Options& options, const DrawingItem& item, std::ostream& out) {
   TraceCanvas trace(out);
   CanvasPrinter printer(trace, options.width, options.height);
   TraceForm form(trace, options.width, options.height, printer);
@@ -127,40 +149,77 @@ int RenderTrace(const Options& options, const DrawingItem& item) {
   form.sizeText = options.size;
   form.normalizeChecked = options.normalize;
   DrawingState state = InitialDrawingState();
-  int status = 0;
   try {
     RunDrawingJob(item, form, state);
   } catch (const ConvertError& e) {
+    out.flush();
     std::cerr << e.what() << '\n';
-    status = kExitBadSize;
+    return kExitBadSize;
   }
+  return 0;
+}
+
+int CannotWrite(const std::string& path, const std::string& temp) {
+  if (!temp.empty()) std::remove(temp.c_str());
+  std::cerr << "korvesta-render: cannot write " << Printable(path) << '\n';
+  return kExitWriteFailed;
+}
+
+int RenderTrace(const Options& options, const DrawingItem& item) {
   if (options.output.empty()) {
-    std::cout << out.str() << std::flush;
+    const int status = WriteTrace(options, item, std::cout);
+    std::cout.flush();
     return status;
   }
-  // Write beside the target, then rename, so a failure never leaves a partial file.
-  const std::string temp = options.output + ".tmp";
-  {
-    std::ofstream file(temp, std::ios::binary);
-    file << out.str();
-    file.close();
-    if (!file) {
-      std::remove(temp.c_str());
-      std::cerr << "korvesta-render: cannot write " << options.output << '\n';
-      return status ? status : 3;
-    }
-  }
+  // A temporary file of a unique name beside the target, renamed at the end, so that a failure
+  // never leaves a partial file and two renderers never share the temporary.
+  std::string temp = options.output + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return CannotWrite(options.output, {});
+  // mkstemp creates the file private; give it the mode a plain new file would have.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::fchmod(fd, 0666 & ~mask);
+  ::close(fd);
+  std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+  const int status = WriteTrace(options, item, file);
+  file.close();
+  if (!file) return CannotWrite(options.output, temp);
   if (std::rename(temp.c_str(), options.output.c_str()) != 0) {
-    std::remove(temp.c_str());
-    std::cerr << "korvesta-render: cannot write " << options.output << '\n';
-    return status ? status : 3;
+    return CannotWrite(options.output, temp);
   }
   return status;
 }
 
+// Qt warns on standard error when XDG_RUNTIME_DIR is unset; a private directory for the run
+// leaves standard error to real messages.
+class RuntimeDir {
+ public:
+  RuntimeDir() {
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    std::error_code error;
+    std::string dir =
+        (std::filesystem::temp_directory_path(error) / "korvesta-runtime-XXXXXX").string();
+    if (error || !::mkdtemp(dir.data())) return;
+    path_ = dir;
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(path_));
+  }
+  RuntimeDir(const RuntimeDir&) = delete;
+  RuntimeDir& operator=(const RuntimeDir&) = delete;
+  ~RuntimeDir() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+
+ private:
+  std::string path_;
+};
+
 int RenderFile(const Options& options, const DrawingItem& item, int argc, char** argv) {
   if (options.output.empty()) UsageError("--format " + options.format + " needs -o FILE");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const RuntimeDir runtimeDir;
   QGuiApplication app(argc, argv);
   RenderRequest request;
   request.item = &item;
@@ -175,7 +234,7 @@ int RenderFile(const Options& options, const DrawingItem& item, int argc, char**
   const RenderResult result = RenderToFile(request, format, options.output);
   if (!result.ok) {
     std::cerr << (result.badSizeText ? "" : "korvesta-render: ") << result.error << '\n';
-    return result.badSizeText ? kExitBadSize : 3;
+    return result.badSizeText ? kExitBadSize : kExitWriteFailed;
   }
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,8 +41,10 @@ class RenderTest : public ::testing::Test {
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  Result Run(const std::vector<std::string>& args) {
-    std::string command = Quote(KORVESTA_RENDER);
+  // `env` goes before the command, e.g. "env -u XDG_RUNTIME_DIR".
+  Result Run(const std::vector<std::string>& args, const std::string& env = "") {
+    std::string command = env.empty() ? "" : env + " ";
+    command += Quote(KORVESTA_RENDER);
     for (const std::string& a : args) command.append(" ").append(Quote(a));
     const auto out = dir_ / "stdout";
     const auto err = dir_ / "stderr";
@@ -98,6 +101,18 @@ TEST_F(RenderTest, ExitStatuses) {
       {{"--item", "0", "--format", "gif"}, 2, "bad --format 'gif'"},
       {{"--item", "0", "--bogus"}, 2, "unknown argument '--bogus'"},
       {{}, 2, "missing --item"},
+      {{"--item", "0", "--size"}, 2, "missing value after --size"},
+      {{"--item", "0", "--target", "x"}, 2, "bad --target 'x'"},
+      {{"--item", "0", "--target", "530"}, 2, "bad --target '530'"},
+      {{"--item", "0", "--target", "1x2x3"}, 2, "bad --target '1x2x3'"},
+      {{"--item", "0", "--target", "1234567x1"}, 2, "bad --target '1234567x1'"},
+      {{"--item", "0", "--target", " 5x5"}, 2, "bad --target ' 5x5'"},
+      {{"--item", "0", "-o", ""}, 2, "empty output file name"},
+      {{"--item", "0", "--format", "png"}, 2, "--format png needs -o FILE"},
+      {{"--item", ""}, 2, "unknown item ''"},
+      // Control characters are spelled out so that the message stays on one line.
+      {{"--item", "a\nb"}, 2, "unknown item 'a\\x0ab'"},
+      {{"--item", "0", "--bo\rgus"}, 2, "unknown argument '--bo\\x0dgus'"},
   };
   for (const Case& c : cases) {
     const Result r = Run(c.args);
@@ -143,6 +158,33 @@ TEST_F(RenderTest, UnwritableOutputFailsWithoutLeavingAFile) {
   const auto png = dir_ / "bad.png";
   EXPECT_EQ(Run({"--item", "0", "--size", "x", "-o", png}).code, 1);
   EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST_F(RenderTest, TraceFileIsWrittenWholeOrNotAtAll) {
+  const auto trace = dir_ / "cube.trace";
+  ASSERT_EQ(Run({"--item", "1", "--size", "20", "-o", trace}).code, 0);
+  EXPECT_EQ(Slurp(trace), Run({"--item", "1", "--size", "20"}).out);
+  // No temporary file is left beside it.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"cube.trace", "stderr", "stdout"}));
+
+  const auto missing = dir_ / "no-such-dir" / "x.trace";
+  const Result r = Run({"--item", "0", "-o", missing});
+  EXPECT_EQ(r.code, 3);
+  EXPECT_EQ(r.err, "korvesta-render: cannot write " + missing.string() + "\n");
+  EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+}
+
+TEST_F(RenderTest, ImageFormatsKeepStandardErrorForRealMessages) {
+  for (const char* name : {"t.png", "t.svg", "t.pdf"}) {
+    const Result r = Run({"--item", "0", "-o", dir_ / name}, "env -u XDG_RUNTIME_DIR");
+    EXPECT_EQ(r.code, 0) << name;
+    EXPECT_EQ(r.err, "") << name;
+  }
 }
 
 }  // namespace

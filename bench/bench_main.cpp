@@ -91,31 +91,39 @@ void SetUpPainter(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
-// One drawing's calls in QPainter's own terms, recorded once and replayed with nothing between.
+// One drawing's calls, recorded once: in QPainter's own terms for the floor, and as canvas calls
+// to measure the QPainter canvas alone (no job, no geometry).
 class Recording final : public Canvas {
  public:
   void SetBrush(BrushColor, BrushStyle) override {}
   void Rectangle(int x1, int y1, int x2, int y2) override {
-    ++calls;
+    calls_.push_back({Kind::kRect, x1, y1, x2, y2});
     if (x2 <= x1 || y2 <= y1) return;
     ops_.push_back({Kind::kRect, x1, y1, x2 - x1 - 1, y2 - y1 - 1});
   }
   void Polygon(std::span<const Point> points) override {
-    ++calls;
-    ops_.push_back(
-        {Kind::kPolygon, static_cast<int>(points_.size()), static_cast<int>(points.size()), 0, 0});
-    for (const Point& p : points) points_.emplace_back(p.x, p.y);
+    const int first = static_cast<int>(points_.size());
+    const int count = static_cast<int>(points.size());
+    calls_.push_back({Kind::kPolygon, first, count, 0, 0});
+    ops_.push_back({Kind::kPolygon, first, count, 0, 0});
+    for (const Point& p : points) {
+      points_.emplace_back(p.x, p.y);
+      canvasPoints_.push_back(p);
+    }
   }
   void MoveTo(int x, int y) override {
-    ++calls;
+    calls_.push_back({Kind::kMove, x, y, 0, 0});
     pen_ = QPoint(x, y);
   }
   void LineTo(int x, int y) override {
-    ++calls;
+    calls_.push_back({Kind::kLine, x, y, 0, 0});
     ops_.push_back({Kind::kLine, pen_.x(), pen_.y(), x, y});
     pen_ = QPoint(x, y);
   }
 
+  std::int64_t calls() const { return static_cast<std::int64_t>(calls_.size()); }
+
+  // Straight into the painter: what any adapter has to pay at the least.
   void Replay(QPainter& painter) const {
     for (const Op& op : ops_) {
       switch (op.kind) {
@@ -128,20 +136,44 @@ class Recording final : public Canvas {
         case Kind::kLine:
           painter.drawLine(op.a, op.b, op.c, op.d);
           break;
+        case Kind::kMove:
+          break;
       }
     }
   }
 
-  std::int64_t calls = 0;
+  // The same calls through a canvas, as the job made them.
+  void Replay(Canvas& canvas) const {
+    canvas.SetBrush(BrushColor::kWhite, BrushStyle::kSolid);
+    const std::span<const Point> points(canvasPoints_);
+    for (const Op& op : calls_) {
+      switch (op.kind) {
+        case Kind::kRect:
+          canvas.Rectangle(op.a, op.b, op.c, op.d);
+          break;
+        case Kind::kPolygon:
+          canvas.Polygon(points.subspan(op.a, op.b));
+          break;
+        case Kind::kMove:
+          canvas.MoveTo(op.a, op.b);
+          break;
+        case Kind::kLine:
+          canvas.LineTo(op.a, op.b);
+          break;
+      }
+    }
+  }
 
  private:
-  enum class Kind : std::uint8_t { kRect, kPolygon, kLine };
+  enum class Kind : std::uint8_t { kRect, kPolygon, kMove, kLine };
   struct Op {
     Kind kind;
-    int a, b, c, d;  // rectangle x, y, w, h; polygon first point, count; line x1, y1, x2, y2
+    int a, b, c, d;  // by kind: x1 y1 x2 y2 / x y w h; first point, count; x y; x1 y1 x2 y2
   };
   std::vector<Op> ops_;
+  std::vector<Op> calls_;
   std::vector<QPoint> points_;
+  std::vector<Point> canvasPoints_;
   QPoint pen_;
 };
 
@@ -197,7 +229,22 @@ void BM_Floor(benchmark::State& st, const DrawingItem* item, Setup setup) {
     if (image != screen) return st.SkipWithError("the floor's pixels differ from the screen's");
   }
   for (auto _ : st) DrawFloor(recording, image);
-  st.counters["calls"] = static_cast<double>(recording.calls);
+  st.counters["calls"] = static_cast<double>(recording.calls());
+}
+
+// The QPainter canvas alone: the recorded calls through it; minus the floor, the adapter's cost.
+void BM_Canvas(benchmark::State& st, const DrawingItem* item, Setup setup) {
+  Recording recording;
+  DrawingState state = InitialDrawingState();
+  RunJob(*item, setup, recording, state);
+  QImage image = WhiteImage(setup);
+  if (image.isNull()) return st.SkipWithError("cannot allocate the image");
+  for (auto _ : st) {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    recording.Replay(canvas);
+  }
+  st.counters["calls"] = static_cast<double>(recording.calls());
 }
 
 // The renderer's PDF set-up (one device pixel per point), into memory to keep the disk out.
@@ -289,6 +336,8 @@ void RegisterAll() {
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark(name("BM_Floor", item).c_str(), BM_Floor, item, kScreen)
         ->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark(name("BM_Canvas", item).c_str(), BM_Canvas, item, kScreen)
+        ->Unit(kMicrosecond);
   }
   for (const DrawingItem* item : items) {
     benchmark::RegisterBenchmark(name("BM_GeometryPage", item).c_str(), BM_Geometry, item, kPage)
@@ -296,6 +345,8 @@ void RegisterAll() {
     benchmark::RegisterBenchmark(name("BM_ScreenPage", item).c_str(), BM_Screen, item, kPage)
         ->Unit(kMillisecond);
     benchmark::RegisterBenchmark(name("BM_FloorPage", item).c_str(), BM_Floor, item, kPage)
+        ->Unit(kMillisecond);
+    benchmark::RegisterBenchmark(name("BM_CanvasPage", item).c_str(), BM_Canvas, item, kPage)
         ->Unit(kMillisecond);
     benchmark::RegisterBenchmark(name("BM_PdfPage", item).c_str(), BM_PdfPage, item)
         ->Unit(kMillisecond);

@@ -322,6 +322,8 @@ void TForm1::Button1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Print1Click() {
+  // A drawing is under way: its picture is not finished yet.
+  if (progress_) return;
   Guarded(
       [&] { PrintHardCopy(Image1->picture(), *printerInUse_, [&] { return ShowPrintDialog(); }); });
 }

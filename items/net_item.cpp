@@ -34,20 +34,20 @@ double EdgeRatio(double pi, long double ap, long double aq) {
 }
 
 int NetItem::StandardSize(const Target& t) const {
-  return spec_.standardSize(2 * t.halfW(), 2 * t.halfH());
+  return params_.standardSize(2 * t.halfW(), 2 * t.halfH());
 }
 
 std::int32_t NetItem::Normalize(std::int32_t requested, double pi) const {
-  return spec_.normalize(requested, pi);
+  return params_.normalize(requested, pi);
 }
 
 std::optional<Grid> NetItem::Tiles(double s, const Target& t) const {
   const long double ls = s;
-  return Grid{TileCount(t.halfW(), spec_.cx * ls), TileCount(t.halfH(), spec_.cy * ls)};
+  return Grid{TileCount(t.halfW(), params_.cx * ls), TileCount(t.halfH(), params_.cy * ls)};
 }
 
 std::string NetItem::StatusPrefix(LabelKind kind, std::string_view) const {
-  return NetLabel(spec_.name, kind);
+  return NetLabel(params_.name, kind);
 }
 
 void DrawFrame(const DrawArgs& args) {
@@ -55,20 +55,20 @@ void DrawFrame(const DrawArgs& args) {
 }
 
 void NetItem::Draw(const DrawArgs& args) const {
-  if (spec_.frame) DrawFrame(args);
+  if (params_.frame) DrawFrame(args);
   const Grid grid = *Tiles(args.s, args.target);
   const long double s = args.s;
-  const long double ox = spec_.ox(s);
-  const long double oy = spec_.oy(s);
+  const long double ox = params_.ox(s);
+  const long double oy = params_.oy(s);
   auto place = [&](int index, long double pitch, long double offset) -> double {
     const long double at = index * pitch * s + offset;
-    return spec_.truncateOrigin ? std::trunc(at) : static_cast<double>(at);
+    return params_.truncateOrigin ? std::trunc(at) : static_cast<double>(at);
   };
   for (int i = 0; i < grid.columns; ++i) {
-    const double X0 = place(i, spec_.px, ox);
+    const double X0 = place(i, params_.px, ox);
     for (int j = 0; j < grid.rows; ++j) {
       if (args.Cancelled()) return;
-      spec_.drawTile({args.canvas, args.s, X0, place(j, spec_.py, oy), args.pi});
+      params_.drawTile({args.canvas, args.s, X0, place(j, params_.py, oy), args.pi});
     }
   }
 }

@@ -19,7 +19,7 @@ struct TileArgs {
   void Face(int n, double u, double v, double X, double Y) const;
 };
 
-struct NetItemSpec {
+struct NetItemParams {
   NetType type;
   std::string_view name;  // the label's stem, e.g. "正四面体(The tetrahedron)"
   // Standard size from the even dimensions 2·halfW and 2·halfH.
@@ -38,11 +38,11 @@ struct NetItemSpec {
 // The target rectangle drawn once more: a frame along the printable area on paper.
 void DrawFrame(const DrawArgs& args);
 
-// A net drawn from a spec under the net rule and the tiling of the drawing job.
+// A net drawn from its data under the net rule and the tiling of the drawing job.
 class NetItem final : public DrawingItem {
  public:
-  explicit constexpr NetItem(const NetItemSpec& spec) : spec_(spec) {}
-  NetType Type() const override { return spec_.type; }
+  explicit constexpr NetItem(const NetItemParams& params) : params_(params) {}
+  NetType Type() const override { return params_.type; }
   SizeRule Rule() const override { return SizeRule::kNet; }
   int StandardSize(const Target& t) const override;
   std::int32_t Normalize(std::int32_t requested, double pi) const override;
@@ -51,7 +51,7 @@ class NetItem final : public DrawingItem {
   void Draw(const DrawArgs& args) const override;
 
  private:
-  const NetItemSpec& spec_;
+  const NetItemParams& params_;
 };
 
 // The net rule's three labels: stem + "です。" + the normalisation note, then "サイズは".

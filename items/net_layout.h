@@ -162,7 +162,7 @@ constexpr bool WellFormed(const Layout& layout) {
 // Draws the faces of one tile: group by group, repeat by repeat, faces in table order.
 void DrawLayout(const TileArgs& tile, const Layout& layout);
 
-// A tile function for NetItemSpec::drawTile that draws `L`.
+// A tile function for NetItemParams::drawTile that draws `L`.
 template <const Layout& L>
 void LayoutTile(const TileArgs& tile) {
   static_assert(WellFormed(L));

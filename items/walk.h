@@ -56,7 +56,7 @@ constexpr bool WellFormed(const Walk& walk) {
 // Draws the faces of one tile in walk order.
 void DrawWalk(const TileArgs& tile, const Walk& walk);
 
-// A tile function for NetItemSpec::drawTile that walks `W`.
+// A tile function for NetItemParams::drawTile that walks `W`.
 template <const Walk& W>
 void WalkTile(const TileArgs& tile) {
   static_assert(WellFormed(W));

@@ -83,7 +83,7 @@ constexpr Group kIcosaGroups[] = {
 };
 constexpr Layout kIcosaLayout{IcosaLengths, kIcosaGroups};
 
-constexpr NetItemSpec kDodeca{
+constexpr NetItemParams kDodeca{
     .type = 3,
     .name = "正十二面体(The dodecahedron)",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 9, h2 / 6); },
@@ -100,7 +100,7 @@ constexpr NetItemSpec kDodeca{
     .drawTile = LayoutTile<kDodecaLayout>,
 };
 
-constexpr NetItemSpec kIcosa{
+constexpr NetItemParams kIcosa{
     .type = 4,
     .name = "正二十面体(The icosahedron)",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 6, h2 / 3); },

@@ -60,7 +60,7 @@ void OctaTile(const TileArgs& t) {
   for (const Tri& f : faces) t.Face(3, 0, f.v, std::trunc(f.x), std::trunc(f.y));
 }
 
-constexpr NetItemSpec kTetra{
+constexpr NetItemParams kTetra{
     .type = 0,
     .name = "正四面体(The tetrahedron)",
     .standardSize = [](int w2, int h2) { return std::min(TruncMul(w2, 0.4L), TruncMul(h2, 1.0L / 2.2)); },
@@ -74,7 +74,7 @@ constexpr NetItemSpec kTetra{
     .drawTile = TetraTile,
 };
 
-constexpr NetItemSpec kCube{
+constexpr NetItemParams kCube{
     .type = 1,
     .name = "立方体(The hexahedron(cube))",
     .standardSize = [](int w2, int h2) {
@@ -90,7 +90,7 @@ constexpr NetItemSpec kCube{
     .drawTile = CubeTile,
 };
 
-constexpr NetItemSpec kOcta{
+constexpr NetItemParams kOcta{
     .type = 2,
     .name = "正八面体(The octahedron)",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 4, h2 / 3); },

@@ -115,7 +115,7 @@ constexpr Group kIcosidodecaGroups[] = {
 };
 constexpr Layout kIcosidodecaLayout{IcosidodecaLengths, kIcosidodecaGroups};
 
-constexpr NetItemSpec kGreatRhombicubocta{
+constexpr NetItemParams kGreatRhombicubocta{
     .type = 13,
     .name = "大菱形立方八面体(The rhombitruncated cuboctahedron)",
     .standardSize = [](int w2, int h2) { return StandardSize(w2 / 15, h2); },
@@ -144,7 +144,7 @@ constexpr NetItemSpec kGreatRhombicubocta{
     .drawTile = LayoutTile<kCuboctaLayout>,
 };
 
-constexpr NetItemSpec kGreatRhombicosidodeca{
+constexpr NetItemParams kGreatRhombicosidodeca{
     .type = 14,
     .name = "大菱形二十面十二面体(The rhombitruncated icosidodecahedron)",
     .standardSize = [](int w2, int h2) { return StandardSize(w2 / 26, h2); },

@@ -105,7 +105,7 @@ constexpr Group kIcosidodecaGroups[] = {
 };
 constexpr Layout kIcosidodecaLayout{IcosidodecaLengths, kIcosidodecaGroups};
 
-constexpr NetItemSpec kSmallRhombicubocta{
+constexpr NetItemParams kSmallRhombicubocta{
     .type = 15,
     .name = "小菱形立方八面体(The rhombicuboctahedron)",
     .standardSize = [](int w2, int h2) { return StandardSize(w2 / 9, h2); },
@@ -124,7 +124,7 @@ constexpr NetItemSpec kSmallRhombicubocta{
     .drawTile = LayoutTile<kCuboctaLayout>,
 };
 
-constexpr NetItemSpec kSmallRhombicosidodeca{
+constexpr NetItemParams kSmallRhombicosidodeca{
     .type = 16,
     .name = "小菱形二十面十二面体(The rhombicosidodecahedron)",
     .standardSize = [](int w2, int h2) { return StandardSize(TruncMul(w2, 1.0L / 15.5), h2); },

@@ -127,7 +127,7 @@ constexpr Group kDodecaGroups[] = {
 };
 constexpr Layout kDodecaLayout{DodecaLengths, kDodecaGroups};
 
-constexpr NetItemSpec kSnubCube{
+constexpr NetItemParams kSnubCube{
     .type = 17,
     .name = "変形立方体(The snub cube)",
     .standardSize = [](int w2, int h2) { return StandardSize(w2, h2, 1.0L / 9.5); },
@@ -156,7 +156,7 @@ constexpr NetItemSpec kSnubCube{
     .drawTile = LayoutTile<kCubeLayout>,
 };
 
-constexpr NetItemSpec kSnubDodeca{
+constexpr NetItemParams kSnubDodeca{
     .type = 18,
     .name = "変形十二面体(The snub dodecahedron)",
     .standardSize = [](int w2, int h2) { return StandardSize(w2, h2, 1.0L / 16.5); },

@@ -140,7 +140,7 @@ constexpr Step kIcosidodecaSteps[] = {
 };
 constexpr walk::Walk kIcosidodecaWalk{QuasiLengths, kIcosidodecaSteps};
 
-constexpr NetItemSpec kCubocta{
+constexpr NetItemParams kCubocta{
     .type = 11,
     .name = "立方八面体(The cuboctahedron)",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 7, TruncMul(h2, 1.0L / 3.2)); },
@@ -156,7 +156,7 @@ constexpr NetItemSpec kCubocta{
     .drawTile = LayoutTile<kCuboctaLayout>,
 };
 
-constexpr NetItemSpec kIcosidodeca{
+constexpr NetItemParams kIcosidodeca{
     .type = 12,
     .name = "二十面十二面体(The icosidodecahedron)",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 11, TruncMul(h2, 1.0L / 3.2)); },

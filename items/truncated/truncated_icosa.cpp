@@ -55,7 +55,7 @@ constexpr Group kGroups[] = {
 };
 constexpr Layout kLayout{IcosaLengths, kGroups};
 
-constexpr NetItemSpec kTruncatedIcosa{
+constexpr NetItemParams kTruncatedIcosa{
     .type = 10,
     .name = "切頭二十面体(The truncated icosahedron)",
     .standardSize =

@@ -90,7 +90,7 @@ constexpr Layout kDodecaLayout{DodecaLengths, kDodecaGroups};
 
 int WidthOrHeight(int widthTerm, int h2) { return std::min(widthTerm, TruncMul(h2, 1.0L / 5.2)); }
 
-constexpr NetItemSpec kTruncatedOcta{
+constexpr NetItemParams kTruncatedOcta{
     .type = 8,
     .name = "切頭八面体(The truncated octahedron)",
     .standardSize = [](int w2, int h2) { return WidthOrHeight(w2 / 10, h2); },
@@ -110,7 +110,7 @@ constexpr NetItemSpec kTruncatedOcta{
     .drawTile = LayoutTile<kOctaLayout>,
 };
 
-constexpr NetItemSpec kTruncatedDodeca{
+constexpr NetItemParams kTruncatedDodeca{
     .type = 9,
     .name = "切頭十二面体(The truncated dodecahedron)",
     .standardSize = [](int w2, int h2) { return WidthOrHeight(w2 / 19, h2); },

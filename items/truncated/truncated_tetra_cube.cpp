@@ -70,7 +70,7 @@ constexpr Face kBelowAbove[] = {
 constexpr Group kCubeGroups[] = {{.count = 4, .faces = kRow}, {.faces = kBelowAbove}};
 constexpr Layout kCubeLayout{CubeLengths, kCubeGroups};
 
-constexpr NetItemSpec kTruncatedTetra{
+constexpr NetItemParams kTruncatedTetra{
     .type = 6,
     .name = "切頭四面体(The truncated tetrahedron)",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 7, TruncMul(h2, 1.0L / 3.2)); },
@@ -91,7 +91,7 @@ long double R8(long double s) {
   return l[kr8];
 }
 
-constexpr NetItemSpec kTruncatedCube{
+constexpr NetItemParams kTruncatedCube{
     .type = 7,
     .name = "切頭六面体(The truncated hexahedron(cube))",
     .standardSize = [](int w2, int h2) { return std::min(w2 / 11, TruncMul(h2, 1.0L / 5.2)); },

@@ -20,9 +20,10 @@ constexpr int kMaxTarget = 20000;
 constexpr long kMaxCoordinate = 10'000'000;
 // A run whose canvas gets more calls than this is reported: the drawing is out of bounds.
 constexpr long kMaxCalls = 2'000'000;
-// Small sizes on big targets make about (W / s) · (H / s) tiles, 10^8 for size 1 on the largest
-// page: bounded, but minutes of work. The fuzzer shrinks such targets so each run stays fast.
-constexpr long double kMaxCells = 4000;
+// Small sizes on big targets make about (W / s) · (H / s) tiles: size 1 on the largest page gives
+// some 10^10 canvas calls (the kaleidoscope parts), hours of work. The fuzzer shrinks such
+// targets so each run stays fast; the window offers Cancel for them.
+constexpr long double kMaxCells = 1500;
 
 [[noreturn]] void Fail(const char* what, long value) {
   std::fprintf(stderr, "job_fuzzer: %s (%ld)\n", what, value);

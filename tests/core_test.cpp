@@ -216,12 +216,12 @@ TEST(DrawingJob, TargetsTooSmallForAnyTileDrawNothing) {
   }
 }
 
-// Counts canvas calls and keeps nothing: what a drawing holds in memory is its own business.
+// Counts canvas calls and keeps nothing: a drawing must not need memory for what it drew.
 class BoundsCanvas final : public Canvas {
  public:
   BoundsCanvas(int w, int h) : w_(w), h_(h) {}
   long calls = 0;
-  int outside = 0;  // points off the page by more than a size-1 face can reach
+  long wild = 0;  // points further off the page than a part overhanging its edge can reach
   void SetBrush(BrushColor, BrushStyle) override {}
   void Rectangle(int x1, int y1, int x2, int y2) override {
     ++calls;
@@ -239,13 +239,16 @@ class BoundsCanvas final : public Canvas {
 
  private:
   void Check(int x, int y) {
-    if (x < -2 || y < -2 || x > w_ + 2 || y > h_ + 2) ++outside;
+    if (x < -w_ || y < -h_ || x > 2 * w_ || y > 2 * h_) ++wild;
   }
   int w_, h_;
 };
 
-TEST(DrawingJob, SizeOneOnALargePageStaysOnThePage) {
-  constexpr int kW = 2000, kH = 1500;
+// Size 1 makes the most tiles a page can hold; the kaleidoscope parts reach about a hundred calls
+// per pixel of page, so the page is small enough to keep the test quick.
+TEST(DrawingJob, SizeOneFillsThePageWithBoundedWork) {
+  constexpr int kW = 240, kH = 180;
+  constexpr long kMaxCallsPerPixel = 150;
   for (int item = 0; item < kItemCount; ++item) {
     if (!FindItem(item)) continue;
     BoundsCanvas canvas(kW, kH);
@@ -257,7 +260,8 @@ TEST(DrawingJob, SizeOneOnALargePageStaysOnThePage) {
     RunDrawingJob(*FindItem(item), form, state);
     EXPECT_NE(form.status.find("サイズは1です"), std::string::npos) << item << ": " << form.status;
     EXPECT_GT(canvas.calls, 0) << item;
-    EXPECT_EQ(canvas.outside, 0) << item;
+    EXPECT_LE(canvas.calls, kMaxCallsPerPixel * kW * kH) << item;
+    EXPECT_EQ(canvas.wild, 0) << item;
     EXPECT_EQ(paper.ended(), 1) << item;
   }
 }

@@ -2,7 +2,6 @@
 // the steady clock then (nanoseconds) and the peak resident memory (KiB) for BM_Startup.
 #include <QApplication>
 #include <QEvent>
-#include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
 #include <chrono>
@@ -10,9 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/form1.h"
-#include "app/form2.h"
-#include "app/form3.h"
+#include "app/program.h"
 
 namespace {
 
@@ -53,20 +50,12 @@ class FirstPaint final : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The same start as the program's main(), then the window and its dialogs.
+  // The same start as the program's main().
   QApplication app(argc, argv);
-  QApplication::setApplicationName("KORVESTA");
-  QApplication::setApplicationVersion("1.2");
   QTranslator qtTranslator;
-  if (qtTranslator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
-  korvesta::InstallFontSubstitutes();
-  QApplication::setFont(korvesta::ProgramFont(12));
-  korvesta::TForm1 form1;
-  korvesta::TForm2 form2(&form1);
-  korvesta::TForm3 form3(&form1);
-  form1.SetDialogs(&form2, &form3);
+  korvesta::PrepareApplication(qtTranslator);
+  korvesta::ProgramWindows windows;
+  korvesta::TForm1& form1 = windows.form1;
   FirstPaint probe;
   form1.installEventFilter(&probe);
   QTimer::singleShot(10000, [] { QApplication::exit(1); });  // never painted: report failure

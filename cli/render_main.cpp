@@ -125,20 +125,6 @@ Options ParseArgs(int argc, char** argv) {
   return options;
 }
 
-// The renderer's view of the window: the status line joins the trace in call order.
-class TraceForm final : public PlainForm {
- public:
-  TraceForm(TraceCanvas& trace, int width, int height, Printer& printer)
-      : PlainForm(trace, width, height, printer), trace_(trace) {}
-  void SetStatusText(std::string_view text) override {
-    PlainForm::SetStatusText(text);
-    trace_.Status(text);
-  }
-
- private:
-  TraceCanvas& trace_;
-};
-
 // Runs the job into a trace on `out` as it draws: a small size on a large page makes millions
 // of lines, which must not be held in memory first.
 int WriteTrace(const Options& options, const DrawingItem& item, std::ostream& out) {

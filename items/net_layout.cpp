@@ -7,14 +7,6 @@
 
 namespace korvesta::layout {
 
-namespace {
-
-// A face's centre and a group's base point are held as the doubles the face primitive receives.
-struct Centre {
-  double x = 0;
-  double y = 0;
-};
-
 long double Evaluate(const Term& term, const Lengths& lengths, int index, const Angle& turn,
                      double pi) {
   if (term.IsZero()) return 0;
@@ -28,8 +20,6 @@ long double Evaluate(const Term& term, const Lengths& lengths, int index, const 
   const long double k = term.kStep == 0 ? term.k : term.k + term.kStep * index;
   return (term.a * f + term.c) * (k * lengths[term.len]);
 }
-
-}  // namespace
 
 void DrawLayout(const TileArgs& tile, const Layout& layout) {
   // The lengths depend on s alone: one evaluation per tile gives the drawing's values.

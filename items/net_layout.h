@@ -97,6 +97,16 @@ constexpr Term Turning(Term term, Angle step) {
   return term;
 }
 
+// The term's value in repeat `index` of a group whose angles lose `turn`.
+long double Evaluate(const Term& term, const Lengths& lengths, int index, const Angle& turn,
+                     double pi);
+
+// A face's centre and a base point are held as the doubles the face primitive receives.
+struct Centre {
+  double x = 0;
+  double y = 0;
+};
+
 // Where a coordinate starts: the tile origin, the group's base point, or face 1, 2, ... of the
 // current repeat of the group.
 inline constexpr int kOrigin = -1;

@@ -38,6 +38,11 @@ struct PartItemParams {
   void (*drawPart)(const PartArgs& part) = nullptr;
 };
 
+// Extents shared by several parts: W div 2, the whole width, the whole height.
+inline long double ExtentHalfW(const Target& t) { return t.halfW(); }
+inline long double ExtentW(const Target& t) { return t.W; }
+inline long double ExtentH(const Target& t) { return t.H; }
+
 // A part drawn from its parameters: tiled column by column, top to bottom, or drawn once.
 class PartItem final : public DrawingItem {
  public:

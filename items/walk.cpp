@@ -3,28 +3,17 @@
 #include "items/walk.h"
 
 #include <array>
-#include <cmath>
 
 namespace korvesta::walk {
 
 namespace {
 
-// (a·fn(π·p·q) + c)·(k·len), in this order.
-long double Evaluate(const Term& term, const Lengths& lengths, double pi) {
-  if (term.IsZero()) return 0;
-  long double f = 1;
-  if (term.fn != layout::Fn::kOne) {
-    const long double angle = pi * term.angle.p * term.angle.q;
-    f = term.fn == layout::Fn::kCos ? std::cos(angle) : std::sin(angle);
-  }
-  return (term.a * f + term.c) * (term.k * lengths[term.len]);
-}
+using layout::Centre;
 
-// Centres are held as the doubles the face primitive receives, like those of a layout.
-struct Centre {
-  double x = 0;
-  double y = 0;
-};
+// A walk's terms neither step nor turn: each is its value in a group's first repeat.
+long double Evaluate(const Term& term, const Lengths& lengths, double pi) {
+  return layout::Evaluate(term, lengths, 0, {}, pi);
+}
 
 }  // namespace
 

@@ -90,4 +90,18 @@ class PlainForm : public FormView {
   Printer& printer_;
 };
 
+// A plain form whose status line joins the trace in call order: the renderer's and the tests'.
+class TraceForm final : public PlainForm {
+ public:
+  TraceForm(TraceCanvas& trace, int width, int height, Printer& printer)
+      : PlainForm(trace, width, height, printer), trace_(trace) {}
+  void SetStatusText(std::string_view text) override {
+    PlainForm::SetStatusText(text);
+    trace_.Status(text);
+  }
+
+ private:
+  TraceCanvas& trace_;
+};
+
 }  // namespace korvesta

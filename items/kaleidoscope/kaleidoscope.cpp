@@ -71,17 +71,14 @@ void DrawKaleidoscopePart(const PartArgs& part) {
 }
 
 long double CentreY(int j, long double s) { return (0.1L * s + s) + (j * 0.98L) * s; }
-long double HalfWidth(const Target& t) { return t.halfW(); }
-long double FullWidth(const Target& t) { return t.W; }
-long double FullHeight(const Target& t) { return t.H; }
 
 constexpr PartItemParams kTetra{
     .type = 19,
     .label = "４面角万華鏡のパーツです。２４個必要です。",
     .kx = 1.0L / 4.7,
     .ky = 1.0L / 1.2,
-    .columnsExtent = HalfWidth,
-    .rowsExtent = FullHeight,
+    .columnsExtent = ExtentHalfW,
+    .rowsExtent = ExtentH,
     .x0 = [](int i, long double s) { return ((2 * i) * 1.05L) * s + s + 0.1L * s; },
     .y0 = CentreY,
     .drawPart = DrawKaleidoscopePart<kTetraSectors>,
@@ -92,8 +89,8 @@ constexpr PartItemParams kOcta{
     .label = "８面角万華鏡のパーツです。４８個必要です。",
     .kx = 1.0L / 4.7,
     .ky = 1.0L / 1.2,
-    .columnsExtent = HalfWidth,
-    .rowsExtent = FullHeight,
+    .columnsExtent = ExtentHalfW,
+    .rowsExtent = ExtentH,
     .x0 = [](int i, long double s) { return ((i * 1.8L) * 1.05L) * s + 0.8L * s + 0.1L * s; },
     .y0 = CentreY,
     .drawPart = DrawKaleidoscopePart<kOctaSectors>,
@@ -104,8 +101,8 @@ constexpr PartItemParams kIcosa{
     .label = "２０面角万華鏡のパーツです。１２０個必要です。",
     .kx = 1.0L / 4.7,
     .ky = 1.0L / 1.2,
-    .columnsExtent = FullWidth,
-    .rowsExtent = FullHeight,
+    .columnsExtent = ExtentW,
+    .rowsExtent = ExtentH,
     .x0 = [](int i, long double s) { return (i * 1.05L) * s + 0.1L * s; },
     .y0 = CentreY,
     .drawPart = DrawKaleidoscopePart<kIcosaSectors>,

@@ -133,7 +133,6 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   }
 }
 
-long double HalfWidth(const Target& t) { return t.halfW(); }
 long double PitchedHeight(const Target& t) { return t.H * (1.0L / 1.4); }
 
 constexpr PartItemParams kStellatedOctahedron{
@@ -141,7 +140,7 @@ constexpr PartItemParams kStellatedOctahedron{
     .label = "ケプラーの星形８面体のパーツです。８個必要です。",
     .kx = 1.0L / 4.8,
     .ky = 1.0L / 1.2,
-    .columnsExtent = HalfWidth,
+    .columnsExtent = ExtentHalfW,
     .rowsExtent = PitchedHeight,
     .x0 = [](int i, long double s) { return i * 2.2L * s + s + s * 0.25L; },
     .y0 = [](int j, long double s) { return j * 1.4L * s + 5 * s * (1.0L / 6); },
@@ -153,7 +152,7 @@ constexpr PartItemParams kSmallStellatedDodecahedron{
     .label = "ケプラーの小星形１２面体のパーツです。１２個必要です。",
     .kx = 1.0L / 4.5,
     .ky = 1.0L / 1.2,
-    .columnsExtent = HalfWidth,
+    .columnsExtent = ExtentHalfW,
     .rowsExtent = PitchedHeight,
     .x0 = [](int i, long double s) { return i * 2.2L * s + s + s * (1.0L / 6); },
     .y0 = [](int j, long double s) { return j * 1.4L * s + 1.2L * s; },
@@ -165,7 +164,7 @@ constexpr PartItemParams kGreatDodecahedron{
     .label = "ポアンソの大１２面体のパーツです。２０個必要です。",
     .kx = 1.0L / 5.1,
     .ky = 1.0L / 1.2,
-    .columnsExtent = HalfWidth,
+    .columnsExtent = ExtentHalfW,
     .rowsExtent = PitchedHeight,
     .x0 = [](int i, long double s) { return i * 2 * s + s + s * (1.0L / 6); },
     .y0 = [](int j, long double s) { return j * 1.75L * s + 1.1L * s; },
@@ -177,7 +176,7 @@ constexpr PartItemParams kGreatStellatedDodecahedron{
     .label = "ケプラーの大星形１２面体のパーツです。２０個必要です。",
     .kx = 1.0L / 5.5,
     .ky = 1.0L / 1.2,
-    .columnsExtent = HalfWidth,
+    .columnsExtent = ExtentHalfW,
     .rowsExtent = PitchedHeight,
     .x0 = [](int i, long double s) { return i * 2.7L * s + s + 0.4L * s; },
     .y0 = [](int j, long double s) { return j * 1.9L * s + 1.6L * s; },

@@ -11,12 +11,6 @@ namespace {
 
 constexpr const char* kCubocta = "立方八面体(The cuboctahedron)です。";
 constexpr const char* kIcosidodeca = "二十面十二面体(The icosidodecahedron)です。";
-constexpr const char* kValid = "規格化は有効です。";
-constexpr const char* kFailed = "規格化に失敗しました。";
-
-std::string Status(const char* stem, const char* note, int size) {
-  return std::string(stem) + note + "サイズは" + std::to_string(size) + "です";
-}
 
 TEST(CuboctaIcosidodecaNets, WorkedFigures) {
   const Figure figures[] = {

@@ -9,12 +9,6 @@ namespace {
 
 constexpr const char* kDodeca = "正十二面体(The dodecahedron)です。";
 constexpr const char* kIcosa = "正二十面体(The icosahedron)です。";
-constexpr const char* kValid = "規格化は有効です。";
-constexpr const char* kFailed = "規格化に失敗しました。";
-
-std::string Status(const char* stem, const char* note, int size) {
-  return std::string(stem) + note + "サイズは" + std::to_string(size) + "です";
-}
 
 TEST(DodecaIcosaNets, WorkedFigures) {
   const Figure figures[] = {

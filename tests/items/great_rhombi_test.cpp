@@ -8,17 +8,13 @@ namespace korvesta::testing {
 namespace {
 
 std::string Cubocta(const char* note, int size) {
-  return std::string("大菱形立方八面体(The rhombitruncated cuboctahedron)です。") + note +
-         "サイズは" + std::to_string(size) + "です";
+  return Status("大菱形立方八面体(The rhombitruncated cuboctahedron)です。", note, size);
 }
 std::string Icosidodeca(const char* note, int size) {
-  return std::string("大菱形二十面十二面体(The rhombitruncated icosidodecahedron)です。") + note +
-         "サイズは" + std::to_string(size) + "です";
+  return Status("大菱形二十面十二面体(The rhombitruncated icosidodecahedron)です。", note, size);
 }
 
 TEST(GreatRhombiNets, WorkedFigures) {
-  const char* valid = "規格化は有効です。";
-  const char* failed = "規格化に失敗しました。";
   const Figure figures[] = {
       {13, "標準", false, 530, 405, Cubocta("", 35), 1, 1},
       {14, "標準", false, 530, 405, Icosidodeca("", 20), 1, 1},
@@ -26,10 +22,10 @@ TEST(GreatRhombiNets, WorkedFigures) {
       // The fourth row starts at y = 396.5 and is cut off by the image's bottom.
       {14, "8", false, 530, 405, Icosidodeca("", 8), 2, 4},
       // 120/√(6√2 + 13) = 25.89, 200/... = 43.15; 120/√(12√5 + 31) = 15.78, 2/7.60 = 0.26.
-      {13, "60", true, 530, 405, Cubocta(valid, 25), 1, 1},
-      {13, "100", true, 530, 405, Cubocta(failed, 35), 1, 1},
-      {14, "60", true, 530, 405, Icosidodeca(valid, 15), 1, 2},
-      {14, "1", true, 530, 405, Icosidodeca(failed, 20), 1, 1},
+      {13, "60", true, 530, 405, Cubocta(kValid, 25), 1, 1},
+      {13, "100", true, 530, 405, Cubocta(kFailed, 35), 1, 1},
+      {14, "60", true, 530, 405, Icosidodeca(kValid, 15), 1, 2},
+      {14, "1", true, 530, 405, Icosidodeca(kFailed, 20), 1, 1},
   };
   ExpectFigures(figures, {{13, 26}, {14, 62}});
 }

@@ -22,17 +22,7 @@ inline TracedJob TraceJob(const DrawingItem& item, int width, int height, const 
   std::ostringstream out;
   TraceCanvas canvas(out);
   CanvasPrinter printer(canvas, width, height);
-  // The status line goes into the trace where the job writes it.
-  class TracedForm final : public PlainForm {
-   public:
-    using PlainForm::PlainForm;
-    TraceCanvas* trace = nullptr;
-    void SetStatusText(std::string_view text) override {
-      PlainForm::SetStatusText(text);
-      trace->Status(text);
-    }
-  } form(canvas, width, height, printer);
-  form.trace = &canvas;
+  TraceForm form(canvas, width, height, printer);
   form.sizeText = size;
   form.printerChecked = toPrinter;
   DrawingState state = InitialDrawingState();

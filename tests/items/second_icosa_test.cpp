@@ -11,9 +11,7 @@ namespace {
 constexpr int kItem = 5;
 constexpr const char* kIcosa = "正二十面体(The icosahedron)です。";
 
-std::string Status(const char* note, int size) {
-  return std::string(kIcosa) + note + "サイズは" + std::to_string(size) + "です";
-}
+std::string Icosa(const char* note, int size) { return Status(kIcosa, note, size); }
 
 TEST(SecondIcosaNet, SizesAndLabels) {
   struct Case {
@@ -23,19 +21,19 @@ TEST(SecondIcosaNet, SizesAndLabels) {
     std::string status;
   } cases[] = {
       // min(trunc(530·(1/5.3)), 404 div 3) = min(100, 134).
-      {"標準", false, 530, 405, Status("", 100)},
-      {"標準", true, 530, 405, Status("規格化に失敗しました。", 100)},
+      {"標準", false, 530, 405, Icosa("", 100)},
+      {"標準", true, 530, 405, Icosa(kFailed, 100)},
       // trunc(50·1.051462) = 52.
-      {"50", true, 530, 405, Status("規格化は有効です。", 52)},
+      {"50", true, 530, 405, Icosa(kValid, 52)},
       // trunc(96·1.051462) = 100 reaches the standard size.
-      {"96", true, 530, 405, Status("規格化に失敗しました。", 100)},
-      {"100", false, 530, 405, Status("", 100)},
-      {"99", false, 530, 405, Status("", 99)},
-      {"0", false, 530, 405, Status("", 100)},
-      {"-7", false, 530, 405, Status("", 100)},
+      {"96", true, 530, 405, Icosa(kFailed, 100)},
+      {"100", false, 530, 405, Icosa("", 100)},
+      {"99", false, 530, 405, Icosa("", 99)},
+      {"0", false, 530, 405, Icosa("", 100)},
+      {"-7", false, 530, 405, Icosa("", 100)},
       // The height decides: 332 div 3 = 110 against trunc(1000·(1/5.3)) = 188.
-      {"標準", false, 1000, 333, Status("", 110)},
-      {"標準", false, 1060, 2000, Status("", 200)},
+      {"標準", false, 1000, 333, Icosa("", 110)},
+      {"標準", false, 1060, 2000, Icosa("", 200)},
   };
   for (const Case& c : cases) {
     Drawing d;
@@ -129,7 +127,7 @@ TEST(SecondIcosaNet, FrameThenLines) {
   const TracedJob screen = TraceJob(*FindItem(kItem), 531, 405, "標準", false);
   ASSERT_EQ(screen.lines.size(), 3u + 19 * 4);
   EXPECT_EQ(screen.lines[0], "rect 0 0 530 404");
-  EXPECT_EQ(screen.lines[1], "status " + Status("", 100));
+  EXPECT_EQ(screen.lines[1], "status " + Icosa("", 100));
   EXPECT_EQ(screen.lines[2], "rect 0 0 530 404");
   EXPECT_EQ(screen.lines[3], "moveto 65 115");
   EXPECT_EQ(screen.lines[4], "lineto 15 28");

@@ -8,30 +8,26 @@ namespace korvesta::testing {
 namespace {
 
 std::string Cubocta(const char* note, int size) {
-  return std::string("小菱形立方八面体(The rhombicuboctahedron)です。") + note + "サイズは" +
-         std::to_string(size) + "です";
+  return Status("小菱形立方八面体(The rhombicuboctahedron)です。", note, size);
 }
 std::string Icosidodeca(const char* note, int size) {
-  return std::string("小菱形二十面十二面体(The rhombicosidodecahedron)です。") + note + "サイズは" +
-         std::to_string(size) + "です";
+  return Status("小菱形二十面十二面体(The rhombicosidodecahedron)です。", note, size);
 }
 
 TEST(SmallRhombiNets, WorkedFigures) {
-  const char* valid = "規格化は有効です。";
-  const char* failed = "規格化に失敗しました。";
   const Figure figures[] = {
       {15, "標準", false, 530, 405, Cubocta("", 58), 1, 1},
       {16, "標準", false, 530, 405, Icosidodeca("", 34), 1, 1},
       {15, "20", false, 530, 405, Cubocta("", 20), 2, 3},
       {16, "20", false, 530, 405, Icosidodeca("", 20), 1, 2},
       // 80/√(2√2 + 5) = 28.59, 162/... = 57.90, 164/... = 58.62.
-      {15, "40", true, 530, 405, Cubocta(valid, 28), 2, 2},
-      {15, "81", true, 530, 405, Cubocta(valid, 57), 1, 1},
-      {15, "82", true, 530, 405, Cubocta(failed, 58), 1, 1},
+      {15, "40", true, 530, 405, Cubocta(kValid, 28), 2, 2},
+      {15, "81", true, 530, 405, Cubocta(kValid, 57), 1, 1},
+      {15, "82", true, 530, 405, Cubocta(kFailed, 58), 1, 1},
       // 80/√(4√5 + 11) = 17.91, 150/... = 33.59, 152/... = 34.04.
-      {16, "40", true, 530, 405, Icosidodeca(valid, 17), 2, 2},
-      {16, "75", true, 530, 405, Icosidodeca(valid, 33), 1, 1},
-      {16, "76", true, 530, 405, Icosidodeca(failed, 34), 1, 1},
+      {16, "40", true, 530, 405, Icosidodeca(kValid, 17), 2, 2},
+      {16, "75", true, 530, 405, Icosidodeca(kValid, 33), 1, 1},
+      {16, "76", true, 530, 405, Icosidodeca(kFailed, 34), 1, 1},
   };
   ExpectFigures(figures, {{15, 26}, {16, 62}});
 }

@@ -7,29 +7,25 @@ namespace korvesta::testing {
 namespace {
 
 std::string Cube(const char* note, int size) {
-  return std::string("変形立方体(The snub cube)です。") + note + "サイズは" + std::to_string(size) +
-         "です";
+  return Status("変形立方体(The snub cube)です。", note, size);
 }
 std::string Dodeca(const char* note, int size) {
-  return std::string("変形十二面体(The snub dodecahedron)です。") + note + "サイズは" +
-         std::to_string(size) + "です";
+  return Status("変形十二面体(The snub dodecahedron)です。", note, size);
 }
 
 TEST(SnubNets, WorkedFigures) {
-  const char* valid = "規格化は有効です。";
-  const char* failed = "規格化に失敗しました。";
   const Figure figures[] = {
       {17, "標準", false, 530, 405, Cube("", 55), 1, 1},
       {18, "標準", false, 530, 405, Dodeca("", 32), 1, 1},
       {17, "20", false, 530, 405, Cube("", 20), 2, 3},
       {18, "20", false, 530, 405, Dodeca("", 20), 1, 2},
       // 80 × 0.3721... = 29.77 and 80 × 0.2319... = 18.55.
-      {17, "40", true, 530, 405, Cube(valid, 29), 2, 2},
-      {18, "40", true, 530, 405, Dodeca(valid, 18), 1, 2},
-      {17, "100", true, 530, 405, Cube(failed, 55), 1, 1},
-      {18, "100", true, 530, 405, Dodeca(failed, 32), 1, 1},
-      {17, "1", true, 530, 405, Cube(failed, 55), 1, 1},
-      {18, "1", true, 530, 405, Dodeca(failed, 32), 1, 1},
+      {17, "40", true, 530, 405, Cube(kValid, 29), 2, 2},
+      {18, "40", true, 530, 405, Dodeca(kValid, 18), 1, 2},
+      {17, "100", true, 530, 405, Cube(kFailed, 55), 1, 1},
+      {18, "100", true, 530, 405, Dodeca(kFailed, 32), 1, 1},
+      {17, "1", true, 530, 405, Cube(kFailed, 55), 1, 1},
+      {18, "1", true, 530, 405, Dodeca(kFailed, 32), 1, 1},
       {17, "54.9", false, 530, 405, Cube("", 54), 1, 1},
       {17, "55", false, 530, 405, Cube("", 55), 1, 1},
   };

@@ -17,6 +17,14 @@
 
 namespace korvesta::testing {
 
+// The status line's normalisation notes, and a net's whole status line.
+inline constexpr const char* kValid = "規格化は有効です。";
+inline constexpr const char* kFailed = "規格化に失敗しました。";
+
+inline std::string Status(const std::string& label, const char* note, int size) {
+  return label + note + "サイズは" + std::to_string(size) + "です";
+}
+
 // One worked figure: item, size text and check box on a target; the status line and the grid.
 struct Figure {
   int item;

@@ -6,24 +6,23 @@
 namespace korvesta::testing {
 namespace {
 
-std::string Status(const char* note, int size) {
-  return std::string("切頭二十面体(The truncated icosahedron)です。") + note + "サイズは" +
-         std::to_string(size) + "です";
+std::string Icosa(const char* note, int size) {
+  return Status("切頭二十面体(The truncated icosahedron)です。", note, size);
 }
 
 TEST(TruncatedIcosaNet, WorkedFigures) {
   const Figure figures[] = {
-      {10, "標準", false, 530, 405, Status("", 32), 1, 1},
-      {10, "14", false, 530, 405, Status("", 14), 2, 2},
+      {10, "標準", false, 530, 405, Icosa("", 32), 1, 1},
+      {10, "14", false, 530, 405, Icosa("", 14), 2, 2},
       // 158·√2/√(29 + 9√5) = 31.88, 160·√2/... = 32.28.
-      {10, "79", true, 530, 405, Status("規格化は有効です。", 31), 1, 1},
-      {10, "80", true, 530, 405, Status("規格化に失敗しました。", 32), 1, 1},
-      {10, "32", false, 530, 405, Status("", 32), 1, 1},
-      {10, "0", false, 530, 405, Status("", 32), 1, 1},
-      {10, "-3", false, 530, 405, Status("", 32), 1, 1},
+      {10, "79", true, 530, 405, Icosa(kValid, 31), 1, 1},
+      {10, "80", true, 530, 405, Icosa(kFailed, 32), 1, 1},
+      {10, "32", false, 530, 405, Icosa("", 32), 1, 1},
+      {10, "0", false, 530, 405, Icosa("", 32), 1, 1},
+      {10, "-3", false, 530, 405, Icosa("", 32), 1, 1},
       // 96 leaves no row (5·96 > 400); 80 is the largest size with one (5·80 = 400).
-      {10, "標準", false, 1600, 800, Status("", 80), 1, 1},
-      {10, "標準", false, 1000, 1000, Status("", 60), 1, 1},
+      {10, "標準", false, 1600, 800, Icosa("", 80), 1, 1},
+      {10, "標準", false, 1000, 1000, Icosa("", 60), 1, 1},
   };
   ExpectFigures(figures, {{10, 32}});
 }

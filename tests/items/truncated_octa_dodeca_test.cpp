@@ -11,10 +11,6 @@ namespace {
 constexpr const char* kOcta = "切頭八面体(The truncated octahedron)です。";
 constexpr const char* kDodeca = "切頭十二面体(The truncated dodecahedron)です。";
 
-std::string Status(const char* stem, const char* note, int size) {
-  return std::string(stem) + note + "サイズは" + std::to_string(size) + "です";
-}
-
 TEST(TruncatedOctaDodecaNets, WorkedFigures) {
   const Figure figures[] = {
       {8, "標準", false, 530, 405, Status(kOcta, "", 53), 1, 1},
@@ -24,12 +20,12 @@ TEST(TruncatedOctaDodecaNets, WorkedFigures) {
       // The tenth row starts below the image and is clipped, but it is drawn.
       {8, "7", false, 530, 405, Status(kOcta, "", 7), 7, 10},
       // 166/√10 = 52.49 and 168/√10 = 53.13.
-      {8, "83", true, 530, 405, Status(kOcta, "規格化は有効です。", 52), 1, 1},
-      {8, "84", true, 530, 405, Status(kOcta, "規格化に失敗しました。", 53), 1, 1},
+      {8, "83", true, 530, 405, Status(kOcta, kValid, 52), 1, 1},
+      {8, "84", true, 530, 405, Status(kOcta, kFailed, 53), 1, 1},
       // 160·√2/√(15√5 + 37) = 26.94; 166·√2/... = 27.95 reaches the standard 27.
-      {9, "80", true, 530, 405, Status(kDodeca, "規格化は有効です。", 26), 1, 1},
-      {9, "83", true, 530, 405, Status(kDodeca, "規格化に失敗しました。", 27), 1, 1},
-      {9, "84", true, 530, 405, Status(kDodeca, "規格化に失敗しました。", 27), 1, 1},
+      {9, "80", true, 530, 405, Status(kDodeca, kValid, 26), 1, 1},
+      {9, "83", true, 530, 405, Status(kDodeca, kFailed, 27), 1, 1},
+      {9, "84", true, 530, 405, Status(kDodeca, kFailed, 27), 1, 1},
       {8, "53", false, 530, 405, Status(kOcta, "", 53), 1, 1},
       {8, "0", false, 530, 405, Status(kOcta, "", 53), 1, 1},
       {9, "-20", false, 530, 405, Status(kDodeca, "", 27), 1, 1},

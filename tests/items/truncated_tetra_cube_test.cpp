@@ -9,12 +9,6 @@ namespace {
 
 constexpr const char* kTetra = "切頭四面体(The truncated tetrahedron)です。";
 constexpr const char* kCube = "切頭六面体(The truncated hexahedron(cube))です。";
-constexpr const char* kValid = "規格化は有効です。";
-constexpr const char* kFailed = "規格化に失敗しました。";
-
-std::string Status(const char* stem, const char* note, int size) {
-  return std::string(stem) + note + "サイズは" + std::to_string(size) + "です";
-}
 
 TEST(TruncatedTetraCubeNets, WorkedFigures) {
   const Figure figures[] = {

@@ -61,7 +61,7 @@ char DecimalSeparator() {
 
 void InstallFontSubstitutes() {
   QFont::insertSubstitutions("ＭＳ Ｐゴシック", {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP",
-                                               "VL PGothic", "TakaoPGothic"});
+                                                 "VL PGothic", "TakaoPGothic"});
 }
 
 QFont ProgramFont(int pixelSize) {
@@ -173,8 +173,8 @@ void TForm1::BuildControls() {
                  "外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、"
                  "サイズを指定して下さい。",
                  {16, 216, 79, 105}, true);
-  Label1 = label("Label1", "サイズは標準の値より小さな値をセットして下さい。", {16, 16, 81, 49},
-                 true);
+  Label1 =
+      label("Label1", "サイズは標準の値より小さな値をセットして下さい。", {16, 16, 81, 49}, true);
   Label3 = label("Label3", "サイズ", {32, 80, 34, 12}, false);
   Label3->adjustSize();
   Edit1 = new QLineEdit(Panel1);
@@ -235,8 +235,8 @@ void TForm1::BuildMenu() {
       if (entry.group != group.name) continue;
       if (entry.separatorBefore) menu->addSeparator();
       const Handler handler = kHandlers[entry.type];
-      connect(action(menu, std::string(entry.name).c_str(), Q(entry.caption)),
-              &QAction::triggered, this, handler);
+      connect(action(menu, std::string(entry.name).c_str(), Q(entry.caption)), &QAction::triggered,
+              this, handler);
     }
   }
 

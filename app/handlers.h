@@ -2,6 +2,7 @@
 #pragma once
 
 // X(NetType, handler)
+// clang-format off
 #define KORVESTA_DRAWING_HANDLERS(X)                                                            \
   X(0, tetraClick) X(1, cubeClick) X(2, octaClick) X(3, dodecaClick) X(4, N5Click)             \
   X(5, N29Click) X(6, q3661Click) X(7, q3881Click) X(8, N4661Click) X(9, N310101Click)         \
@@ -12,3 +13,4 @@
   X(29, N25Click) X(30, N26Click) X(31, N27Click) X(32, N28Click) X(33, N30Click)              \
   X(34, N31Click) X(35, N32Click) X(36, N33Click) X(37, N34Click) X(38, N35Click)              \
   X(39, N36Click) X(40, N37Click) X(41, N38Click)
+// clang-format on

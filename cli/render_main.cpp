@@ -1,9 +1,9 @@
 // korvesta-render: draws any item headlessly to a trace, PNG, SVG or PDF.
-#include <QGuiApplication>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,7 +68,8 @@ std::string Printable(std::string_view text) {
 void ParseTarget(const std::string& text, Options& options) {
   const auto x = text.find('x');
   auto number = [&](const std::string& part) {
-    if (part.empty() || part.size() > 6 || part.find_first_not_of("0123456789") != std::string::npos) {
+    if (part.empty() || part.size() > 6 ||
+        part.find_first_not_of("0123456789") != std::string::npos) {
       UsageError("bad --target '" + text + "' (expected WxH, e.g. 530x405, each up to 999999)");
     }
     return std::stoi(part);

@@ -20,8 +20,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-ConvertError::ConvertError(std::string_view text)
-    : std::runtime_error(ConversionMessage(text)) {}
+ConvertError::ConvertError(std::string_view text) : std::runtime_error(ConversionMessage(text)) {}
 
 long double TextToFloat(std::string_view text, char decimalSeparator) {
   std::size_t pos = 0;
@@ -80,17 +79,5 @@ long double TextToFloat(std::string_view text, char decimalSeparator) {
   if (ec != std::errc() || ptr != last) throw ConvertError(text);
   return value;
 }
-
-std::int32_t TruncToInt32(long double value) {
-  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  if (std::isnan(value)) return 0;
-  const long double t = std::trunc(value);
-  if (t <= static_cast<long double>(kMin)) return kMin;
-  if (t >= static_cast<long double>(kMax)) return kMax;
-  return static_cast<std::int32_t>(t);
-}
-
-int TruncToInt(long double value) { return TruncToInt32(value); }
 
 }  // namespace korvesta

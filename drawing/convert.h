@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,9 +20,18 @@ class ConvertError : public std::runtime_error {
 long double TextToFloat(std::string_view text, char decimalSeparator = '.');
 
 // Truncates toward zero, clamping to the signed 32-bit range (both ends are refused sizes).
-std::int32_t TruncToInt32(long double value);
+// Inline: every drawn point passes through it.
+inline std::int32_t TruncToInt32(long double value) {
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  if (value != value) return 0;  // NaN
+  // Inside the range the conversion itself truncates toward zero.
+  if (value <= static_cast<long double>(kMin)) return kMin;
+  if (value >= static_cast<long double>(kMax)) return kMax;
+  return static_cast<std::int32_t>(value);
+}
 
 // trunc() of a pixel coordinate or count, clamped so that no conversion is undefined.
-int TruncToInt(long double value);
+inline int TruncToInt(long double value) { return TruncToInt32(value); }
 
 }  // namespace korvesta

@@ -5,22 +5,56 @@
 #include <cmath>
 
 #include "drawing/convert.h"
+#include "drawing/state.h"
 
 namespace korvesta {
 
+namespace {
+
+constexpr int kMaxSides = 19;
+
+// cos and sin of the turn to vertex k of an n-gon: θ = 2π·k/n.
+struct Turn {
+  long double c;
+  long double s;
+};
+
+Turn TurnOf(double piValue, int n, int k) {
+  const long double theta = 2 * static_cast<long double>(piValue) * k / n;
+  return {std::cos(theta), std::sin(theta)};
+}
+
+// Every face of every drawing turns through the same few angles of the program's π, and the
+// extended-precision sine and cosine cost most of a drawing's geometry: work them out once.
+class TurnTable {
+ public:
+  explicit TurnTable(double piValue) : pi_(piValue) {
+    for (int n = 3; n <= kMaxSides; ++n) {
+      for (int k = 0; k <= n; ++k) turns_[n][k] = TurnOf(piValue, n, k);
+    }
+  }
+  double pi() const { return pi_; }
+  const Turn& at(int n, int k) const { return turns_[n][k]; }
+
+ private:
+  double pi_;
+  std::array<std::array<Turn, kMaxSides + 1>, kMaxSides + 1> turns_{};
+};
+
+}  // namespace
+
 void DrawRegularPolygon(Canvas& canvas, int n, double u, double v, double X, double Y,
                         double piValue) {
-  constexpr int kMaxSides = 19;
   if (n < 3 || n > kMaxSides) return;
+  static const TurnTable table(InitialDrawingState().PiValue);
+  const bool tabled = piValue == table.pi();
   std::array<Point, kMaxSides + 1> points;
   for (int k = 0; k <= n; ++k) {
-    // Vertex n is computed like the others (θ = 2π), not copied from vertex 0.
-    const long double theta = 2 * static_cast<long double>(piValue) * k / n;
-    const long double c = std::cos(theta);
-    const long double sn = std::sin(theta);
+    // Vertex n is turned like the others (θ = 2π), not copied from vertex 0.
+    const Turn turn = tabled ? table.at(n, k) : TurnOf(piValue, n, k);
     // The turned vertex and the point are held as doubles, then truncated.
-    const double uk = static_cast<double>(c * u - sn * v);
-    const double vk = static_cast<double>(sn * u + c * v);
+    const double uk = static_cast<double>(turn.c * u - turn.s * v);
+    const double vk = static_cast<double>(turn.s * u + turn.c * v);
     const double x = X + uk;
     const double y = Y - vk;
     points[k] = {TruncToInt(x), TruncToInt(y)};

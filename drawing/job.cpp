@@ -86,7 +86,8 @@ void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
     state.RequestedSize = TruncToInt32(TextToFloat(sizeText, decimalSeparator));
     if (net) {
       state.NormalizeActive = form.NormalizeChecked();
-      if (state.NormalizeActive) state.RequestedSize = item.Normalize(state.RequestedSize, state.PiValue);
+      if (state.NormalizeActive)
+        state.RequestedSize = item.Normalize(state.RequestedSize, state.PiValue);
     }
   } else {
     state.RequestedSize = kStandardRequest;

@@ -61,8 +61,8 @@ class Printer {
 class FormView {
  public:
   virtual ~FormView() = default;
-  virtual bool PrinterChecked() const = 0;  // RadioButton2
-  virtual std::string SizeText() const = 0;  // Edit1, UTF-8
+  virtual bool PrinterChecked() const = 0;    // RadioButton2
+  virtual std::string SizeText() const = 0;   // Edit1, UTF-8
   virtual bool NormalizeChecked() const = 0;  // CheckBox1
   virtual int ImageWidth() const = 0;
   virtual int ImageHeight() const = 0;

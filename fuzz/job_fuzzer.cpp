@@ -40,7 +40,8 @@ class CountingCanvas final : public Canvas {
   }
   void Polygon(std::span<const Point> points) override {
     Count();
-    if (points.size() < 4 || points.size() > 20) Fail("polygon with odd point count", points.size());
+    if (points.size() < 4 || points.size() > 20)
+      Fail("polygon with odd point count", points.size());
     for (const Point& p : points) Check(p.x), Check(p.y);
   }
   void MoveTo(int x, int y) override {
@@ -150,8 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (state.LastNetType != item->Type()) Fail("LastNetType not stored", state.LastNetType);
   if (printer.begun > 1 || printer.ended + printer.aborted != printer.begun) {
-    Fail("print job left open or closed twice", printer.begun * 100 + printer.ended * 10 +
-                                                     printer.aborted);
+    Fail("print job left open or closed twice",
+         printer.begun * 100 + printer.ended * 10 + printer.aborted);
   }
   const bool printing = form.printerChecked;
   if (printing && !form.dialogConfirmed) {

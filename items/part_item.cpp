@@ -17,6 +17,34 @@ double StartupPi() { return 4 * std::atan(1.0); }
 
 }  // namespace
 
+SinCosMemo::Value SinCosMemo::operator()(long double angle) {
+  auto same = [angle](const Entry& e) {
+    return e.angle == angle && std::signbit(e.angle) == std::signbit(angle);
+  };
+  if (next_ < entries_.size() && same(entries_[next_])) return entries_[next_++].value;
+  // While a part adds new angles, only the next part's first angle can repeat one: look there
+  // alone instead of through the whole list at every new angle.
+  const std::size_t limit =
+      next_ == entries_.size() ? std::min<std::size_t>(1, entries_.size()) : entries_.size();
+  for (std::size_t i = 0; i < limit; ++i) {
+    if (same(entries_[i])) {
+      next_ = i + 1;
+      return entries_[i].value;
+    }
+  }
+  const Value value{std::cos(angle), std::sin(angle)};
+  if (entries_.size() < kMaxEntries) {
+    entries_.push_back({angle, value});
+    next_ = entries_.size();
+  }
+  return value;
+}
+
+SinCosMemo::Value PartArgs::CosSin(long double angle) const {
+  if (memo) return (*memo)(angle);
+  return {std::cos(angle), std::sin(angle)};
+}
+
 void PartArgs::MoveTo(long double x, long double y) const {
   canvas.MoveTo(TruncToInt(x), TruncToInt(y));
 }
@@ -46,18 +74,19 @@ std::string PartItem::StatusPrefix(LabelKind, std::string_view sizeText) const {
 }
 
 void PartItem::Draw(const DrawArgs& args) const {
+  SinCosMemo memo;
   const double unit = Unit(args.s, args.pi);
   const auto grid = Counts(unit, args.target);
   if (!grid) {
     params_.drawPart({args.canvas, args.s, unit, static_cast<long double>(args.target.halfW()),
-                      static_cast<long double>(args.target.halfH()), 0, args.pi});
+                      static_cast<long double>(args.target.halfH()), 0, args.pi, &memo});
     return;
   }
   for (int i = 0; i < grid->columns; ++i) {
     const long double x0 = params_.x0(i, unit);
     for (int j = 0; j < grid->rows; ++j) {
       if (args.Cancelled()) return;
-      params_.drawPart({args.canvas, args.s, unit, x0, params_.y0(j, unit), i, args.pi});
+      params_.drawPart({args.canvas, args.s, unit, x0, params_.y0(j, unit), i, args.pi, &memo});
     }
   }
 }

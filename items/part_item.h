@@ -3,10 +3,31 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "drawing/job.h"
 
 namespace korvesta {
+
+// Sines and cosines already worked out during one drawing. Every part asks for the same angles
+// in the same order, and the extended-precision functions cost more than the rest of a part.
+class SinCosMemo {
+ public:
+  struct Value {
+    long double c;
+    long double s;
+  };
+  Value operator()(long double angle);
+
+ private:
+  static constexpr std::size_t kMaxEntries = 4096;  // a drawing's parts need a few hundred
+  struct Entry {
+    long double angle;
+    Value value;
+  };
+  std::vector<Entry> entries_;
+  std::size_t next_ = 0;
+};
 
 // Where one part goes; the part function draws its lines relative to (x0, y0).
 struct PartArgs {
@@ -17,6 +38,11 @@ struct PartArgs {
   long double y0;
   int column;  // parts may alternate with the column
   double pi;
+  SinCosMemo* memo = nullptr;
+  // cos and sin of an extended-precision angle, remembered through the drawing. A double angle
+  // would be a different computation, so it is refused.
+  SinCosMemo::Value CosSin(long double angle) const;
+  SinCosMemo::Value CosSin(double angle) const = delete;
   // Move-to and line-to with each coordinate truncated toward zero.
   void MoveTo(long double x, long double y) const;
   void LineTo(long double x, long double y) const;

@@ -41,7 +41,8 @@ RenderResult Paint(const RenderRequest& request, QPainter& painter) {
 
 }  // namespace
 
-RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const std::string& path) {
+RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
+                          const std::string& path) {
   if (request.width < 1 || request.height < 1) {
     return {false, {}, "the target is empty: nothing to write", false};
   }
@@ -58,7 +59,8 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const
     QPainter painter(&image);
     result = Paint(request, painter);
     painter.end();
-    if (result.ok && !image.save(&file, "PNG")) result = {false, {}, "cannot encode the PNG", false};
+    if (result.ok && !image.save(&file, "PNG"))
+      result = {false, {}, "cannot encode the PNG", false};
   } else if (format == FileFormat::kSvg) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);

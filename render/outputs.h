@@ -20,8 +20,8 @@ struct RenderRequest {
 
 struct RenderResult {
   bool ok = false;
-  std::string status;  // the status line the drawing set
-  std::string error;   // the message when !ok
+  std::string status;        // the status line the drawing set
+  std::string error;         // the message when !ok
   bool badSizeText = false;  // the size text was not a number
 };
 

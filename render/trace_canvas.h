@@ -26,7 +26,8 @@ class TraceCanvas final : public Canvas {
 // A printer that draws its page on a given canvas: the renderer's --printer and test fakes.
 class CanvasPrinter final : public Printer {
  public:
-  CanvasPrinter(Canvas& page, int width, int height) : page_(page), width_(width), height_(height) {}
+  CanvasPrinter(Canvas& page, int width, int height)
+      : page_(page), width_(width), height_(height) {}
   void SetOrientation(Orientation orientation) override { orientation_ = orientation; }
   int PageWidth() const override { return width_; }
   int PageHeight() const override { return height_; }

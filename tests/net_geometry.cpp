@@ -10,8 +10,8 @@
 
 namespace korvesta::testing {
 
-void Draw(const DrawingItem& item, int width, int height, const std::string& sizeText,
-          Drawing& out, bool normalize) {
+void Draw(const DrawingItem& item, int width, int height, const std::string& sizeText, Drawing& out,
+          bool normalize) {
   CanvasPrinter printer(out.canvas, width, height);
   PlainForm form(out.canvas, width, height, printer);
   form.sizeText = sizeText;

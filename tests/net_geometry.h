@@ -44,8 +44,8 @@ struct Drawing {
 
 // Runs `item` on a screen target with the size text; fills `out` (kept by reference: the canvas
 // must not move while the job draws).
-void Draw(const DrawingItem& item, int width, int height, const std::string& sizeText,
-          Drawing& out, bool normalize = false);
+void Draw(const DrawingItem& item, int width, int height, const std::string& sizeText, Drawing& out,
+          bool normalize = false);
 
 // The number in "...サイズはNです" (or -1).
 int StatusSize(const std::string& status);

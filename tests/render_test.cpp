@@ -34,10 +34,9 @@ std::string Slurp(const std::filesystem::path& path) {
 
 class RenderTest : public ::testing::Test {
  protected:
-  std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() /
-      ("korvesta-render-test-" + std::to_string(::getpid()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                               ("korvesta-render-test-" + std::to_string(::getpid()) + "-" +
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::create_directories(dir_); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
@@ -83,7 +82,9 @@ TEST_F(RenderTest, PrinterPathDrawsOnTheWholePageWithoutClearing) {
 TEST_F(RenderTest, ListNamesEveryBuiltItem) {
   const Result r = Run({"--list"});
   EXPECT_EQ(r.code, 0);
-  EXPECT_EQ(r.out.rfind("0\ttetraClick\t正四面体\n1\tcubeClick\t立方体\n2\toctaClick\t正八面体\n", 0), 0u);
+  EXPECT_EQ(
+      r.out.rfind("0\ttetraClick\t正四面体\n1\tcubeClick\t立方体\n2\toctaClick\t正八面体\n", 0),
+      0u);
 }
 
 TEST_F(RenderTest, ExitStatuses) {

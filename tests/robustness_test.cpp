@@ -108,7 +108,8 @@ class RobustnessTest : public QObject {
     form.RadioButton2->setChecked(true);
     form.findChild<QAction*>("cube")->trigger();
     QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown[0].contains(unwritable) && shown[0].contains("書き込めません"), qPrintable(shown[0]));
+    QVERIFY2(shown[0].contains(unwritable) && shown[0].contains("書き込めません"),
+             qPrintable(shown[0]));
     QCOMPARE(form.statusText->text(), before);
     QCOMPARE(form.Image1->picture(), picture);
     QVERIFY(!QFile::exists(unwritable));
@@ -185,7 +186,8 @@ class RobustnessTest : public QObject {
       if (!korvesta::FindItem(entry.type)) continue;
       form.statusText->clear();
       form.findChild<QAction*>(QString::fromUtf8(entry.name.data(), entry.name.size()))->trigger();
-      QVERIFY2(form.statusText->text().endsWith("サイズは0です"), qPrintable(form.statusText->text()));
+      QVERIFY2(form.statusText->text().endsWith("サイズは0です"),
+               qPrintable(form.statusText->text()));
     }
     QVERIFY(shown.isEmpty());
     form.resize(644, 446);

@@ -12,9 +12,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private:
-  static QAction* Item(TForm1& form, const char* name) {
-    return form.findChild<QAction*>(name);
-  }
+  static QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
 
  private slots:
   void startsWithTheDefaults() {

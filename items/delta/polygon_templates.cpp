@@ -92,7 +92,8 @@ void DrawTemplate(const PartArgs& part) {
     for (int k = 1; k <= row.n; ++k) {
       const long double degrees = 2 * static_cast<long double>(row.a) * k;
       const long double angle = (degrees * part.pi) * (1.0L / 180);
-      part.LineTo(x0 + std::cos(angle) * rho, y0 - std::sin(angle) * rho);
+      const auto [c, sn] = part.CosSin(angle);
+      part.LineTo(x0 + c * rho, y0 - sn * rho);
     }
   }
 }

@@ -20,8 +20,8 @@ constexpr Sectors kIcosaSectors{37.383333333333333, 31.716666666666665, 20.89999
 
 // A line to the point at angle b and distance rho from the centre, counter-clockwise from +x.
 void LineToPolar(const PartArgs& part, long double rho, double b) {
-  const long double angle = b;
-  part.LineTo(std::cos(angle) * rho + part.x0, part.y0 - std::sin(angle) * rho);
+  const auto [c, sn] = part.CosSin(static_cast<long double>(b));
+  part.LineTo(c * rho + part.x0, part.y0 - sn * rho);
 }
 
 template <const Sectors& kSectors>
@@ -63,8 +63,7 @@ void DrawKaleidoscopePart(const PartArgs& part) {
   const double n = part.column % 2 == 0 ? p : r;
   const long double second = static_cast<long double>(n) + q;
   for (const long double fold : {static_cast<long double>(n), second}) {
-    const long double x = std::cos(fold);
-    const long double y = std::sin(fold);
+    const auto [x, y] = part.CosSin(fold);
     part.MoveTo(x * s + xc, yc - y * s);
     part.LineTo(x * rho + xc, yc - y * rho);
   }

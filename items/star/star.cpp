@@ -40,7 +40,8 @@ void DrawSmallStellatedDodecahedronPart(const PartArgs& part) {
   XY fan[6];
   for (int k = 0; k <= 5; ++k) {
     const long double angle = (k * static_cast<long double>(part.pi)) * 0.2L;
-    fan[k] = {o.x + std::cos(angle) * s, o.y - std::sin(angle) * s};
+    const auto [c, sn] = part.CosSin(angle);
+    fan[k] = {o.x + c * s, o.y - sn * s};
   }
   MoveTo(part, o);
   for (XY p : fan) LineTo(part, p);
@@ -108,7 +109,8 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   // P(k) for k = -1 .. 9, clockwise on the screen, alternately on the short and the long radius.
   auto fan = [&](int k) {
     const long double radius = (k == -1 || k % 2 != 0) ? b : a;
-    return XY{x0 + std::cos(-k * theta) * radius, y0 - std::sin(-k * theta) * radius};
+    const auto [cs, sn] = part.CosSin(-k * theta);
+    return XY{x0 + cs * radius, y0 - sn * radius};
   };
   const XY o{x0, y0};
   MoveTo(part, o);
@@ -121,12 +123,11 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   // Each rim triangle is isosceles with legs c meeting at P(k): its far corner lies c beyond P(k)
   // on the ray from O, which makes the angle at P(k) the supplement of the fan's angle there.
   for (int k = 0; k <= 8; k += 2) {
-    const XY before =
-        k == 0 ? fan(-1)
-               : XY{x0 + std::cos((k - 1) * theta) * b, y0 + std::sin((k - 1) * theta) * b};
-    const XY corner =
-        k == 0 ? XY{x0 + a, y0} : XY{x0 + std::cos(k * theta) * a, y0 + std::sin(k * theta) * a};
-    const XY far{corner.x + std::cos(k * theta) * c, corner.y + std::sin(k * theta) * c};
+    const auto [cPrev, sPrev] = part.CosSin((k - 1) * theta);
+    const auto [cK, sK] = part.CosSin(k * theta);
+    const XY before = k == 0 ? fan(-1) : XY{x0 + cPrev * b, y0 + sPrev * b};
+    const XY corner = k == 0 ? XY{x0 + a, y0} : XY{x0 + cK * a, y0 + sK * a};
+    const XY far{corner.x + cK * c, corner.y + sK * c};
     MoveTo(part, before);
     LineTo(part, far);
     LineTo(part, corner);

@@ -74,8 +74,8 @@ TEST(RegularNets, EveryTileIsOneFlatNet) {
         ASSERT_GE(tiles, 1);
         for (const auto& tile : SplitTiles(d.canvas.polygons, tiles)) {
           EXPECT_EQ(FaceCounts(tile), solids[item]) << "item " << item << " size " << size;
-          EXPECT_EQ(CheckNet(tile), "") << "item " << item << " size " << size << " on " << w
-                                        << "x" << h;
+          EXPECT_EQ(CheckNet(tile), "")
+              << "item " << item << " size " << size << " on " << w << "x" << h;
         }
       }
     }

@@ -57,6 +57,7 @@ void DrawFrame(const DrawArgs& args) {
 void NetItem::Draw(const DrawArgs& args) const {
   if (params_.frame) DrawFrame(args);
   const Grid grid = *Tiles(args.s, args.target);
+  SinCosMemo memo;
   const long double s = args.s;
   const long double ox = params_.ox(s);
   const long double oy = params_.oy(s);
@@ -68,7 +69,7 @@ void NetItem::Draw(const DrawArgs& args) const {
     const double X0 = place(i, params_.px, ox);
     for (int j = 0; j < grid.rows; ++j) {
       if (args.Cancelled()) return;
-      params_.drawTile({args.canvas, args.s, X0, place(j, params_.py, oy), args.pi});
+      params_.drawTile({args.canvas, args.s, X0, place(j, params_.py, oy), args.pi, &memo});
     }
   }
 }

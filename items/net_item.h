@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "drawing/job.h"
+#include "items/sin_cos_memo.h"
 
 namespace korvesta {
 
@@ -15,6 +16,7 @@ struct TileArgs {
   double X0;
   double Y0;
   double pi;
+  SinCosMemo* memo = nullptr;  // the drawing's sines and cosines
   // Shorthand for the face primitive on this tile's canvas.
   void Face(int n, double u, double v, double X, double Y) const;
 };

@@ -8,14 +8,15 @@
 namespace korvesta::layout {
 
 long double Evaluate(const Term& term, const Lengths& lengths, int index, const Angle& turn,
-                     double pi) {
+                     double pi, SinCosMemo* memo) {
   if (term.IsZero()) return 0;
   long double f = 1;
   if (term.fn != Fn::kOne) {
     long double angle = pi * term.angle.p * term.angle.q;
     if (term.step.p != 0) angle = pi * term.step.p * index * term.step.q + angle;
     if (turn.p != 0) angle = angle - pi * turn.p * turn.q;
-    f = term.fn == Fn::kCos ? std::cos(angle) : std::sin(angle);
+    const SinCosMemo::Value cs = CosSinOf(memo, angle);
+    f = term.fn == Fn::kCos ? cs.c : cs.s;
   }
   const long double k = term.kStep == 0 ? term.k : term.k + term.kStep * index;
   return (term.a * f + term.c) * (k * lengths[term.len]);
@@ -37,7 +38,7 @@ void DrawLayout(const TileArgs& tile, const Layout& layout) {
                          : p.from == kBase ? base.*axis
                                            : centres[static_cast<std::size_t>(p.from - 1)].*axis;
         for (const Term& term : p.terms) {
-          if (!term.IsZero()) at += Evaluate(term, lengths, i, turn, tile.pi);
+          if (!term.IsZero()) at += Evaluate(term, lengths, i, turn, tile.pi, tile.memo);
         }
         return static_cast<double>(at);
       };
@@ -47,8 +48,9 @@ void DrawLayout(const TileArgs& tile, const Layout& layout) {
         const Face& face = group.faces[f];
         centres[f] = {place(face.x, &Centre::x, base, group.turn),
                       place(face.y, &Centre::y, base, group.turn)};
-        tile.Face(face.n, static_cast<double>(Evaluate(face.u, lengths, i, group.turn, tile.pi)),
-                  static_cast<double>(Evaluate(face.v, lengths, i, group.turn, tile.pi)),
+        tile.Face(face.n,
+                  static_cast<double>(Evaluate(face.u, lengths, i, group.turn, tile.pi, tile.memo)),
+                  static_cast<double>(Evaluate(face.v, lengths, i, group.turn, tile.pi, tile.memo)),
                   centres[f].x, centres[f].y);
       }
     }

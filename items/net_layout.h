@@ -99,7 +99,7 @@ constexpr Term Turning(Term term, Angle step) {
 
 // The term's value in repeat `index` of a group whose angles lose `turn`.
 long double Evaluate(const Term& term, const Lengths& lengths, int index, const Angle& turn,
-                     double pi);
+                     double pi, SinCosMemo* memo);
 
 // A face's centre and a base point are held as the doubles the face primitive receives.
 struct Centre {

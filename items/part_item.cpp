@@ -17,33 +17,7 @@ double StartupPi() { return 4 * std::atan(1.0); }
 
 }  // namespace
 
-SinCosMemo::Value SinCosMemo::operator()(long double angle) {
-  auto same = [angle](const Entry& e) {
-    return e.angle == angle && std::signbit(e.angle) == std::signbit(angle);
-  };
-  if (next_ < entries_.size() && same(entries_[next_])) return entries_[next_++].value;
-  // While a part adds new angles, only the next part's first angle can repeat one: look there
-  // alone instead of through the whole list at every new angle.
-  const std::size_t limit =
-      next_ == entries_.size() ? std::min<std::size_t>(1, entries_.size()) : entries_.size();
-  for (std::size_t i = 0; i < limit; ++i) {
-    if (same(entries_[i])) {
-      next_ = i + 1;
-      return entries_[i].value;
-    }
-  }
-  const Value value{std::cos(angle), std::sin(angle)};
-  if (entries_.size() < kMaxEntries) {
-    entries_.push_back({angle, value});
-    next_ = entries_.size();
-  }
-  return value;
-}
-
-SinCosMemo::Value PartArgs::CosSin(long double angle) const {
-  if (memo) return (*memo)(angle);
-  return {std::cos(angle), std::sin(angle)};
-}
+SinCosMemo::Value PartArgs::CosSin(long double angle) const { return CosSinOf(memo, angle); }
 
 void PartArgs::MoveTo(long double x, long double y) const {
   canvas.MoveTo(TruncToInt(x), TruncToInt(y));

@@ -3,31 +3,11 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "drawing/job.h"
+#include "items/sin_cos_memo.h"
 
 namespace korvesta {
-
-// Sines and cosines already worked out during one drawing. Every part asks for the same angles
-// in the same order, and the extended-precision functions cost more than the rest of a part.
-class SinCosMemo {
- public:
-  struct Value {
-    long double c;
-    long double s;
-  };
-  Value operator()(long double angle);
-
- private:
-  static constexpr std::size_t kMaxEntries = 4096;  // a drawing's parts need a few hundred
-  struct Entry {
-    long double angle;
-    Value value;
-  };
-  std::vector<Entry> entries_;
-  std::size_t next_ = 0;
-};
 
 // Where one part goes; the part function draws its lines relative to (x0, y0).
 struct PartArgs {

@@ -11,8 +11,8 @@ namespace {
 using layout::Centre;
 
 // A walk's terms neither step nor turn: each is its value in a group's first repeat.
-long double Evaluate(const Term& term, const Lengths& lengths, double pi) {
-  return layout::Evaluate(term, lengths, 0, {}, pi);
+long double Evaluate(const Term& term, const Lengths& lengths, const TileArgs& tile) {
+  return layout::Evaluate(term, lengths, 0, {}, tile.pi, tile.memo);
 }
 
 }  // namespace
@@ -30,12 +30,12 @@ void DrawWalk(const TileArgs& tile, const Walk& walk) {
     const Centre start = step.from == kOrigin   ? origin
                          : step.from == kAnchor ? anchor
                                                 : centres[static_cast<std::size_t>(step.from - 1)];
-    const Centre at{static_cast<double>(start.x + Evaluate(step.dx, lengths, tile.pi)),
-                    static_cast<double>(start.y + Evaluate(step.dy, lengths, tile.pi))};
+    const Centre at{static_cast<double>(start.x + Evaluate(step.dx, lengths, tile)),
+                    static_cast<double>(start.y + Evaluate(step.dy, lengths, tile))};
     centres[i] = at;
     if (step.anchor) anchor = at;
-    tile.Face(step.n, static_cast<double>(Evaluate(step.u, lengths, tile.pi)),
-              static_cast<double>(Evaluate(step.v, lengths, tile.pi)), at.x, at.y);
+    tile.Face(step.n, static_cast<double>(Evaluate(step.u, lengths, tile)),
+              static_cast<double>(Evaluate(step.v, lengths, tile)), at.x, at.y);
   }
 }
 

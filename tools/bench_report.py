@@ -81,6 +81,8 @@ def main():
           "| screen/floor | canvas/floor | geometry/screen | screen ns/call |")
     print("|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
     worst = {"ratio": (0, None), "geo": (0, None), "screen": (0, None), "canvas": (0, None)}
+    # Every item's ratios too: a worst case over 42 noisy figures says more about the noise.
+    spread = {"image": [], "page": []}
     for n in items:
         g, s, f, c = (get(k, n) for k in ("BM_Geometry", "BM_Screen", "BM_Floor", "BM_Canvas"))
         if not (g and s and f and c):
@@ -90,6 +92,7 @@ def main():
         worst["geo"] = max(worst["geo"], (geo, n))
         worst["screen"] = max(worst["screen"], (s["time"], n))
         worst["canvas"] = max(worst["canvas"], (c["time"] / f["time"], n))
+        spread["image"].append((ratio, c["time"] / f["time"], geo))
         calls = s["calls"]
         print(f"| {n} | {names.get(n, '')} | {calls:.0f} | {g['time'] * 1e6:.1f} "
               f"| {s['time'] * 1e6:.1f} | {f['time'] * 1e6:.1f} | {c['time'] * 1e6:.1f} "
@@ -111,6 +114,7 @@ def main():
         page["ratio"] = max(page["ratio"], (ratio, n))
         page["geo"] = max(page["geo"], (geo, n))
         page["canvas"] = max(page["canvas"], (c["time"] / f["time"], n))
+        spread["page"].append((ratio, c["time"] / f["time"], geo))
         if densest is None or p["calls"] > get("BM_PdfPage", densest)["calls"]:
             densest = n
         print(f"| {n} | {p['calls']:.0f} | {g['time'] * 1e3:.1f} | {s['time'] * 1e3:.1f} "
@@ -143,6 +147,11 @@ def main():
         if n is not None:
             print(f"| geometry ≤ 5 % of screen (page) | worst {r:.1%} (item {n}) "
                   f"| {status(r <= 0.05)} |")
+        for label, rows in spread.items():
+            if rows:
+                sf, cf, geo = (statistics.median(r[i] for r in rows) for i in range(3))
+                print(f"| (median over items, {label}) screen / floor, canvas / floor, geometry "
+                      f"| {sf:.2f}, {cf:.2f}, {geo:.1%} | |")
         t, n = worst["screen"]
         print(f"| every item on the image ≤ 2 ms | slowest {t * 1e3:.2f} ms (item {n}) "
               f"| {status(t <= 2e-3)} |")

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,16 +30,18 @@ std::vector<std::string> SvgElements(Script script) {
     QPainterCanvas canvas(painter);
     script(canvas);
   }
+  // Plain string search: std::regex recurses per character and overflows on long chains.
   std::vector<std::string> elements;
   const std::string text = data.toStdString();
-  const std::regex element(R"re(<(polyline|path)\b[^>]*?\b(?:points|d)="([^"]*)")re");
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), element);
-       it != std::sregex_iterator(); ++it) {
-    std::string points = (*it)[2];
-    while (!points.empty() && points.back() == ' ') points.pop_back();
-    std::string line = (*it)[1];
-    line.append(" ").append(points);
-    elements.push_back(line);
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const std::string tag = text.substr(at + 1, text.find_first_of(" />", at + 1) - at - 1);
+    if (tag != "polyline" && tag != "path") continue;
+    const std::string attribute = tag == "polyline" ? " points=\"" : " d=\"";
+    const std::size_t begin = text.find(attribute, at) + attribute.size();
+    std::string value = text.substr(begin, text.find('"', begin) - begin);
+    while (!value.empty() && value.back() == ' ') value.pop_back();
+    elements.push_back(tag);
+    elements.back().append(" ").append(value);
   }
   return elements;
 }

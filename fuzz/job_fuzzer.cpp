@@ -125,13 +125,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char separator = flags & 8 ? ',' : '.';
   const std::string text(reinterpret_cast<const char*>(data + 6), size - 6);
 
-  // Normalisation may shrink a size by the edge ratio; 0.3 is below every item's ratio.
+  // Normalisation may shrink a size by the edge ratio; 0.3 is below every item's ratio. A size
+  // the target refuses becomes the standard size, which follows the shorter side (at least 1/30
+  // of it for every item), so a long thin target holds many tiles along its length.
   const long double requested = RequestedSize(text, separator);
-  if (requested >= 1) {
-    const long double smallest = std::max(1.0L, std::trunc(requested * 0.3L));
-    while (static_cast<long double>(w) / smallest * (h / smallest) > kMaxCells) {
-      (w > h ? w : h) /= 2;
-    }
+  const long double standard = std::min(w, h) * (1.0L / 30);
+  const long double smallest =
+      std::max(1.0L, std::trunc(requested >= 1 ? std::min(requested * 0.3L, standard) : standard));
+  while (static_cast<long double>(w) / smallest * (h / smallest) > kMaxCells) {
+    (w > h ? w : h) /= 2;
   }
 
   CountingCanvas canvas;

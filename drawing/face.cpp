@@ -2,9 +2,9 @@
 #include "drawing/face.h"
 
 #include <array>
-#include <cmath>
 
 #include "drawing/convert.h"
+#include "drawing/sin_cos_memo.h"
 #include "drawing/state.h"
 
 namespace korvesta {
@@ -13,15 +13,12 @@ namespace {
 
 constexpr int kMaxSides = 19;
 
-// cos and sin of the turn to vertex k of an n-gon: θ = 2π·k/n.
-struct Turn {
-  long double c;
-  long double s;
-};
+using Turn = SinCosMemo::Value;
 
+// cos and sin of the turn to vertex k of an n-gon: θ = 2π·k/n.
 Turn TurnOf(double piValue, int n, int k) {
   const long double theta = 2 * static_cast<long double>(piValue) * k / n;
-  return {std::cos(theta), std::sin(theta)};
+  return CosSinOf(nullptr, theta);
 }
 
 // Every face of every drawing turns through the same few angles of the program's π, and the

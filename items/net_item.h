@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "drawing/job.h"
-#include "items/sin_cos_memo.h"
+#include "drawing/sin_cos_memo.h"
 
 namespace korvesta {
 

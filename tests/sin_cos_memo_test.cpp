@@ -1,5 +1,5 @@
 // The drawing's sine and cosine memo: whatever the order of the angles, the values of cosl/sinl.
-#include "items/sin_cos_memo.h"
+#include "drawing/sin_cos_memo.h"
 
 #include <gtest/gtest.h>
 

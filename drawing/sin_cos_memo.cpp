@@ -1,4 +1,4 @@
-#include "items/sin_cos_memo.h"
+#include "drawing/sin_cos_memo.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,19 +20,19 @@ std::size_t& SinCosMemo::SlotOf(const Key& key) {
   std::size_t i = (key.mantissa ^ (key.mantissa >> 29) ^ key.signAndExponent) * 0x9E3779B97F4A7C15u;
   for (i &= mask;; i = (i + 1) & mask) {
     std::size_t& slot = slots_[i];
-    if (slot == 0 || KeyOf(entries_[slot - 1].angle) == key) return slot;
+    if (slot == 0 || entries_[slot - 1].key == key) return slot;
   }
 }
 
 void SinCosMemo::Grow() {
   slots_.assign(slots_.empty() ? 512 : slots_.size() * 2, 0);
-  for (std::size_t e = 0; e < entries_.size(); ++e) SlotOf(KeyOf(entries_[e].angle)) = e + 1;
+  for (std::size_t e = 0; e < entries_.size(); ++e) SlotOf(entries_[e].key) = e + 1;
 }
 
 SinCosMemo::Value SinCosMemo::operator()(long double angle) {
   const Key key = KeyOf(angle);
   // A later part or tile asks in the same order: the next entry is nearly always the one.
-  if (next_ < entries_.size() && KeyOf(entries_[next_].angle) == key) {
+  if (next_ < entries_.size() && entries_[next_].key == key) {
     return entries_[next_++].value;
   }
   if (slots_.empty()) Grow();
@@ -41,9 +41,9 @@ SinCosMemo::Value SinCosMemo::operator()(long double angle) {
     next_ = slot;
     return entries_[slot - 1].value;
   }
-  const Value value{std::cos(angle), std::sin(angle)};
+  const Value value = CosSinOf(nullptr, angle);
   if (entries_.size() < kMaxEntries) {
-    entries_.push_back({angle, value});
+    entries_.push_back({key, value});
     slot = entries_.size();
     next_ = entries_.size();
     if (2 * entries_.size() > slots_.size()) Grow();  // at most half full: probes stay short

@@ -1,4 +1,4 @@
-// Extended-precision sines and cosines remembered through one drawing.
+// Extended-precision sines and cosines, and the memo that keeps them through one drawing.
 #pragma once
 
 #include <cstddef>
@@ -20,15 +20,15 @@ class SinCosMemo {
 
  private:
   static constexpr std::size_t kMaxEntries = 4096;  // a drawing needs a few hundred
-  struct Entry {
-    long double angle;
-    Value value;
-  };
   // The angle's bits: equal keys give the same sine and cosine (+0 and -0 differ).
   struct Key {
     std::uint64_t mantissa;
     std::uint16_t signAndExponent;
     bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    Value value;
   };
   static Key KeyOf(long double angle);
   // Open addressing over entries_: each slot holds an entry's index + 1, or 0 when free.

@@ -252,9 +252,25 @@ void Normalize(std::vector<Vec3>& points) {
   for (Vec3& p : points) p = (1 / shortest) * (p - centre);
 }
 
+Solid Build(std::string_view name, Kind kind) {
+  Solid solid{name, VerticesOf(kind), {}};
+  Normalize(solid.vertices);
+  solid.faces = HullFaces(solid.vertices);
+  return solid;
+}
+
+struct Entry {
+  int netType;
+  int solid;  // index into the built solids
+};
+
+}  // namespace
+
+long double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
+
 // The faces of the convex hull: every plane through three vertices with no vertex beyond it,
 // taken once from its three lowest vertices, its loop ordered counter-clockwise from outside.
-std::vector<std::vector<int>> HullFaces(const std::vector<Vec3>& v) {
+std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
   constexpr long double kFlat = 1e-12L;
   const int n = static_cast<int>(v.size());
   std::vector<std::vector<int>> faces;
@@ -297,21 +313,6 @@ std::vector<std::vector<int>> HullFaces(const std::vector<Vec3>& v) {
   return faces;
 }
 
-Solid Build(std::string_view name, Kind kind) {
-  Solid solid{name, VerticesOf(kind), {}};
-  Normalize(solid.vertices);
-  solid.faces = HullFaces(solid.vertices);
-  return solid;
-}
-
-struct Entry {
-  int netType;
-  int solid;  // index into the built solids
-};
-
-}  // namespace
-
-long double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
 
 const Solid* SolidOf(int netType) {
   static const std::vector<Solid> kSolids = [] {

@@ -1,6 +1,7 @@
 // The convex solids the nets fold into: exact vertices at edge length 1 and outward faces.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,10 @@ const Solid* SolidOf(int netType);
 // The solid reflected in the plane x = 0, its loops reversed to stay outward: the other hand of a
 // chiral solid, face f and vertex v of it being the mirror images of face f and vertex v.
 Solid MirrorImage(const Solid& solid);
+
+// The faces of the convex hull of the points, each a loop of point indices counter-clockwise as
+// seen from outside; points on one supporting plane (within 1e-12) make one face.
+std::vector<std::vector<int>> HullFaces(std::span<const Vec3> points);
 
 // Enclosed volume (divergence theorem over the outward faces).
 long double Volume(const Solid& solid);

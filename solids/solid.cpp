@@ -5,7 +5,10 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
+#include <utility>
 
 namespace korvesta {
 namespace {
@@ -268,51 +271,233 @@ struct Entry {
 
 long double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
 
-// The faces of the convex hull: every plane through three vertices with no vertex beyond it,
-// taken once from its three lowest vertices, its loop ordered counter-clockwise from outside.
-std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
-  constexpr long double kFlat = 1e-12L;
-  const int n = static_cast<int>(v.size());
-  std::vector<std::vector<int>> faces;
+namespace {
+
+constexpr long double kFlat = 1e-12L;
+
+// A triangle of the growing hull, counter-clockwise from outside, with its outward plane.
+struct HullTriangle {
+  int a, b, c;
+  Vec3 normal;  // unit, or zero for a triangle with no area, which nothing can see
+  long double offset;
+  bool alive = true;
+};
+
+HullTriangle MakeTriangle(std::span<const Vec3> v, int a, int b, int c) {
+  Vec3 normal = Cross(v[b] - v[a], v[c] - v[a]);
+  const long double length = Norm(normal);
+  normal = length < kFlat ? Vec3{} : (1 / length) * normal;
+  return {a, b, c, normal, Dot(normal, v[a])};
+}
+
+// The finished hull's triangles, which triangles meet at each point, and the points that were
+// neither seen inside nor joined (within kFlat of the hull's surface).
+struct HullMesh {
+  std::span<const Vec3> v;
+  std::vector<HullTriangle> triangles;
+  std::vector<std::vector<int>> at;  // per point: its triangles
+  std::vector<int> near;
+  std::vector<int> stamp;  // per triangle: the last search that reached it
+  int search = 0;
+};
+
+// The points within kFlat of a plane through triangle `start`: the corners of the triangles
+// reached from it across triangles lying wholly on the plane, and the points near the surface.
+std::vector<int> PointsOnPlane(HullMesh& mesh, int start, Vec3 normal, long double offset) {
+  const auto onPlane = [&](int m) { return std::fabs(Dot(normal, mesh.v[m]) - offset) <= kFlat; };
+  const auto flat = [&](const HullTriangle& t) {
+    return onPlane(t.a) && onPlane(t.b) && onPlane(t.c);
+  };
   std::vector<int> on;
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      for (int k = j + 1; k < n; ++k) {
-        Vec3 normal = Cross(v[j] - v[i], v[k] - v[i]);
-        const long double length = Norm(normal);
-        if (length < kFlat) continue;
-        normal = (1 / length) * normal;
-        const long double offset = Dot(normal, v[i]);
-        int above = 0, below = 0;
-        on.clear();
-        for (int m = 0; m < n && (above == 0 || below == 0); ++m) {
-          const long double d = Dot(normal, v[m]) - offset;
-          if (d > kFlat) {
-            ++above;
-          } else if (d < -kFlat) {
-            ++below;
-          } else {
-            on.push_back(m);
-          }
-        }
-        if ((above != 0 && below != 0) || on[0] != i || on[1] != j || on[2] != k) continue;
-        if (above != 0) normal = -1 * normal;  // all vertices now lie below: normal points out
-        Vec3 centre;
-        for (int m : on) centre = centre + v[m];
-        centre = (1.0L / on.size()) * centre;
-        const Vec3 e1 = v[i] - centre, e2 = Cross(normal, e1);
-        const auto angle = [&](int m) {
-          const long double a = std::atan2(Dot(v[m] - centre, e2), Dot(v[m] - centre, e1));
-          return a < 0 ? a + 2 * kPi : a;
-        };
-        std::sort(on.begin() + 1, on.end(), [&](int a, int b) { return angle(a) < angle(b); });
-        faces.push_back(on);
+  if (!flat(mesh.triangles[start])) return on;
+  ++mesh.search;
+  std::vector<int> queue{start};
+  mesh.stamp[start] = mesh.search;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    const HullTriangle& t = mesh.triangles[queue[i]];
+    for (int corner : {t.a, t.b, t.c}) {
+      on.push_back(corner);
+      for (int next : mesh.at[corner]) {
+        if (mesh.stamp[next] == mesh.search || !flat(mesh.triangles[next])) continue;
+        mesh.stamp[next] = mesh.search;
+        queue.push_back(next);
       }
     }
   }
-  return faces;
+  for (int m : mesh.near) {
+    if (onPlane(m)) on.push_back(m);
+  }
+  std::sort(on.begin(), on.end());
+  on.erase(std::unique(on.begin(), on.end()), on.end());
+  return on;
 }
 
+// The loop of a face from its points (ascending) and outward normal: counter-clockwise from
+// outside about their centre, from the lowest index.
+void OrderLoop(std::span<const Vec3> v, Vec3 normal, std::vector<int>& on) {
+  Vec3 centre;
+  for (int m : on) centre = centre + v[m];
+  centre = (1.0L / on.size()) * centre;
+  const Vec3 e1 = v[on[0]] - centre, e2 = Cross(normal, e1);
+  const auto angle = [&](int m) {
+    const long double a = std::atan2(Dot(v[m] - centre, e2), Dot(v[m] - centre, e1));
+    return a < 0 ? a + 2 * kPi : a;
+  };
+  std::sort(on.begin() + 1, on.end(), [&](int a, int b) { return angle(a) < angle(b); });
+}
+
+// The points of the face on a hull triangle's plane (ascending), and its outward normal. The plane
+// is taken again through the face's three lowest points, so that which points lie within kFlat
+// of it does not depend on the triangle that found it.
+std::pair<std::vector<int>, Vec3> FaceAt(HullMesh& mesh, int triangle) {
+  const std::span<const Vec3> v = mesh.v;
+  const HullTriangle& t = mesh.triangles[triangle];
+  std::vector<int> on = PointsOnPlane(mesh, triangle, t.normal, t.offset);
+  if (on.size() < 3) return {};
+  Vec3 normal = Cross(v[on[1]] - v[on[0]], v[on[2]] - v[on[0]]);
+  const long double length = Norm(normal);
+  if (length >= kFlat) {
+    normal = (Dot(normal, t.normal) < 0 ? -1 / length : 1 / length) * normal;
+    std::vector<int> again = PointsOnPlane(mesh, triangle, normal, Dot(normal, v[on[0]]));
+    if (again.size() >= 3 && again[0] == on[0] && again[1] == on[1] && again[2] == on[2]) {
+      return {std::move(again), normal};
+    }
+  }
+  return {std::move(on), t.normal};
+}
+
+}  // namespace
+
+// The faces of the convex hull: the hull grown point by point (each point removes the triangles
+// it sees and joins the edges around them), then every triangle's supporting plane taken once
+// with all the points on it. Faces are ordered by their three lowest points.
+std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
+  const int n = static_cast<int>(v.size());
+  if (n < 3) return {};
+  // A first tetrahedron from far-apart points.
+  int i0 = 0;
+  for (int i = 1; i < n; ++i) {
+    if (v[i].x < v[i0].x) i0 = i;
+  }
+  int i1 = i0;
+  for (int i = 0; i < n; ++i) {
+    if (Norm(v[i] - v[i0]) > Norm(v[i1] - v[i0])) i1 = i;
+  }
+  int i2 = i0;
+  long double wide = 0;
+  for (int i = 0; i < n; ++i) {
+    const long double w = Norm(Cross(v[i1] - v[i0], v[i] - v[i0]));
+    if (w > wide) wide = w, i2 = i;
+  }
+  if (i1 == i0 || wide < kFlat) return {};  // all on one line: no face
+  const HullTriangle base = MakeTriangle(v, i0, i1, i2);
+  int i3 = i0;
+  long double high = 0;
+  for (int i = 0; i < n; ++i) {
+    const long double h = std::fabs(Dot(base.normal, v[i]) - base.offset);
+    if (h > high) high = h, i3 = i;
+  }
+  if (high <= kFlat) {
+    // All on one plane: one face, facing the way its three lowest points turn.
+    std::vector<int> on(n);
+    for (int i = 0; i < n; ++i) on[i] = i;
+    Vec3 normal = Cross(v[1] - v[0], v[2] - v[0]);
+    const long double length = Norm(normal);
+    if (length < kFlat) return {};
+    OrderLoop(v, (1 / length) * normal, on);
+    return {on};
+  }
+  std::vector<HullTriangle> hull;
+  const bool below = Dot(base.normal, v[i3]) - base.offset < 0;
+  const int a = i0, b = below ? i1 : i2, c = below ? i2 : i1;  // (a, b, c) faces away from i3
+  hull.push_back(MakeTriangle(v, a, b, c));
+  hull.push_back(MakeTriangle(v, a, i3, b));
+  hull.push_back(MakeTriangle(v, b, i3, c));
+  hull.push_back(MakeTriangle(v, c, i3, a));
+  std::vector<std::uint64_t> edges;  // directed edges of the triangles a point sees
+  const auto key = [n](int from, int to) {
+    return static_cast<std::uint64_t>(from) * static_cast<std::uint64_t>(n) +
+           static_cast<std::uint64_t>(to);
+  };
+  int dead = 0;
+  for (int p = 0; p < n; ++p) {
+    if (p == i0 || p == i1 || p == i2 || p == i3) continue;
+    edges.clear();
+    for (HullTriangle& t : hull) {
+      if (!t.alive || Dot(t.normal, v[p]) - t.offset <= kFlat) continue;
+      t.alive = false;
+      ++dead;
+      edges.insert(edges.end(), {key(t.a, t.b), key(t.b, t.c), key(t.c, t.a)});
+    }
+    if (edges.empty()) continue;
+    std::sort(edges.begin(), edges.end());
+    // The horizon: edges of seen triangles whose neighbour across them is not seen.
+    for (std::uint64_t e : edges) {
+      const int from = static_cast<int>(e / n), to = static_cast<int>(e % n);
+      if (!std::binary_search(edges.begin(), edges.end(), key(to, from))) {
+        hull.push_back(MakeTriangle(v, from, to, p));
+      }
+    }
+    if (dead > static_cast<int>(hull.size()) / 2) {
+      std::erase_if(hull, [](const HullTriangle& t) { return !t.alive; });
+      dead = 0;
+    }
+  }
+  HullMesh mesh{v, {}, std::vector<std::vector<int>>(n), {}, {}, 0};
+  std::erase_if(hull, [](const HullTriangle& t) { return !t.alive; });
+  mesh.triangles = std::move(hull);
+  mesh.stamp.assign(mesh.triangles.size(), 0);
+  for (int i = 0; i < static_cast<int>(mesh.triangles.size()); ++i) {
+    const HullTriangle& t = mesh.triangles[i];
+    for (int corner : {t.a, t.b, t.c}) mesh.at[corner].push_back(i);
+  }
+  for (int p = 0; p < n; ++p) {
+    if (!mesh.at[p].empty()) continue;
+    for (const HullTriangle& t : mesh.triangles) {
+      if (Dot(t.normal, v[p]) - t.offset >= -kFlat) {
+        mesh.near.push_back(p);
+        break;
+      }
+    }
+  }
+  // Each face once: a triangle whose corners all lie on one face found already adds nothing.
+  std::vector<std::vector<int>> faces;
+  std::vector<std::vector<int>> facesAt(n);  // per point: the faces it lies on
+  std::vector<Vec3> normals;
+  for (int i = 0; i < static_cast<int>(mesh.triangles.size()); ++i) {
+    const HullTriangle& t = mesh.triangles[i];
+    if (Norm(t.normal) == 0) continue;
+    bool known = false;
+    for (int f : facesAt[t.a]) {
+      const auto& on = faces[f];
+      known = known || (std::binary_search(on.begin(), on.end(), t.b) &&
+                        std::binary_search(on.begin(), on.end(), t.c));
+    }
+    if (known) continue;
+    auto [face, normal] = FaceAt(mesh, i);
+    if (face.size() < 3) continue;
+    for (int m : face) facesAt[m].push_back(static_cast<int>(faces.size()));
+    faces.push_back(std::move(face));
+    normals.push_back(normal);
+  }
+  // Sorted point sets told the faces apart; now each becomes its loop.
+  for (std::size_t f = 0; f < faces.size(); ++f) OrderLoop(v, normals[f], faces[f]);
+  const auto lowest = [](const std::vector<int>& face) {
+    std::array<int, 3> three{face[0], std::numeric_limits<int>::max(),
+                             std::numeric_limits<int>::max()};
+    for (std::size_t k = 1; k < face.size(); ++k) {
+      if (face[k] < three[1]) {
+        three[2] = three[1], three[1] = face[k];
+      } else if (face[k] < three[2]) {
+        three[2] = face[k];
+      }
+    }
+    return three;
+  };
+  std::sort(faces.begin(), faces.end(),
+            [&](const auto& x, const auto& y) { return lowest(x) < lowest(y); });
+  return faces;
+}
 
 const Solid* SolidOf(int netType) {
   static const std::vector<Solid> kSolids = [] {

@@ -97,15 +97,17 @@ QFont ProgramFont(int pixelSize) {
 
 Canvas& ImageView::BeginDrawing() {
   if (size().isEmpty()) {
-    picture_ = QImage();
+    coming_ = QImage();
     return empty_;
   }
   if (!canvas_) {
-    if (picture_.size() != size()) {
-      picture_ = QImage(size(), QImage::Format_RGB32);
-      picture_.fill(Qt::white);
+    // What the last drawing left stays under the new one, as it always did on the one image.
+    coming_ = picture_.size() == size() ? picture_.copy() : QImage();
+    if (coming_->isNull()) {
+      coming_ = QImage(size(), QImage::Format_RGB32);
+      coming_->fill(Qt::white);
     }
-    painter_.begin(&picture_);
+    painter_.begin(&*coming_);
     canvas_.emplace(painter_);
   }
   return *canvas_;
@@ -115,7 +117,20 @@ void ImageView::EndDrawing() {
   if (!canvas_) return;
   canvas_.reset();
   painter_.end();
+}
+
+bool ImageView::ShowDrawing() {
+  EndDrawing();
+  if (!coming_) return false;
+  picture_ = std::move(*coming_);
+  coming_.reset();
   update();
+  return true;
+}
+
+void ImageView::DropDrawing() {
+  EndDrawing();
+  coming_.reset();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
@@ -338,9 +353,11 @@ Canvas& TForm1::ImageCanvas() { return Image1->BeginDrawing(); }
 void TForm1::ReleaseImageCanvas() { Image1->EndDrawing(); }
 bool TForm1::ShowPrintDialog() { return printDialog(printer_.device()); }
 Printer& TForm1::ThePrinter() { return *printerInUse_; }
-void TForm1::SetStatusText(std::string_view text) {
-  statusText->setText(Q(text));
-  statusText->setToolTip(statusText->text());
+void TForm1::SetStatusText(std::string_view text) { ShowStatus(Q(text)); }
+
+void TForm1::ShowStatus(const QString& text) {
+  statusText->setText(text);
+  statusText->setToolTip(text);
 }
 bool TForm1::CancelRequested() { return progress_ && progress_->CancelRequested(); }
 
@@ -360,26 +377,46 @@ void TForm1::Guarded(const std::function<void()>& handler) {
 void TForm1::RunItem(NetType type) {
   // A drawing is under way (its progress dialog handles events): none may start inside it.
   if (progress_) return;
+  const DrawingItem* item = FindItem(type);
+  if (!item) return;
   DrawingProgress progress(this, progressClock);
   progress_ = &progress;
+  // The controls as the drawing reads them, for drawing it again into a file.
+  std::string sizeText = SizeText();
+  // Files are drawn with a decimal point whatever the locale's separator.
+  std::replace(sizeText.begin(), sizeText.end(), DecimalSeparator(), '.');
+  const bool normalize = NormalizeChecked();
+  bool ended = false;
   Guarded([&] {
-    if (const DrawingItem* item = FindItem(type)) {
-      RunDrawingJob(*item, *this, state_, DecimalSeparator());
-      if (!PrinterChecked() && !Image1->picture().isNull()) {
-        // Files are drawn with a decimal point whatever the locale's separator.
-        std::string sizeText = SizeText();
-        std::replace(sizeText.begin(), sizeText.end(), DecimalSeparator(), '.');
-        lastDrawn_ = RenderRequest{.item = item,
-                                   .sizeText = sizeText,
-                                   .normalize = NormalizeChecked(),
-                                   .width = Image1->picture().width(),
-                                   .height = Image1->picture().height()};
-      }
-    }
+    RunDrawingJob(*item, *this, state_, DecimalSeparator());
+    ended = true;
   });
   progress_ = nullptr;
   itemRun_ = true;
-  solidView_->ItemDrawn(type);
+  if (ended && progress.Cancelled()) {
+    ShowStatus(tr("%1（描画を中止しました）").arg(statusText->text()));
+  }
+  // A drawing that failed (a size text that is not a number, a printer that would not start)
+  // leaves the picture and everything that follows it as they were.
+  if (!ended || !Image1->ShowDrawing()) {
+    Image1->DropDrawing();
+    return;
+  }
+  std::optional<RenderRequest> request;
+  if (!Image1->picture().isNull()) {
+    request = RenderRequest{.item = item,
+                            .sizeText = sizeText,
+                            .normalize = normalize,
+                            .width = Image1->picture().width(),
+                            .height = Image1->picture().height()};
+  }
+  PictureChanged(Drawn::Item(type), std::move(request));
+}
+
+void TForm1::PictureChanged(const Drawn& what, std::optional<RenderRequest> request) {
+  drawn_ = what;
+  lastDrawn_ = std::move(request);
+  solidView_->Follow(what);
   // A hard copy needs a picture: none before the first screen drawing, none on a window shrunk
   // to nothing.
   Print1->setEnabled(!Image1->picture().isNull());
@@ -409,11 +446,11 @@ void TForm1::Button1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Kit1Click() {
-  if (!itemRun_) {
-    showInformation("キットにする立体やパーツを、先にメニューから選んで描いてください。");
+  if (!drawn_) {
+    showInformation(tr("キットにする立体やパーツを、先にメニューから選んで描いてください。"));
     return;
   }
-  KitDialog dialog(state_.LastNetType, this);
+  KitDialog dialog(*drawn_, this);
   runKitDialog(dialog);
 }
 

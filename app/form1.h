@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/drawn.h"
 #include "app/hard_copy.h"
 #include "app/qt_printer.h"
 #include "drawing/platform.h"
@@ -34,21 +35,28 @@ class SolidViewDock;
 class DrawingProgress;
 class KitDialog;
 
-// The drawing surface: shows the picture drawings leave, sized to the control.
+// The drawing surface: shows the picture drawings leave, sized to the control. A drawing goes to
+// a picture off the screen first, shown only once the drawing ends well (or was cancelled), so a
+// drawing that fails leaves the last picture where it was.
 class ImageView final : public QWidget {
   Q_OBJECT
  public:
   explicit ImageView(QWidget* parent) : QWidget(parent) {}
   const QImage& picture() const { return picture_; }
-  // Opens a canvas on the picture, re-created at the control's size when that changed.
+  // Opens a canvas on the coming picture: the one shown, or a new one at the control's size when
+  // that changed.
   Canvas& BeginDrawing();
   void EndDrawing();
+  // Shows the coming picture; false when no drawing reached the image.
+  bool ShowDrawing();
+  void DropDrawing();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  std::optional<QImage> coming_;
   QPainter painter_;
   std::optional<QPainterCanvas> canvas_;
   NullCanvas empty_;  // a control shrunk to nothing has no picture to paint on
@@ -103,6 +111,8 @@ class TForm1 final : public QMainWindow, public FormView {
   std::function<std::int64_t()> progressClock;
 
   DrawingState& state() { return state_; }
+  // What the picture shows; nothing before the first drawing that reached it.
+  const std::optional<Drawn>& drawn() const { return drawn_; }
   QtPrinter& printer() { return printer_; }
   // Sends hard copies and printer drawings elsewhere (tests use a fake page); the print dialog
   // still configures printer().
@@ -146,13 +156,18 @@ class TForm1 final : public QMainWindow, public FormView {
   // Runs one drawing item; an escaping exception goes to the exception box.
   void RunItem(NetType type);
   void Guarded(const std::function<void()>& handler);
+  void ShowStatus(const QString& text);
+  // A drawing reached the picture: everything that follows the picture follows it now. request
+  // draws it again into SVG or PDF files.
+  void PictureChanged(const Drawn& what, std::optional<RenderRequest> request);
 
   DrawingState state_;
   QtPrinter printer_;
   PicturePrinter* printerInUse_ = &printer_;
   DrawingProgress* progress_ = nullptr;  // while a drawing runs
   bool itemRun_ = false;                 // an item ran since start-up: Enter may redraw it
-  // The last drawing that reached the image, as SVG and PDF draw it again.
+  std::optional<Drawn> drawn_;
+  // The picture's drawing, as SVG and PDF draw it again.
   std::optional<RenderRequest> lastDrawn_;
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;

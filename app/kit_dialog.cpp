@@ -37,10 +37,11 @@ constexpr PaperChoice kPapers[] = {{"A4", kit::Paper::kA4},
 
 // What the length box measures: a net's or template's edge, a kaleidoscope part's outer radius,
 // a star part's size as the picture takes it.
-QString LengthCaption(NetType type) {
-  if (type >= 19 && type <= 21) return "外側の半径(&L):";
-  if (type >= 22 && type <= 26) return "パーツの大きさ(&L):";
-  return "辺の長さ(&L):";
+QString LengthCaption(const Drawn& what) {
+  const int type = what.IsItem() ? what.item() : -1;
+  if (type >= 19 && type <= 21) return KitDialog::tr("外側の半径(&L):");
+  if (type >= 22 && type <= 26) return KitDialog::tr("パーツの大きさ(&L):");
+  return KitDialog::tr("辺の長さ(&L):");
 }
 
 QPageSize PageSizeOf(kit::Paper paper) {
@@ -69,10 +70,11 @@ std::string SaveKit(const kit::Kit& kit, const std::string& path) {
   return "ファイルの種類は .svg、.pdf、.dxf のどれかにしてください";
 }
 
-KitDialog::KitDialog(NetType type, QWidget* parent)
-    : QDialog(parent), type_(type), source_(kit::KitSourceOf(type)) {
+KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what_(what) {
+  // The catalogue's solids bring their own kit source with their nets.
+  if (what.IsItem()) source_ = kit::KitSourceOf(what.item());
   setObjectName("KitDialog");
-  setWindowTitle(Q(Catalog()[type].caption) + " のキット");
+  setWindowTitle(tr("%1 のキット").arg(what.Name()));
 
   EdgeBox = new QDoubleSpinBox(this);
   EdgeBox->setObjectName("EdgeBox");
@@ -105,7 +107,7 @@ KitDialog::KitDialog(NetType type, QWidget* parent)
   PerforateBox->setObjectName("PerforateBox");
 
   auto* form = new QFormLayout;
-  form->addRow(LengthCaption(type), EdgeBox);
+  form->addRow(LengthCaption(what), EdgeBox);
   form->addRow("用紙(&P):", PaperBox);
   form->addRow("向き(&O):", OrientationBox);
   form->addRow("部数(&C):", CopiesBox);
@@ -235,7 +237,7 @@ void KitDialog::PrintClick() {
 
 void KitDialog::SaveClick() {
   if (!kit_) return;
-  const QString path = askSavePath(Q(std::string(Catalog()[type_].handler)) + ".svg");
+  const QString path = askSavePath(what_.FileName("svg"));
   if (path.isEmpty()) return;
   const std::string error = SaveKit(*kit_, path.toStdString());
   if (!error.empty()) showMessage("保存できませんでした: " + Q(error));

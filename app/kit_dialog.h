@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/drawn.h"
 #include "drawing/state.h"
 #include "kit/kit.h"
 
@@ -23,7 +24,7 @@ namespace korvesta {
 class KitDialog final : public QDialog {
   Q_OBJECT
  public:
-  KitDialog(NetType type, QWidget* parent = nullptr);
+  explicit KitDialog(const Drawn& what, QWidget* parent = nullptr);
 
   // The options the controls hold.
   kit::KitOptions Options() const;
@@ -56,7 +57,7 @@ class KitDialog final : public QDialog {
   void SaveClick();
 
  private:
-  NetType type_;
+  Drawn what_;
   std::optional<kit::KitSource> source_;
   std::optional<kit::Kit> kit_;
   QLabel* info_;

@@ -27,6 +27,8 @@ class DrawingProgress {
   // dialog appears once the drawing has run kShowAfterMs, and events are handled every
   // kEventsEveryMs; before the dialog blocks the window, user input waits until the drawing ends.
   bool CancelRequested();
+  // Whether the user cancelled, without polling again.
+  bool Cancelled() const { return cancelled_; }
 
   // The dialog while it is shown; nullptr before.
   QProgressDialog* dialog() const { return dialog_; }

@@ -139,6 +139,15 @@ void SolidView::ShowHint() {
   picture->update();
 }
 
+void SolidView::Show(const Drawn& what) {
+  if (what.IsItem()) {
+    ShowItem(what.item());
+  } else {
+    // The catalogue's solids join the view with their nets.
+    ShowHint();
+  }
+}
+
 void SolidView::ShowItem(NetType type) {
   timer_.stop();
   playButton->setText("再生");
@@ -220,9 +229,9 @@ SolidViewDock::SolidViewDock(QMainWindow& window, QMenuBar& bar)
   connect(open, &QAction::triggered, this, &SolidViewDock::Open);
 }
 
-void SolidViewDock::ItemDrawn(NetType type) {
-  drawn_ = type;
-  if (view_) view_->ShowItem(type);
+void SolidViewDock::Follow(const Drawn& what) {
+  drawn_ = what;
+  if (view_) view_->Show(what);
 }
 
 void SolidViewDock::Open() {
@@ -236,7 +245,7 @@ void SolidViewDock::Open() {
     const int separator =
         window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
     window_.resize(window_.width() + dock_->sizeHint().width() + separator, window_.height());
-    if (drawn_) view_->ShowItem(*drawn_);
+    if (drawn_) view_->Show(*drawn_);
   }
   dock_->show();
   dock_->raise();

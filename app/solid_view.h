@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/drawn.h"
 #include "drawing/state.h"
 #include "render/solid_paint.h"
 #include "solids/fold_frame.h"
@@ -47,7 +48,8 @@ class SolidView final : public QWidget {
  public:
   explicit SolidView(QWidget* parent = nullptr);
 
-  // Shows an item: a net folds, a part or template turns flat.
+  // Shows what was drawn: a net folds, a part or template turns flat.
+  void Show(const Drawn& what);
   void ShowItem(NetType type);
   // Before any drawing: a line saying what the view will show.
   void ShowHint();
@@ -89,8 +91,8 @@ class SolidViewDock final : public QObject {
   Q_OBJECT
  public:
   SolidViewDock(QMainWindow& window, QMenuBar& bar);
-  // An item was drawn or redrawn.
-  void ItemDrawn(NetType type);
+  // The picture shows something new (or the same again).
+  void Follow(const Drawn& what);
   // Opens the dock (made on first use) showing the item drawn last.
   void Open();
   // Null until first opened.
@@ -101,7 +103,7 @@ class SolidViewDock final : public QObject {
   QMainWindow& window_;
   QDockWidget* dock_ = nullptr;
   SolidView* view_ = nullptr;
-  std::optional<NetType> drawn_;
+  std::optional<Drawn> drawn_;
 };
 
 }  // namespace korvesta

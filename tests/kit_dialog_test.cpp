@@ -38,7 +38,7 @@ class KitDialogTest : public QObject {
   }
 
   void previewFollowsTheControls() {
-    KitDialog dialog(1);  // the cube
+    KitDialog dialog(korvesta::Drawn::Item(1));  // the cube
     QVERIFY(dialog.CurrentKit().has_value());
     // The cube's cross is four edges high: on A4 portrait the default edge is a whole number
     // of millimetres that leaves room for it and its tabs.
@@ -73,7 +73,7 @@ class KitDialogTest : public QObject {
 
   void savesEachFormatAndReportsFailures() {
     QTemporaryDir dir;
-    KitDialog dialog(0);  // the tetrahedron
+    KitDialog dialog(korvesta::Drawn::Item(0));  // the tetrahedron
     QString message;
     dialog.showMessage = [&](const QString& text) { message = text; };
     for (const char* name : {"tetra.svg", "tetra.pdf", "tetra.dxf"}) {

@@ -137,7 +137,9 @@ class RobustnessTest : public QObject {
     form.findChild<QAction*>("cube")->trigger();
     QVERIFY(presser->pressed);
     QVERIFY(presser->modal);
-    QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは5です"));
+    // The status line says what was asked for, and that it was cut short.
+    QCOMPARE(form.statusText->text(),
+             QString("立方体(The hexahedron(cube))です。サイズは5です（描画を中止しました）"));
     // Columns are drawn left to right: the first ones are there, the last ones never came.
     const QImage& picture = form.Image1->picture();
     QVERIFY(BlackPixels(picture, {2, 2, 40, 100}) > 0);
@@ -167,7 +169,8 @@ class RobustnessTest : public QObject {
     form.findChild<QAction*>("cube")->trigger();
     QVERIFY(presser->pressed);
     QVERIFY(shown.isEmpty());
-    QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは5です"));
+    QCOMPARE(form.statusText->text(),
+             QString("立方体(The hexahedron(cube))です。サイズは5です（描画を中止しました）"));
     QVERIFY(!QFile::exists(path));
     QVERIFY(form.Image1->picture().isNull());
   }

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "app/form1.h"
+#include "app/kit_dialog.h"
+#include "app/solid_view.h"
 
 using korvesta::TForm1;
 
@@ -141,15 +143,53 @@ class WindowTest : public QObject {
     form.showException = [&](const QString& message) { shown << message; };
     Item(form, "tetra")->trigger();
     const QString before = form.statusText->text();
+    const QImage tetrahedron = form.Image1->picture();
     form.Edit1->setText("abc");
     Item(form, "cube")->trigger();
     QCOMPARE(shown, QStringList{"'abc' は浮動小数点数ではありません"});
     QCOMPARE(form.statusText->text(), before);
-    // The image was cleared before the error; the window goes on working.
-    QCOMPARE(form.Image1->picture().pixelColor(265, 200), QColor(Qt::white));
+    // The picture, and all that follows it, still show the tetrahedron: what the status line says.
+    QCOMPARE(form.Image1->picture(), tetrahedron);
+    QCOMPARE(form.drawn(), korvesta::Drawn::Item(0));
+    QVERIFY(form.SaveAs1->isEnabled());
+    // The window goes on working.
     form.Edit1->setText("40");
     form.Button1Click();
     QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは40です"));
+    QCOMPARE(form.drawn(), korvesta::Drawn::Item(1));
+    QVERIFY(form.Image1->picture() != tetrahedron);
+  }
+
+  // A cancelled print dialog changes only what a redraw repeats: the picture, "名前を付けて保存",
+  // the kit dialog and the solid view stay with the drawing on the screen.
+  void cancelledPrintDialogKeepsOneDrawing() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Item(form, "tetra")->trigger();
+    const QImage tetrahedron = form.Image1->picture();
+    Item(form, "Solid1")->trigger();
+    auto* view = form.findChild<korvesta::SolidView*>("SolidView");
+    QVERIFY(view);
+    QCOMPARE(view->picture->frame.faces.size(), size_t(4));
+    form.printDialog = [](QPrinter&) { return false; };
+    form.RadioButton2->setChecked(true);
+    Item(form, "cube")->trigger();
+    QCOMPARE(form.state().LastNetType, 1);
+    QCOMPARE(form.drawn(), korvesta::Drawn::Item(0));
+    QCOMPARE(form.Image1->picture(), tetrahedron);
+    QCOMPARE(view->picture->frame.faces.size(), size_t(4));
+    QString kitTitle;
+    form.runKitDialog = [&](korvesta::KitDialog& dialog) { kitTitle = dialog.windowTitle(); };
+    form.Kit1->trigger();
+    QVERIFY2(kitTitle.startsWith("正四面体"), qPrintable(kitTitle));
+    // A redraw on the screen repeats the cube, and everything follows it.
+    form.RadioButton1->setChecked(true);
+    form.Button1Click();
+    QCOMPARE(form.drawn(), korvesta::Drawn::Item(1));
+    QCOMPARE(view->picture->frame.faces.size(), size_t(6));
+    form.Kit1->trigger();
+    QVERIFY2(kitTitle.startsWith("立方体"), qPrintable(kitTitle));
   }
 };
 

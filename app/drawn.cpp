@@ -1,0 +1,33 @@
+// Names of what the picture shows, for the window's texts and for file names.
+#include "app/drawn.h"
+
+#include <QCoreApplication>
+
+#include "app/text.h"
+#include "items/catalog.h"
+
+namespace korvesta {
+
+QString ItemCaption(const CatalogEntry& entry) {
+  return QCoreApplication::translate("Catalog", std::string(entry.caption).c_str());
+}
+
+QString Drawn::Name() const {
+  if (IsSolid()) return Q(solidKey());
+  const std::span<const CatalogEntry> catalog = Catalog();
+  if (item() >= catalog.size()) return {};
+  return ItemCaption(catalog[item()]);
+}
+
+QString Drawn::FileName(const QString& extension) const {
+  QString name = Name();
+  // Characters no file system takes in a name, and leading dots that would hide the file.
+  for (QChar& c : name) {
+    if (QStringView(u"/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = u'_';
+  }
+  while (name.startsWith(u'.')) name.remove(0, 1);
+  if (name.isEmpty()) name = "korvesta";
+  return name + "." + extension;
+}
+
+}  // namespace korvesta

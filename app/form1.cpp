@@ -23,6 +23,7 @@
 #include "app/icon.h"
 #include "app/kit_dialog.h"
 #include "app/progress.h"
+#include "app/settings.h"
 #include "app/solid_view.h"
 #include "app/text.h"
 #include "drawing/job.h"
@@ -62,9 +63,10 @@ struct SaveFormat {
   FileFormat format;
   const char* filter;
 };
-constexpr SaveFormat kSaveFormats[] = {{"png", FileFormat::kPng, "PNG 画像 (*.png)"},
-                                       {"svg", FileFormat::kSvg, "SVG 画像 (*.svg)"},
-                                       {"pdf", FileFormat::kPdf, "PDF 文書 (*.pdf)"}};
+constexpr SaveFormat kSaveFormats[] = {
+    {"png", FileFormat::kPng, QT_TRANSLATE_NOOP("korvesta::TForm1", "PNG 画像 (*.png)")},
+    {"svg", FileFormat::kSvg, QT_TRANSLATE_NOOP("korvesta::TForm1", "SVG 画像 (*.svg)")},
+    {"pdf", FileFormat::kPdf, QT_TRANSLATE_NOOP("korvesta::TForm1", "PDF 文書 (*.pdf)")}};
 
 const SaveFormat* FindSaveFormat(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
@@ -184,22 +186,34 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
     QMessageBox::information(this, windowTitle(), message);
   };
   runKitDialog = [](KitDialog& dialog) { dialog.exec(); };
-  askSavePath = [this] {
-    QStringList filters;
-    for (const SaveFormat& format : kSaveFormats) filters << format.filter;
-    QString filter;
-    QString path = QFileDialog::getSaveFileName(this, "名前を付けて保存", QString(),
-                                                filters.join(";;"), &filter);
-    // A name typed without an extension takes the chosen type's.
-    if (!path.isEmpty() && !FindSaveFormat(path)) {
-      path += QString(".") + kSaveFormats[std::max<qsizetype>(0, filters.indexOf(filter))].suffix;
-    }
-    return path;
-  };
+  askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
   FormCreate();
+  LoadSettings();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { SaveSettings(); }
+
+void TForm1::LoadSettings() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  settings->beginGroup("window");
+  if (settings->contains("sizeText")) Edit1->setText(settings->value("sizeText").toString());
+  (settings->value("printer").toBool() ? RadioButton2 : RadioButton1)->setChecked(true);
+  CheckBox1->setChecked(settings->value("normalize").toBool());
+  if (settings->contains("geometry")) restoreGeometry(settings->value("geometry").toByteArray());
+  settings->endGroup();
+  solidView_->LoadSettings(*settings);
+}
+
+void TForm1::SaveSettings() const {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  settings->beginGroup("window");
+  settings->setValue("sizeText", Edit1->text());
+  settings->setValue("printer", RadioButton2->isChecked());
+  settings->setValue("normalize", CheckBox1->isChecked());
+  settings->setValue("geometry", saveGeometry());
+  settings->endGroup();
+  solidView_->SaveSettings(*settings);
+}
 
 void TForm1::SetDialogs(TForm2* form2, TForm3* form3) {
   form2_ = form2;
@@ -325,7 +339,7 @@ void TForm1::BuildMenu() {
     }
   }
 
-  solidView_ = new SolidViewDock(*this, *bar);
+  solidView_ = new SolidViewWindow(*this, *bar);
 
   QMenu* help = bar->addMenu("ヘルプ");
   help->setObjectName("Help1");
@@ -462,8 +476,11 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::SaveAs1Click() {
-  if (progress_ || !lastDrawn_ || Image1->picture().isNull()) return;
-  const QString path = askSavePath();
+  if (progress_ || !drawn_ || !lastDrawn_ || Image1->picture().isNull()) return;
+  QStringList filters;
+  for (const SaveFormat& format : kSaveFormats) filters << tr(format.filter);
+  const QString path =
+      askSavePath(SaveRequestFor(tr("名前を付けて保存"), "picture", *drawn_, filters));
   if (path.isEmpty()) return;
   const SaveFormat* format = FindSaveFormat(path);
   if (!format) {

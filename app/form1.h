@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "app/drawn.h"
+#include "app/file_dialog.h"
 #include "app/hard_copy.h"
 #include "app/qt_printer.h"
 #include "drawing/platform.h"
@@ -31,7 +32,7 @@ namespace korvesta {
 
 class TForm2;
 class TForm3;
-class SolidViewDock;
+class SolidViewWindow;
 class DrawingProgress;
 class KitDialog;
 
@@ -92,7 +93,7 @@ class TForm1 final : public QMainWindow, public FormView {
   std::function<void(const QString&)> showInformation;
   std::function<void(KitDialog&)> runKitDialog;
   // The save dialog: the chosen file's path, empty when cancelled; replaceable for tests.
-  std::function<QString()> askSavePath;
+  std::function<QString(const SaveRequest&)> askSavePath;
 
   // FormView
   bool PrinterChecked() const override;
@@ -111,6 +112,7 @@ class TForm1 final : public QMainWindow, public FormView {
   std::function<std::int64_t()> progressClock;
 
   DrawingState& state() { return state_; }
+  SolidViewWindow& solidView() { return *solidView_; }
   // What the picture shows; nothing before the first drawing that reached it.
   const std::optional<Drawn>& drawn() const { return drawn_; }
   QtPrinter& printer() { return printer_; }
@@ -151,6 +153,9 @@ class TForm1 final : public QMainWindow, public FormView {
 
  private:
   void FormCreate();
+  // What the last run left: the side panel, the window's place and the solid view.
+  void LoadSettings();
+  void SaveSettings() const;
   void BuildMenu();
   void BuildControls();
   // Runs one drawing item; an escaping exception goes to the exception box.
@@ -171,7 +176,7 @@ class TForm1 final : public QMainWindow, public FormView {
   std::optional<RenderRequest> lastDrawn_;
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
-  SolidViewDock* solidView_ = nullptr;  // the solid view's menu and dock
+  SolidViewWindow* solidView_ = nullptr;  // the solid view's menu and tool window
 };
 
 // Makes "ＭＳ Ｐゴシック" resolve to an installed Japanese gothic face.

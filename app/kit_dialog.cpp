@@ -11,10 +11,12 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/settings.h"
 #include "app/text.h"
 #include "items/catalog.h"
 #include "items/model.h"
 #include "kit/dxf.h"
+#include "kit/replace_file.h"
 #include "kit/source.h"
 #include "kit/svg.h"
 #include "render/kit_paint.h"
@@ -154,16 +156,17 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   all->addLayout(top);
   all->addLayout(buttons);
 
-  askSavePath = [this](const QString& suggested) {
-    return QFileDialog::getSaveFileName(this, "キットを保存", suggested,
-                                        "SVG (*.svg);;PDF (*.pdf);;DXF (*.dxf)");
-  };
+  askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
   printDialog = [this](QPrinter& printer) {
     QPrintDialog dialog(&printer, this);
     return dialog.exec() == QDialog::Accepted;
   };
   showMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  showInformation = [this](const QString& text) {
+    QMessageBox::information(this, windowTitle(), text);
+  };
 
+  LoadSettings();
   // The default length: the largest whole millimetre at which the piece fits the paper whole, or
   // at which all the copies of a part share one sheet.
   if (source_) {
@@ -183,6 +186,32 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   connect(TabsBox, &QCheckBox::toggled, TabDepthBox, &QWidget::setEnabled);
   building_ = false;
   Update();
+}
+
+KitDialog::~KitDialog() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  settings->beginGroup("kit");
+  settings->setValue("paper", PaperBox->currentIndex());
+  settings->setValue("landscape", OrientationBox->currentIndex() == 1);
+  settings->setValue("tabs", TabsBox->isChecked());
+  settings->setValue("tabMm", TabDepthBox->value());
+  settings->setValue("labels", LabelsBox->isChecked());
+  settings->setValue("perforate", PerforateBox->isChecked());
+  settings->endGroup();
+}
+
+void KitDialog::LoadSettings() {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  settings->beginGroup("kit");
+  const int paper = settings->value("paper", 0).toInt();
+  if (paper >= 0 && paper < PaperBox->count()) PaperBox->setCurrentIndex(paper);
+  OrientationBox->setCurrentIndex(settings->value("landscape", false).toBool() ? 1 : 0);
+  TabsBox->setChecked(settings->value("tabs", true).toBool());
+  TabDepthBox->setEnabled(TabsBox->isChecked());
+  if (settings->contains("tabMm")) TabDepthBox->setValue(settings->value("tabMm").toDouble());
+  LabelsBox->setChecked(settings->value("labels", true).toBool());
+  PerforateBox->setChecked(settings->value("perforate", false).toBool());
+  settings->endGroup();
 }
 
 kit::KitOptions KitDialog::Options() const {
@@ -237,10 +266,25 @@ void KitDialog::PrintClick() {
 
 void KitDialog::SaveClick() {
   if (!kit_) return;
-  const QString path = askSavePath(what_.FileName("svg"));
+  const QString path = askSavePath(SaveRequestFor(
+      tr("キットを保存"), "kit", what_, {tr("SVG (*.svg)"), tr("PDF (*.pdf)"), tr("DXF (*.dxf)")}));
   if (path.isEmpty()) return;
   const std::string error = SaveKit(*kit_, path.toStdString());
-  if (!error.empty()) showMessage("保存できませんでした: " + Q(error));
+  if (!error.empty()) {
+    showMessage(tr("保存できませんでした: %1").arg(Q(error)));
+    return;
+  }
+  // An SVG file holds one page: a kit of several pages went to as many files.
+  if (kit_->sheets.size() > 1 && QFileInfo(path).suffix().toLower() == "svg") {
+    QStringList names;
+    for (std::size_t i = 0; i < kit_->sheets.size(); ++i) {
+      names << QFileInfo(Q(kit::NumberedPath(path.toStdString(), static_cast<int>(i) + 1)))
+                   .fileName();
+    }
+    showInformation(tr("キットは %1 ページあるので、ページごとに次のファイルに保存しました:\n%2")
+                        .arg(kit_->sheets.size())
+                        .arg(names.join("\n")));
+  }
 }
 
 }  // namespace korvesta

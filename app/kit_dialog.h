@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/drawn.h"
+#include "app/file_dialog.h"
 #include "drawing/state.h"
 #include "kit/kit.h"
 
@@ -25,6 +26,8 @@ class KitDialog final : public QDialog {
   Q_OBJECT
  public:
   explicit KitDialog(const Drawn& what, QWidget* parent = nullptr);
+  // Remembers the paper, the orientation and the other choices for the next kit.
+  ~KitDialog() override;
 
   // The options the controls hold.
   kit::KitOptions Options() const;
@@ -35,9 +38,10 @@ class KitDialog final : public QDialog {
 
   // Replaceable so tests can answer them: the file to save to ("" for cancel), the print dialog,
   // and the message box.
-  std::function<QString(const QString& suggested)> askSavePath;
+  std::function<QString(const SaveRequest& request)> askSavePath;
   std::function<bool(QPrinter&)> printDialog;
   std::function<void(const QString&)> showMessage;
+  std::function<void(const QString&)> showInformation;
 
   QDoubleSpinBox* EdgeBox;
   QComboBox* PaperBox;
@@ -57,6 +61,8 @@ class KitDialog final : public QDialog {
   void SaveClick();
 
  private:
+  void LoadSettings();
+
   Drawn what_;
   std::optional<kit::KitSource> source_;
   std::optional<kit::Kit> kit_;

@@ -1,14 +1,14 @@
 // The solid view: slider and play button drive the fold, the mouse turns the model, files save it.
 #include "app/solid_view.h"
 
-#include <QDockWidget>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -102,11 +102,10 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   layout->addWidget(picture, 1);
   layout->addLayout(controls);
 
-  chooseSaveFile = [this] {
-    return QFileDialog::getSaveFileName(this, "立体を保存", "solid.stl",
-                                        "STL (*.stl);;OBJ (*.obj)");
+  chooseSaveFile = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
+  showError = [this](const QString& message) {
+    QMessageBox::warning(this, tr("立体表示"), message);
   };
-  showError = [this](const QString& message) { QMessageBox::warning(this, "立体表示", message); };
   connect(playButton, &QPushButton::clicked, this, [this] {
     if (Playing()) {
       timer_.stop();
@@ -207,7 +206,8 @@ void SolidView::Step() {
 
 void SolidView::SaveSolid() {
   if (!type_ || !folding_) return;
-  QString path = chooseSaveFile();
+  QString path = chooseSaveFile(SaveRequestFor(tr("立体を保存"), "solid", Drawn::Item(*type_),
+                                               {tr("STL (*.stl)"), tr("OBJ (*.obj)")}));
   if (path.isEmpty()) return;
   const bool obj = path.endsWith(".obj", Qt::CaseInsensitive);
   if (!obj && !path.endsWith(".stl", Qt::CaseInsensitive)) path += ".stl";
@@ -218,37 +218,89 @@ void SolidView::SaveSolid() {
   if (!error.empty()) showError(QString::fromStdString(error));
 }
 
-// ---- dock --------------------------------------------------------------------------------------
+// ---- tool window ------------------------------------------------------------------------------
 
-SolidViewDock::SolidViewDock(QMainWindow& window, QMenuBar& bar)
+SolidViewWindow::SolidViewWindow(QMainWindow& window, QMenuBar& bar)
     : QObject(&window), window_(window) {
-  QMenu* menu = bar.addMenu("表示(&V)");
+  QMenu* menu = bar.addMenu(tr("表示(&V)"));
   menu->setObjectName("View1");
-  QAction* open = menu->addAction("立体表示(&3)");
-  open->setObjectName("Solid1");
-  connect(open, &QAction::triggered, this, &SolidViewDock::Open);
+  toggle_ = menu->addAction(tr("立体表示(&3)"));
+  toggle_->setObjectName("Solid1");
+  toggle_->setCheckable(true);
+  connect(toggle_, &QAction::toggled, this, &SolidViewWindow::SetOpen);
+
+  tool_ = new QWidget(&window, Qt::Tool);
+  tool_->setObjectName("SolidWindow");
+  tool_->setWindowTitle(tr("立体表示"));
+  view_ = new SolidView(tool_);
+  auto* layout = new QVBoxLayout(tool_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(view_);
+  tool_->installEventFilter(this);
 }
 
-void SolidViewDock::Follow(const Drawn& what) {
-  drawn_ = what;
-  if (view_) view_->Show(what);
-}
-
-void SolidViewDock::Open() {
-  if (!dock_) {
-    dock_ = new QDockWidget("立体表示", &window_);
-    dock_->setObjectName("SolidDock");
-    view_ = new SolidView(dock_);
-    dock_->setWidget(view_);
-    window_.addDockWidget(Qt::RightDockWidgetArea, dock_);
-    // The window grows by the dock and its separator so that the drawing keeps its size.
-    const int separator =
-        window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
-    window_.resize(window_.width() + dock_->sizeHint().width() + separator, window_.height());
-    if (drawn_) view_->Show(*drawn_);
+bool SolidViewWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Closed by its own close box: the menu's check mark goes too.
+  if (watched == tool_ && event->type() == QEvent::Close) {
+    const QSignalBlocker blocker(toggle_);
+    toggle_->setChecked(false);
+    open_ = false;
   }
-  dock_->show();
-  dock_->raise();
+  return QObject::eventFilter(watched, event);
+}
+
+void SolidViewWindow::Follow(const Drawn& what) { view_->Show(what); }
+
+bool SolidViewWindow::IsOpen() const { return open_; }
+
+void SolidViewWindow::SetOpen(bool open) {
+  {
+    const QSignalBlocker blocker(toggle_);
+    toggle_->setChecked(open);
+  }
+  open_ = open;
+  if (!open) {
+    tool_->hide();
+    return;
+  }
+  if (!placed_) Place();
+  tool_->show();
+  tool_->raise();
+}
+
+void SolidViewWindow::Place() {
+  placed_ = true;
+  const QSize size(std::max(tool_->sizeHint().width(), 380), window_.height());
+  tool_->resize(size);
+  const QRect main = window_.frameGeometry();
+  QPoint at(main.right() + 1, main.top());
+  if (const QScreen* screen = window_.screen()) {
+    const QRect room = screen->availableGeometry();
+    at.setX(
+        std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+  }
+  tool_->move(at);
+}
+
+void SolidViewWindow::LoadSettings(QSettings& settings) {
+  settings.beginGroup("solidView");
+  if (settings.contains("edgeMm")) view_->edgeMm->setValue(settings.value("edgeMm").toDouble());
+  if (settings.contains("geometry")) {
+    placed_ = tool_->restoreGeometry(settings.value("geometry").toByteArray());
+  }
+  const bool open = settings.value("open").toBool();
+  settings.endGroup();
+  if (open) SetOpen(true);
+}
+
+void SolidViewWindow::SaveSettings(QSettings& settings) const {
+  settings.beginGroup("solidView");
+  settings.setValue("open", IsOpen());
+  settings.setValue("edgeMm", view_->edgeMm->value());
+  if (placed_) settings.setValue("geometry", tool_->saveGeometry());
+  settings.endGroup();
 }
 
 }  // namespace korvesta

@@ -13,12 +13,14 @@
 #include <optional>
 
 #include "app/drawn.h"
+#include "app/file_dialog.h"
 #include "drawing/state.h"
 #include "render/solid_paint.h"
 #include "solids/fold_frame.h"
 
-class QDockWidget;
+class QAction;
 class QMenuBar;
+class QSettings;
 
 namespace korvesta {
 
@@ -60,8 +62,8 @@ class SolidView final : public QWidget {
   void Play();
   bool Playing() const { return timer_.isActive(); }
 
-  // The file to save the solid to; replaceable so tests need no dialog.
-  std::function<QString()> chooseSaveFile;
+  // The file to save the solid to, "" for cancel; replaceable so tests need no dialog.
+  std::function<QString(const SaveRequest&)> chooseSaveFile;
   // The message box for a failed save; replaceable so tests can observe it.
   std::function<void(const QString&)> showError;
 
@@ -86,24 +88,38 @@ class SolidView final : public QWidget {
   QElapsedTimer clock_;
 };
 
-// The menu "表示(&V)" > "立体表示(&3)" and the dock it opens; the dock follows the drawing.
-class SolidViewDock final : public QObject {
+// The menu "表示(&V)" > "立体表示(&3)", a checkable toggle, and the tool window it shows beside
+// the main window, which keeps its size; the view follows the picture.
+class SolidViewWindow final : public QObject {
   Q_OBJECT
  public:
-  SolidViewDock(QMainWindow& window, QMenuBar& bar);
+  SolidViewWindow(QMainWindow& window, QMenuBar& bar);
   // The picture shows something new (or the same again).
   void Follow(const Drawn& what);
-  // Opens the dock (made on first use) showing the item drawn last.
-  void Open();
-  // Null until first opened.
+  // Shows or hides the tool window, and the menu's check mark with it.
+  void SetOpen(bool open);
+  bool IsOpen() const;
   SolidView* view() const { return view_; }
-  QDockWidget* dock() const { return dock_; }
+  QWidget* tool() const { return tool_; }
+  QAction* toggle() const { return toggle_; }
+
+  // Whether it was open, where, and the length it saves solids at.
+  void LoadSettings(QSettings& settings);
+  void SaveSettings(QSettings& settings) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Beside the main window where the screen has room, else at the screen's right edge.
+  void Place();
+
   QMainWindow& window_;
-  QDockWidget* dock_ = nullptr;
+  QWidget* tool_ = nullptr;
   SolidView* view_ = nullptr;
-  std::optional<Drawn> drawn_;
+  QAction* toggle_ = nullptr;
+  bool placed_ = false;
+  bool open_ = false;  // asked for by the menu; the window may still be hidden with the main one
 };
 
 }  // namespace korvesta

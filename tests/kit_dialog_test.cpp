@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
+#include <optional>
 
 #include "app/form1.h"
+#include "tests/private_settings.h"
 
 using korvesta::KitDialog;
 using korvesta::TForm1;
@@ -16,7 +18,12 @@ using korvesta::TForm1;
 class KitDialogTest : public QObject {
   Q_OBJECT
 
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   void asksForAnItemBeforeAnyDrawing() {
     TForm1 form;
     QString told;
@@ -78,21 +85,23 @@ class KitDialogTest : public QObject {
     dialog.showMessage = [&](const QString& text) { message = text; };
     for (const char* name : {"tetra.svg", "tetra.pdf", "tetra.dxf"}) {
       const QString path = dir.filePath(name);
-      dialog.askSavePath = [&](const QString&) { return path; };
+      dialog.askSavePath = [&](const korvesta::SaveRequest&) { return path; };
       dialog.SaveButton->click();
       QVERIFY2(message.isEmpty(), qPrintable(message));
       QVERIFY(QFileInfo(path).size() > 0);
     }
-    dialog.askSavePath = [&](const QString&) { return dir.filePath("no/such/folder/tetra.svg"); };
+    dialog.askSavePath = [&](const korvesta::SaveRequest&) {
+      return dir.filePath("no/such/folder/tetra.svg");
+    };
     dialog.SaveButton->click();
     QVERIFY(message.startsWith("保存できませんでした"));
     message.clear();
-    dialog.askSavePath = [&](const QString&) { return dir.filePath("tetra.txt"); };
+    dialog.askSavePath = [&](const korvesta::SaveRequest&) { return dir.filePath("tetra.txt"); };
     dialog.SaveButton->click();
     QVERIFY(!message.isEmpty());
     // Cancelling the file dialog saves nothing and says nothing.
     message.clear();
-    dialog.askSavePath = [](const QString&) { return QString(); };
+    dialog.askSavePath = [](const korvesta::SaveRequest&) { return QString(); };
     dialog.SaveButton->click();
     QVERIFY(message.isEmpty());
   }

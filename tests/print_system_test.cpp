@@ -7,11 +7,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
+#include <optional>
 
 #include "app/form1.h"
 #include "items/catalog.h"
 #include "render/outputs.h"
 #include "tests/line_match.h"
+#include "tests/private_settings.h"
 
 using korvesta::TForm1;
 using korvesta::testing::LineMatch;
@@ -53,6 +55,8 @@ PageInfo ReadPageInfo(const QString& pdf) {
 
 class PrintSystemTest : public QObject {
   Q_OBJECT
+
+  std::optional<korvesta::testing::PrivateSettings> settings_;
 
  private:
   QString queue_ = qEnvironmentVariable("KORVESTA_PRINT_QUEUE");
@@ -109,6 +113,9 @@ class PrintSystemTest : public QObject {
   }
 
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   void initTestCase() {
     if (queue_.isEmpty()) {
       const QString reason = qEnvironmentVariable("KORVESTA_PRINT_SKIP",

@@ -7,10 +7,12 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdint>
+#include <optional>
 
 #include "app/form1.h"
 #include "app/progress.h"
 #include "items/catalog.h"
+#include "tests/private_settings.h"
 
 using korvesta::DrawingProgress;
 using korvesta::TForm1;
@@ -60,7 +62,12 @@ int BlackPixels(const QImage& image, const QRect& area) {
 class RobustnessTest : public QObject {
   Q_OBJECT
 
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   void progressDialogAppearsOnlyForLongDrawings_data() {
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("polls");

@@ -9,9 +9,11 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "app/form1.h"
 #include "tests/line_match.h"
+#include "tests/private_settings.h"
 
 using korvesta::TForm1;
 using korvesta::testing::LineMatch;
@@ -56,6 +58,8 @@ class Unwritable {
 class SaveTest : public QObject {
   Q_OBJECT
 
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+
  private:
   struct Window {
     TForm1 form;
@@ -64,7 +68,7 @@ class SaveTest : public QObject {
     Window() {
       form.show();
       form.showException = [this](const QString& message) { errors << message; };
-      form.askSavePath = [this] { return path; };
+      form.askSavePath = [this](const korvesta::SaveRequest&) { return path; };
     }
     void Draw(const char* item) { form.findChild<QAction*>(item)->trigger(); }
     void Save(const QString& to) {
@@ -74,6 +78,9 @@ class SaveTest : public QObject {
   };
 
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   void disabledUntilSomethingIsDrawn() {
     Window window;
     QVERIFY(!window.form.SaveAs1->isEnabled());

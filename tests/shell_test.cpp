@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
+#include <optional>
 #include <vector>
 
 #include "app/form1.h"
@@ -14,6 +15,7 @@
 #include "app/form3.h"
 #include "app/hard_copy.h"
 #include "app/icon.h"
+#include "tests/private_settings.h"
 
 using korvesta::HardCopyLayout;
 using korvesta::IconColor;
@@ -186,6 +188,8 @@ bool HasAllGlyphs(const QWidget& widget, const QString& text, QString* missing) 
 class ShellTest : public QObject {
   Q_OBJECT
 
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+
  private:
   struct Window {
     TForm1 form;
@@ -210,6 +214,9 @@ class ShellTest : public QObject {
   }
 
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   // ---- hard copy -----------------------------------------------------------------------------
 
   void hardCopyLayout_data() {

@@ -4,11 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDockWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "app/form1.h"
+#include "tests/private_settings.h"
 
 using korvesta::SolidView;
 using korvesta::TForm1;
@@ -16,13 +18,15 @@ using korvesta::TForm1;
 class SolidViewTest : public QObject {
   Q_OBJECT
 
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+
  private:
   static QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
-  // Opens the view from the menu; the dock it lives in.
+  // Opens the view from the menu, in its own tool window.
   static SolidView* Open(TForm1& form) {
     Item(form, "Solid1")->trigger();
-    auto* dock = form.findChild<QDockWidget*>("SolidDock");
-    return dock && dock->isVisible() ? form.findChild<SolidView*>("SolidView") : nullptr;
+    auto* tool = form.findChild<QWidget*>("SolidWindow");
+    return tool && tool->isVisible() ? form.findChild<SolidView*>("SolidView") : nullptr;
   }
   // Share of the picture's pixels that are not white: how much of the model shows.
   static double Covered(SolidView& view) {
@@ -35,6 +39,9 @@ class SolidViewTest : public QObject {
   }
 
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   void beforeAnyDrawingItShowsAHint() {
     TForm1 form;
     form.show();
@@ -45,8 +52,53 @@ class SolidViewTest : public QObject {
     QVERIFY(!view->picture->params.caption.isEmpty());
     QVERIFY(!view->playButton->isEnabled());
     QVERIFY(!view->saveButton->isEnabled());
-    // The drawing keeps its size beside the dock.
-    QCOMPARE(form.Image1->size(), QSize(530, 405));
+  }
+
+  // Opening and closing the view, by the menu or by its close box, leaves the main window and its
+  // picture alone, and the menu's check mark tells whether it is open.
+  void opensBesideTheWindowAndToggles() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Item(form, "cube")->trigger();
+    const QSize window = form.size();
+    const QSize image = form.Image1->size();
+    QAction* toggle = Item(form, "Solid1");
+    QVERIFY(toggle->isCheckable());
+    QVERIFY(!toggle->isChecked());
+    SolidView* view = Open(form);
+    QVERIFY(view);
+    QVERIFY(toggle->isChecked());
+    QApplication::processEvents();
+    QCOMPARE(form.size(), window);
+    QCOMPARE(form.Image1->size(), image);
+    QWidget* tool = form.findChild<QWidget*>("SolidWindow");
+    QVERIFY(tool->isWindow());
+    QVERIFY(!form.geometry().intersects(tool->geometry()) ||
+            tool->geometry().right() >= form.screen()->availableGeometry().right());
+    toggle->trigger();
+    QVERIFY(!tool->isVisible());
+    QVERIFY(!toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(tool->isVisible());
+    tool->close();
+    QVERIFY(!toggle->isChecked());
+    QApplication::processEvents();
+    QCOMPARE(form.size(), window);
+    QCOMPARE(form.Image1->size(), image);
+  }
+
+  // A window sized by hand keeps its picture whole when the view opens.
+  void aWindowSizedByHandKeepsItsPicture() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(700, 500);
+    QTRY_COMPARE(form.width(), 700);
+    const QSize image = form.Image1->size();
+    QVERIFY(Open(form));
+    QApplication::processEvents();
+    QCOMPARE(form.Image1->size(), image);
   }
 
   void followsTheDrawingPlaysAndTurns() {
@@ -120,7 +172,7 @@ class SolidViewTest : public QObject {
     QVERIFY(view);
     QTemporaryDir dir;
     QString chosen = dir.filePath("octa");
-    view->chooseSaveFile = [&] { return chosen; };
+    view->chooseSaveFile = [&](const korvesta::SaveRequest&) { return chosen; };
     QStringList errors;
     view->showError = [&](const QString& message) { errors << message; };
     view->saveButton->click();

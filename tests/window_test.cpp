@@ -3,20 +3,27 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QtTest>
+#include <optional>
 
 #include "app/form1.h"
 #include "app/kit_dialog.h"
 #include "app/solid_view.h"
+#include "tests/private_settings.h"
 
 using korvesta::TForm1;
 
 class WindowTest : public QObject {
   Q_OBJECT
 
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+
  private:
   static QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
 
  private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
   void startsWithTheDefaults() {
     TForm1 form;
     form.show();

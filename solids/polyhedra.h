@@ -2,6 +2,7 @@
 // Johnson solids, prisms, antiprisms and their duals, each built exactly by construction.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,16 +28,20 @@ struct PolyhedronInfo {
   std::string nameJa;  // e.g. "切頭二十面体", "ジョンソンの立体 J27"
   std::string nameEn;  // e.g. "truncated icosahedron"
   PolyhedronFamily family;
+  std::string dualOf;  // the key of the solid this one is the canonical dual of; empty for none
 };
 
 // Every solid of the catalogue, in menu order: family by family.
 std::span<const PolyhedronInfo> Polyhedra();
 
-// The solid for a key (exact, centred at the origin, outward faces, longest edge 1), built on
-// first use and kept; nullptr for an unknown key.
+// The solid for a key (exact, centred at the origin, outward faces, longest edge 1; its name is
+// the key), built on first use and kept; nullptr for an unknown key. Safe from any thread.
 const Solid* FindPolyhedron(std::string_view key);
 
-// The catalogue's keys nearest to a mistyped one, best first (at most `count`).
+// The same solid built afresh, nothing kept (for measuring); nullopt for an unknown key.
+std::optional<Solid> BuildPolyhedron(std::string_view key);
+
+// The catalogue's keys nearest to a mistyped one by edit distance, best first (at most `count`).
 std::vector<std::string> ClosestKeys(std::string_view key, int count = 3);
 
 }  // namespace korvesta

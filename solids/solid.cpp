@@ -499,7 +499,10 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
   return faces;
 }
 
-const Solid* SolidOf(int netType) {
+namespace {
+
+// The 24 nets' solids, built once on first use.
+const std::vector<Solid>& BuiltSolids() {
   static const std::vector<Solid> kSolids = [] {
     struct Named {
       std::string_view name;
@@ -534,6 +537,20 @@ const Solid* SolidOf(int netType) {
     for (const Named& named : kNames) solids.push_back(Build(named.name, named.kind));
     return solids;
   }();
+  return kSolids;
+}
+
+}  // namespace
+
+const Solid* SolidNamed(std::string_view name) {
+  for (const Solid& solid : BuiltSolids()) {
+    if (solid.name == name) return &solid;
+  }
+  return nullptr;
+}
+
+const Solid* SolidOf(int netType) {
+  const std::vector<Solid>& kSolids = BuiltSolids();
   // Nets 4 and 5 are two nets of the icosahedron; 19-26 are parts, 32-41 templates.
   static constexpr Entry kNets[] = {
       {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 4},   {6, 5},   {7, 6},

@@ -13,8 +13,9 @@ struct Vec3 {
   long double z = 0;
 };
 
-// A convex solid with unit edges, centred at the origin. Each face is a loop of vertex indices,
-// counter-clockwise as seen from outside, so the right-hand normal points outward.
+// A convex solid centred at the origin: the 24 nets' solids and the uniform and Johnson solids of
+// the catalogue have unit edges, the catalogue's duals a longest edge of 1. Each face is a loop of
+// vertex indices, counter-clockwise as seen from outside, so the right-hand normal points outward.
 struct Solid {
   std::string_view name;
   std::vector<Vec3> vertices;
@@ -24,6 +25,9 @@ struct Solid {
 // The solid a net folds into, built once on first use and never changed; nullptr for items that
 // are not nets of a solid.
 const Solid* SolidOf(int netType);
+
+// One of the 24 nets' solids by its name ("cube", "snub dodecahedron"); nullptr for none.
+const Solid* SolidNamed(std::string_view name);
 
 // The solid reflected in the plane x = 0, its loops reversed to stay outward: the other hand of a
 // chiral solid, face f and vertex v of it being the mirror images of face f and vertex v.

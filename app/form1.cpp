@@ -20,6 +20,7 @@
 
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/help.h"
 #include "app/icon.h"
 #include "app/kit_dialog.h"
 #include "app/progress.h"
@@ -51,11 +52,11 @@ struct Group {
   const char* name;
   const char* caption;
 };
-constexpr Group kDrawingGroups[] = {{"N3", "正多面体"},
-                                    {"N4", "準正多面体"},
-                                    {"N12", "多面角万華鏡"},
-                                    {"N16", "星形正多面体"},
-                                    {"N22", "デルタ多面体"}};
+constexpr Group kDrawingGroups[] = {{"N3", QT_TRANSLATE_NOOP("korvesta::TForm1", "正多面体")},
+                                    {"N4", QT_TRANSLATE_NOOP("korvesta::TForm1", "準正多面体")},
+                                    {"N12", QT_TRANSLATE_NOOP("korvesta::TForm1", "多面角万華鏡")},
+                                    {"N16", QT_TRANSLATE_NOOP("korvesta::TForm1", "星形正多面体")},
+                                    {"N22", QT_TRANSLATE_NOOP("korvesta::TForm1", "デルタ多面体")}};
 
 // What "名前を付けて保存" writes, by file name extension.
 struct SaveFormat {
@@ -314,38 +315,52 @@ void TForm1::BuildMenu() {
     return a;
   };
 
-  QMenu* file = bar->addMenu("ファイル(&F)");
+  QMenu* file = bar->addMenu(tr("ファイル(&F)"));
   file->setObjectName("File1");
-  Print1 = action(file, "Print1", "印刷(&P)...");
+  Print1 = action(file, "Print1", tr("印刷(&P)..."));
+  Print1->setShortcut(QKeySequence::Print);
   Print1->setEnabled(false);  // no picture to copy until the first drawing
   connect(Print1, &QAction::triggered, this, &TForm1::Print1Click);
-  SaveAs1 = action(file, "SaveAs1", "名前を付けて保存(&S)...");
+  SaveAs1 = action(file, "SaveAs1", tr("名前を付けて保存(&S)..."));
+  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   SaveAs1->setEnabled(false);  // nothing to save until the first drawing
   connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
-  Kit1 = action(file, "Kit1", "キットを作る(&K)...");
+  Kit1 = action(file, "Kit1", tr("キットを作る(&K)..."));
+  Kit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   connect(Kit1, &QAction::triggered, this, &TForm1::Kit1Click);
   file->addSeparator()->setObjectName("N1");
-  connect(action(file, "Exit1", "終了(&X)"), &QAction::triggered, this, &TForm1::Exit1Click);
+  QAction* exit = action(file, "Exit1", tr("終了(&X)"));
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
 
   for (const Group& group : kDrawingGroups) {
-    QMenu* menu = bar->addMenu(group.caption);
+    QMenu* menu = bar->addMenu(tr(group.caption));
     menu->setObjectName(group.name);
     for (const CatalogEntry& entry : Catalog()) {
       if (entry.group != group.name) continue;
       if (entry.separatorBefore) menu->addSeparator();
       const Handler handler = kHandlers[entry.type];
-      connect(action(menu, std::string(entry.name).c_str(), Q(entry.caption)), &QAction::triggered,
-              this, handler);
+      connect(action(menu, std::string(entry.name).c_str(), ItemCaption(entry)),
+              &QAction::triggered, this, handler);
     }
   }
 
   solidView_ = new SolidViewWindow(*this, *bar);
+  QMenu* view = solidView_->menu();
+  view->addSeparator();
+  QAction* redraw = action(view, "Redraw1", tr("再描画(&R)"));
+  redraw->setShortcut(QKeySequence(Qt::Key_F5));
+  connect(redraw, &QAction::triggered, this, &TForm1::Button1Click);
 
-  QMenu* help = bar->addMenu("ヘルプ");
+  QMenu* help = bar->addMenu(tr("ヘルプ"));
   help->setObjectName("Help1");
-  connect(action(help, "N9", "説明"), &QAction::triggered, this, &TForm1::N9Click);
+  connect(action(help, "N9", tr("説明")), &QAction::triggered, this, &TForm1::N9Click);
   help->addSeparator()->setObjectName("N10");
-  connect(action(help, "N11", "ヴァージョン情報"), &QAction::triggered, this, &TForm1::N11Click);
+  connect(action(help, "N11", tr("ヴァージョン情報")), &QAction::triggered, this,
+          &TForm1::N11Click);
+  help->addSeparator();
+  connect(action(help, "KitHelp1", tr("キットと立体表示の使い方(&K)...")), &QAction::triggered,
+          this, [this] { ShowHelpPage(this); });
 }
 
 void TForm1::FormCreate() {

@@ -8,9 +8,12 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
+#include "app/help.h"
 #include "app/settings.h"
 #include "app/text.h"
 #include "items/catalog.h"
@@ -26,6 +29,8 @@ namespace korvesta {
 namespace {
 
 constexpr int kPreviewWidth = 300;
+// The most pieces one kit may hold.
+constexpr int kMostPieces = 999;
 
 struct PaperChoice {
   const char* caption;
@@ -91,8 +96,9 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   OrientationBox->addItems({"縦", "横"});
   CopiesBox = new QSpinBox(this);
   CopiesBox->setObjectName("CopiesBox");
-  CopiesBox->setRange(1, 999);
-  CopiesBox->setValue(source_ ? source_->copiesNeeded : 1);
+  // Whole models: a part's copies are what one model needs times this.
+  CopiesBox->setRange(1, std::max(1, kMostPieces / PiecesPerModel()));
+  CopiesBox->setValue(1);
   TabsBox = new QCheckBox("のりしろを付ける(&T)", this);
   TabsBox->setObjectName("TabsBox");
   TabsBox->setChecked(true);
@@ -118,11 +124,32 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   form->addRow(LabelsBox);
   form->addRow(PerforateBox);
 
-  Preview = new QLabel(this);
+  Preview = new QLabel;
   Preview->setObjectName("Preview");
-  Preview->setFixedSize(kPreviewWidth, kPreviewWidth * 297 / 210 + 2);
   Preview->setAlignment(Qt::AlignCenter);
-  Preview->setFrameShape(QFrame::StyledPanel);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName("PreviewScroll");
+  scroll->setWidget(Preview);
+  scroll->setWidgetResizable(true);
+  scroll->setAlignment(Qt::AlignCenter);
+  scroll->setFixedSize(kPreviewWidth + 2 * scroll->frameWidth() + 16,
+                       kPreviewWidth * 297 / 210 + 2 * scroll->frameWidth() + 16);
+  PreviousButton = new QPushButton(tr("◀ 前へ"), this);
+  PreviousButton->setObjectName("PreviousButton");
+  NextButton = new QPushButton(tr("次へ ▶"), this);
+  NextButton->setObjectName("NextButton");
+  PageLabel = new QLabel(this);
+  PageLabel->setObjectName("PageLabel");
+  PageLabel->setAlignment(Qt::AlignCenter);
+  ZoomBox = new QSpinBox(this);
+  ZoomBox->setObjectName("ZoomBox");
+  ZoomBox->setRange(100, 400);
+  ZoomBox->setSingleStep(50);
+  ZoomBox->setSuffix(" %");
+  ZoomBox->setToolTip(tr("プレビューの拡大率"));
+  connect(PreviousButton, &QPushButton::clicked, this, [this] { ShowPage(page_ - 1); });
+  connect(NextButton, &QPushButton::clicked, this, [this] { ShowPage(page_ + 1); });
+  connect(ZoomBox, &QSpinBox::valueChanged, this, [this] { ShowPage(page_); });
   info_ = new QLabel(this);
   info_->setObjectName("Info");
   info_->setWordWrap(true);
@@ -132,13 +159,24 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   PrintButton->setObjectName("PrintButton");
   SaveButton = new QPushButton("保存(&S)...", this);
   SaveButton->setObjectName("SaveButton");
-  auto* close = new QPushButton("閉じる", this);
+  auto* close = new QPushButton(tr("閉じる"), this);
   close->setObjectName("CloseButton");
+  HelpButton = new QPushButton(tr("ヘルプ(&H)"), this);
+  HelpButton->setObjectName("HelpButton");
+  connect(HelpButton, &QPushButton::clicked, this, [this] { showHelp(); });
+  // Enter in a field only finishes the field: no button is the default, so nothing prints or
+  // saves unless its button is pressed.
+  for (QPushButton* button :
+       {PrintButton, SaveButton, close, HelpButton, PreviousButton, NextButton}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
   connect(PrintButton, &QPushButton::clicked, this, &KitDialog::PrintClick);
   connect(SaveButton, &QPushButton::clicked, this, &KitDialog::SaveClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(HelpButton);
   buttons->addStretch();
   buttons->addWidget(PrintButton);
   buttons->addWidget(SaveButton);
@@ -146,8 +184,14 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   auto* left = new QVBoxLayout;
   left->addLayout(form);
   left->addStretch();
+  auto* paging = new QHBoxLayout;
+  paging->addWidget(PreviousButton);
+  paging->addWidget(PageLabel, 1);
+  paging->addWidget(NextButton);
+  paging->addWidget(ZoomBox);
   auto* right = new QVBoxLayout;
-  right->addWidget(Preview);
+  right->addWidget(scroll);
+  right->addLayout(paging);
   right->addWidget(info_);
   auto* top = new QHBoxLayout;
   top->addLayout(left);
@@ -162,19 +206,22 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
     return dialog.exec() == QDialog::Accepted;
   };
   showMessage = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
+  showHelp = [this] { ShowHelpPage(this); };
   showInformation = [this](const QString& text) {
     QMessageBox::information(this, windowTitle(), text);
   };
 
   LoadSettings();
-  // The default length: the largest whole millimetre at which the piece fits the paper whole, or
-  // at which all the copies of a part share one sheet.
-  if (source_) {
-    const int largest = kit::DefaultEdgeMm(*source_, Options());
-    EdgeBox->setValue(largest > 0 ? largest : 1);
-  }
+  FitLength();
+  // A length the user typed stays; until then the length follows the paper.
+  connect(EdgeBox, &QDoubleSpinBox::valueChanged, this, [this] {
+    if (!fittingLength_) lengthTyped_ = true;
+  });
   for (QComboBox* box : {PaperBox, OrientationBox}) {
-    connect(box, &QComboBox::currentIndexChanged, this, &KitDialog::Update);
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+      if (!lengthTyped_) FitLength();
+      Update();
+    });
   }
   for (QDoubleSpinBox* box : {EdgeBox, TabDepthBox}) {
     connect(box, &QDoubleSpinBox::valueChanged, this, &KitDialog::Update);
@@ -214,12 +261,24 @@ void KitDialog::LoadSettings() {
   settings->endGroup();
 }
 
+int KitDialog::PiecesPerModel() const { return source_ ? std::max(1, source_->copiesNeeded) : 1; }
+
+void KitDialog::FitLength() {
+  // The largest whole millimetre at which the piece fits the paper whole, or at which all the
+  // copies of a part share one sheet.
+  if (!source_) return;
+  const int largest = kit::DefaultEdgeMm(*source_, Options());
+  fittingLength_ = true;
+  EdgeBox->setValue(largest > 0 ? largest : 1);
+  fittingLength_ = false;
+}
+
 kit::KitOptions KitDialog::Options() const {
   kit::KitOptions options;
   options.edgeMm = EdgeBox->value();
   options.paper = kPapers[std::max(0, PaperBox->currentIndex())].paper;
   options.landscape = OrientationBox->currentIndex() == 1;
-  options.copies = CopiesBox->value();
+  options.copies = CopiesBox->value() * PiecesPerModel();
   options.tabs = TabsBox->isChecked();
   options.tabMm = TabDepthBox->value();
   options.labels = LabelsBox->isChecked();
@@ -236,7 +295,13 @@ void KitDialog::Update() {
     kit::KitResult result = kit::LayOutKit(*source_, Options());
     if (result.ok && !result.kit.sheets.empty()) {
       kit_ = std::move(result.kit);
-      info_->setText(QString("全 %1 ページ (1 ページ目を表示しています)").arg(kit_->sheets.size()));
+      QString text = tr("全 %n ページ", nullptr, static_cast<int>(kit_->sheets.size()));
+      if (PiecesPerModel() > 1) {
+        text += tr("（1 部はパーツ %1 個、全部でパーツ %2 個）")
+                    .arg(PiecesPerModel())
+                    .arg(CopiesBox->value() * PiecesPerModel());
+      }
+      info_->setText(text);
     } else {
       const int largest = kit::LargestWholeEdgeMm(source_->piece, Options());
       info_->setText(
@@ -246,10 +311,21 @@ void KitDialog::Update() {
               : QString("この用紙にはキットを置けません。"));
     }
   }
-  const QImage page = kit_ ? SheetPreview(kit_->sheets.front(), kPreviewWidth) : QImage();
-  Preview->setPixmap(page.isNull() ? QPixmap() : QPixmap::fromImage(page));
   PrintButton->setEnabled(kit_.has_value());
   SaveButton->setEnabled(kit_.has_value());
+  ShowPage(page_);
+}
+
+int KitDialog::PageCount() const { return kit_ ? static_cast<int>(kit_->sheets.size()) : 0; }
+
+void KitDialog::ShowPage(int page) {
+  page_ = std::clamp(page, 0, std::max(0, PageCount() - 1));
+  const QImage image =
+      kit_ ? SheetPreview(kit_->sheets[page_], kPreviewWidth * ZoomBox->value() / 100) : QImage();
+  Preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
+  PageLabel->setText(kit_ ? QString("%1 / %2").arg(page_ + 1).arg(PageCount()) : QString());
+  PreviousButton->setEnabled(page_ > 0);
+  NextButton->setEnabled(page_ + 1 < PageCount());
 }
 
 void KitDialog::PrintClick() {

@@ -52,8 +52,19 @@ class KitDialog final : public QDialog {
   QCheckBox* LabelsBox;
   QCheckBox* PerforateBox;
   QLabel* Preview;
+  QPushButton* PreviousButton;
+  QPushButton* NextButton;
+  QLabel* PageLabel;  // "3 / 6"
+  QSpinBox* ZoomBox;  // per cent
   QPushButton* PrintButton;
   QPushButton* SaveButton;
+  QPushButton* HelpButton;
+
+  // The page the preview shows, from 0, and how many there are.
+  int Page() const { return page_; }
+  int PageCount() const;
+  // Shows the help page; replaceable so tests need no window.
+  std::function<void()> showHelp;
 
  public slots:
   void Update();
@@ -62,12 +73,19 @@ class KitDialog final : public QDialog {
 
  private:
   void LoadSettings();
+  void ShowPage(int page);
+  // Sets the length to the largest that fits the paper.
+  void FitLength();
+  int PiecesPerModel() const;
 
   Drawn what_;
   std::optional<kit::KitSource> source_;
   std::optional<kit::Kit> kit_;
   QLabel* info_;
   bool building_ = true;  // controls being set up: no layout yet
+  int page_ = 0;
+  bool lengthTyped_ = false;  // the user set the length: it no longer follows the paper
+  bool fittingLength_ = false;
 };
 
 // Writes the kit in the format its extension names (.svg, .pdf, .dxf); "" or a one-line message.

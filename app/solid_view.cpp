@@ -222,9 +222,9 @@ void SolidView::SaveSolid() {
 
 SolidViewWindow::SolidViewWindow(QMainWindow& window, QMenuBar& bar)
     : QObject(&window), window_(window) {
-  QMenu* menu = bar.addMenu(tr("表示(&V)"));
-  menu->setObjectName("View1");
-  toggle_ = menu->addAction(tr("立体表示(&3)"));
+  menu_ = bar.addMenu(tr("表示(&V)"));
+  menu_->setObjectName("View1");
+  toggle_ = menu_->addAction(tr("立体表示(&3)"));
   toggle_->setObjectName("Solid1");
   toggle_->setCheckable(true);
   connect(toggle_, &QAction::toggled, this, &SolidViewWindow::SetOpen);

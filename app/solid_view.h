@@ -19,6 +19,7 @@
 #include "solids/fold_frame.h"
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QSettings;
 
@@ -102,6 +103,7 @@ class SolidViewWindow final : public QObject {
   SolidView* view() const { return view_; }
   QWidget* tool() const { return tool_; }
   QAction* toggle() const { return toggle_; }
+  QMenu* menu() const { return menu_; }
 
   // Whether it was open, where, and the length it saves solids at.
   void LoadSettings(QSettings& settings);
@@ -118,6 +120,7 @@ class SolidViewWindow final : public QObject {
   QWidget* tool_ = nullptr;
   SolidView* view_ = nullptr;
   QAction* toggle_ = nullptr;
+  QMenu* menu_ = nullptr;
   bool placed_ = false;
   bool open_ = false;  // asked for by the menu; the window may still be hidden with the main one
 };

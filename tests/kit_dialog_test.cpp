@@ -106,6 +106,112 @@ class KitDialogTest : public QObject {
     QVERIFY(message.isEmpty());
   }
 
+  // Enter in any field finishes the field and nothing else: no print, no save, the dialog stays.
+  void enterInAFieldNeitherPrintsNorSaves() {
+    KitDialog dialog(korvesta::Drawn::Item(1));
+    int printed = 0;
+    int saved = 0;
+    dialog.printDialog = [&](QPrinter&) {
+      ++printed;
+      return false;
+    };
+    dialog.askSavePath = [&](const korvesta::SaveRequest&) {
+      ++saved;
+      return QString();
+    };
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{dialog.EdgeBox, dialog.CopiesBox, dialog.TabDepthBox,
+                                         dialog.PaperBox, dialog.ZoomBox}) {
+      field->setFocus();
+      QTest::keyClick(field, Qt::Key_Return);
+      QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    dialog.EdgeBox->setFocus();
+    dialog.EdgeBox->selectAll();
+    QTest::keyClicks(dialog.EdgeBox, "45");
+    QTest::keyClick(dialog.EdgeBox, Qt::Key_Return);
+    QCOMPARE(dialog.EdgeBox->value(), 45.0);
+    QCOMPARE(printed, 0);
+    QCOMPARE(saved, 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+  }
+
+  // The preview pages through the kit, "3 / 6", and zooms.
+  void previewPagesAndZooms() {
+    KitDialog dialog(korvesta::Drawn::Item(1));  // the cube
+    dialog.EdgeBox->setValue(60);
+    dialog.CopiesBox->setValue(6);
+    const int pages = dialog.PageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QCOMPARE(dialog.Page(), 0);
+    QCOMPARE(dialog.PageLabel->text(), QString("1 / %1").arg(pages));
+    QVERIFY(!dialog.PreviousButton->isEnabled());
+    const QImage first = dialog.Preview->pixmap().toImage();
+    dialog.NextButton->click();
+    dialog.NextButton->click();
+    QCOMPARE(dialog.Page(), 2);
+    QCOMPARE(dialog.PageLabel->text(), QString("3 / %1").arg(pages));
+    QVERIFY(dialog.Preview->pixmap().toImage() != first);
+    for (int i = 0; i < pages; ++i) dialog.NextButton->click();
+    QCOMPARE(dialog.Page(), pages - 1);
+    QVERIFY(!dialog.NextButton->isEnabled());
+    dialog.PreviousButton->click();
+    QCOMPARE(dialog.Page(), pages - 2);
+    // Twice the zoom, twice the picture.
+    const int width = dialog.Preview->pixmap().width();
+    dialog.ZoomBox->setValue(200);
+    QCOMPARE(dialog.Preview->pixmap().width(), 2 * width);
+    QCOMPARE(dialog.Page(), pages - 2);
+    // Fewer pages: the preview stays on a page that exists.
+    dialog.CopiesBox->setValue(1);
+    QCOMPARE(dialog.Page(), dialog.PageCount() - 1);
+  }
+
+  // Until a length is typed, the length follows the paper; once typed, it stays.
+  void lengthRefitsToThePaperUntilTyped() {
+    KitDialog dialog(korvesta::Drawn::Item(0));  // the tetrahedron
+    const double a4 = dialog.EdgeBox->value();
+    dialog.PaperBox->setCurrentIndex(1);  // A3: √2 times the size
+    const double a3 = dialog.EdgeBox->value();
+    QVERIFY2(a3 > 1.3 * a4 && a3 < 1.5 * a4, qPrintable(QString("%1 %2").arg(a4).arg(a3)));
+    QCOMPARE(dialog.CurrentKit()->sheets.size(), std::size_t(1));
+    dialog.PaperBox->setCurrentIndex(0);
+    QCOMPARE(dialog.EdgeBox->value(), a4);
+    dialog.EdgeBox->setValue(50);
+    dialog.PaperBox->setCurrentIndex(1);
+    dialog.OrientationBox->setCurrentIndex(1);
+    QCOMPARE(dialog.EdgeBox->value(), 50.0);
+  }
+
+  // "部数" counts models: one model of the 20-faced kaleidoscope is its 120 parts.
+  void copiesCountModels() {
+    KitDialog dialog(korvesta::Drawn::Item(21));
+    QCOMPARE(dialog.CopiesBox->value(), 1);
+    auto pieces = [&] {
+      std::size_t count = 0;
+      for (const auto& sheet : dialog.CurrentKit()->sheets) count += sheet.pieces.size();
+      return count;
+    };
+    QVERIFY(dialog.CurrentKit().has_value());
+    QCOMPARE(pieces(), std::size_t(120));
+    dialog.EdgeBox->setValue(20);
+    dialog.CopiesBox->setValue(2);
+    QCOMPARE(pieces(), std::size_t(240));
+    KitDialog net(korvesta::Drawn::Item(1));
+    QCOMPARE(net.CopiesBox->value(), 1);
+  }
+
+  void helpIsOneClickAway() {
+    KitDialog dialog(korvesta::Drawn::Item(1));
+    int shown = 0;
+    dialog.showHelp = [&] { ++shown; };
+    dialog.HelpButton->click();
+    QCOMPARE(shown, 1);
+  }
+
  private:
   int NetTypeSeen = -1;
 };

@@ -15,6 +15,7 @@
 #include "app/form3.h"
 #include "app/hard_copy.h"
 #include "app/icon.h"
+#include "app/kit_dialog.h"
 #include "tests/private_settings.h"
 
 using korvesta::HardCopyLayout;
@@ -166,8 +167,14 @@ std::vector<MenuGroup> ExpectedMenu() {
         {"N36", "正十角形の型紙"},
         {"N37", "正十一角形の型紙"},
         {"N38", "正十二角形の型紙"}}},
-      {"View1", "表示(&V)", {{"Solid1", "立体表示(&3)"}}},
-      {"Help1", "ヘルプ", {{"N9", "説明"}, kSeparator, {"N11", "ヴァージョン情報"}}},
+      {"View1", "表示(&V)", {{"Solid1", "立体表示(&3)"}, kSeparator, {"Redraw1", "再描画(&R)"}}},
+      {"Help1",
+       "ヘルプ",
+       {{"N9", "説明"},
+        kSeparator,
+        {"N11", "ヴァージョン情報"},
+        kSeparator,
+        {"KitHelp1", "キットと立体表示の使い方(&K)..."}}},
   };
 }
 
@@ -808,6 +815,89 @@ class ShellTest : public QObject {
     QCOMPARE(form.Image1->picture().size(), expected);
     QCOMPARE(form.ImageWidth(), expected.width());
     QCOMPARE(form.ImageHeight(), expected.height());
+  }
+
+  // The keys of the everyday commands, shown in the menus beside their captions.
+  void shortcutsReachTheCommands_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("print") << "Print1" << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("save") << "SaveAs1" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("kit") << "Kit1" << QKeySequence(Qt::CTRL | Qt::Key_K);
+    QTest::newRow("redraw") << "Redraw1" << QKeySequence(Qt::Key_F5);
+    QTest::newRow("quit") << "Exit1" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  }
+
+  void shortcutsReachTheCommands() {
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    Window window;
+    TForm1& form = window.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QAction* command = form.findChild<QAction*>(action);
+    QVERIFY(command);
+    QCOMPARE(command->shortcut(), keys);
+    Item(form, "cube")->trigger();
+    int triggered = 0;
+    connect(command, &QAction::triggered, this, [&] { ++triggered; });
+    form.printDialog = [](QPrinter&) { return false; };
+    form.askSavePath = [](const korvesta::SaveRequest&) { return QString(); };
+    form.runKitDialog = [](korvesta::KitDialog&) {};
+    QTest::keySequence(&form, keys);
+    QCOMPARE(triggered, 1);
+  }
+
+  // F5 redraws like "再描画": the last item with the panel's settings of the moment.
+  void f5Redraws() {
+    Window window;
+    TForm1& form = window.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Item(form, "octa")->trigger();
+    form.Edit1->setText("50");
+    QTest::keyClick(&form, Qt::Key_F5);
+    QCOMPARE(form.statusText->text(), QString("正八面体(The octahedron)です。サイズは50です"));
+  }
+
+  // However small the window is made, the side panel stays whole and the picture stays inside
+  // the image panel's bevel.
+  void sidePanelStaysWholeAndThePictureInsideItsFrame_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("nothing") << QSize(0, 0);
+    QTest::newRow("narrow") << QSize(200, 300);
+    QTest::newRow("opening") << QSize(644, 446);
+    QTest::newRow("odd and large") << QSize(901, 677);
+  }
+
+  void sidePanelStaysWholeAndThePictureInsideItsFrame() {
+    QFETCH(QSize, size);
+    Window window;
+    TForm1& form = window.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(size);
+    QApplication::processEvents();
+    QVERIFY(form.width() >= form.minimumWidth() && form.height() >= form.minimumHeight());
+    QCOMPARE(form.Panel1->width(), 112);
+    QVERIFY2(form.Panel1->height() >= 407, qPrintable(QString::number(form.Panel1->height())));
+    const QRect central = form.centralWidget()->rect();
+    QVERIFY(central.contains(form.Panel1->geometry()));
+    // Every control shows whole from top to bottom (the radio buttons and the check box are a
+    // pixel wider than the panel by design, their captions short enough to show whole).
+    for (const QWidget* child : form.Panel1->findChildren<QWidget*>()) {
+      QVERIFY2(child->geometry().top() >= 0 && child->geometry().bottom() < form.Panel1->height(),
+               qPrintable(child->objectName()));
+    }
+    QVERIFY(form.Panel2->contentsRect().contains(form.Image1->geometry()));
+    QVERIFY(form.Panel2->geometry().bottom() < form.StatusBar1->mapTo(&form, QPoint(0, 0)).y());
+    if (form.Image1->width() == 0) return;
+    // The picture's last row and column are its own, and the bevel shows below and right of them.
+    Item(form, "cube")->trigger();
+    const QImage shown = form.Panel2->grab().toImage();
+    const QRect image = form.Image1->geometry();
+    const QColor bevel = shown.pixelColor(image.right() + 1, image.center().y());
+    QCOMPARE(shown.pixelColor(image.center().x(), image.bottom() + 1), bevel);
+    QVERIFY(bevel != QColor(Qt::white) && bevel != QColor(Qt::black));
   }
 };
 

@@ -9,21 +9,27 @@
 #include <numbers>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace korvesta {
 namespace {
 
 // The search: directions are drawn until this many nets without overlap were found, or until
-// this much more work (faces laid out) was spent after the first, or at most this many.
+// this much more work (faces laid out) was spent after the first.
 constexpr int kEnoughNets = 12;
 constexpr long kWorkAfterFirst = 60000;
-constexpr int kMaxDirections = 4000;
 constexpr std::uint64_t kSeed = 0x6b6f7276657374aULL;
 
+// Directions along at most this many vertices and face normals, and breadth-first trees from at
+// most this many faces, are tried too, each kind within this much work (faces laid out).
+constexpr int kAxes = 48;
+constexpr int kBreadthFirstRoots = 48;
+constexpr long kWorkPerKind = 6000;
+
 // Nets are compared by the edge they print at on the printable part of an A4 page (10 mm
-// margins), turned as suits them best.
-constexpr double kPageWidth = 190, kPageHeight = 277;
+// margins) less room for glue tabs, turned as suits them best.
+constexpr double kPageWidth = 180, kPageHeight = 267;
 
 // Faces closer than this (times the longest edge) count as touching, not overlapping.
 constexpr double kTouch = 1e-9;
@@ -82,6 +88,7 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
     return static_cast<std::uint64_t>(u) * static_cast<std::uint64_t>(vertices) +
            static_cast<std::uint64_t>(w);
   };
+  std::unordered_set<std::uint64_t> directed;
   std::vector<char> isUsed(vertices, 0);
   for (int f = 0; f < faces; ++f) {
     const auto& loop = solid.faces[f];
@@ -89,6 +96,10 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
     for (int k = 0; k < n; ++k) {
       const int u = loop[k], w = loop[(k + 1) % n];
       if (u == w) return "face " + std::to_string(f) + " repeats a corner";
+      if (!directed.insert(key(u, w)).second) {
+        return "the edge from vertex " + std::to_string(u) + " to " + std::to_string(w) +
+               " runs the same way in two faces";
+      }
       isUsed[u] = 1;
       if (const auto it = open.find(key(w, u)); it != open.end()) {
         SolidGraph::Edge& e = g.edges[it->second];
@@ -98,10 +109,7 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
         open.erase(it);
         continue;
       }
-      if (!open.emplace(key(u, w), static_cast<int>(g.edges.size())).second) {
-        return "the edge from vertex " + std::to_string(u) + " to " + std::to_string(w) +
-               " runs the same way in two faces";
-      }
+      open.emplace(key(u, w), static_cast<int>(g.edges.size()));
       g.edgeAt[g.start[f] + k] = static_cast<int>(g.edges.size());
       g.edges.push_back({u, w, f, k, -1, -1});
     }
@@ -477,27 +485,54 @@ class Unfolder {
   Unfolder(const Solid& solid) : solid_(solid) { error_ = Describe(solid, g_); }
   const std::string& error() const { return error_; }
 
-  Unfolding Run() {
+  Unfolding Run(int maxDirections) {
     Unfolding result;
+    best_ = {};
+    bestMm_ = 0;
+    found_ = 0;
     Directions directions;
-    FaceTree best;
-    double bestMm = 0;
-    int found = 0;
     long workAfterFirst = 0;
-    for (int i = 0; i < kMaxDirections; ++i) {
+    for (int i = 0; i < maxDirections; ++i) {
       ++result.directions;
       if (!SteepestEdgeTree(directions.Next())) continue;
-      LayFlat<double>(g_, tree_, at_);
-      if (found > 0) workAfterFirst += g_.faces;
-      if (finder_.Count(g_, at_, 1) == 0) {
-        const PageFit fit = FitOnPage(at_);
-        if (fit.mmPerUnit > bestMm) bestMm = fit.mmPerUnit, best = tree_;
-        ++found;
-      }
-      if (found >= kEnoughNets || (found > 0 && workAfterFirst >= kWorkAfterFirst)) break;
+      if (found_ > 0) workAfterFirst += g_.faces;
+      Consider();
+      if (found_ >= kEnoughNets || (found_ > 0 && workAfterFirst >= kWorkAfterFirst)) break;
     }
-    if (found > 0) {
-      result.pieces.push_back(MakePiece(solid_, g_, best));
+    // Directions along the solid's own axes, nudged off their ties: towards its vertices and
+    // along its faces' normals, where nets of symmetric solids line up in bands and flowers.
+    const int axes = static_cast<int>(
+        std::min<long>({maxDirections - result.directions, 2 * kAxes, kWorkPerKind / g_.faces}));
+    Vec3 centre;
+    for (int v : g_.used) centre = centre + solid_.vertices[v];
+    centre = (1.0L / g_.used.size()) * centre;
+    for (int i = 0; i < axes; ++i) {
+      const int which = i / 2;
+      const Vec3 axis = i % 2 == 0
+                            ? solid_.vertices[g_.used[static_cast<long>(which) * g_.used.size() /
+                                                      kAxes % g_.used.size()]] -
+                                  centre
+                            : FaceNormal(solid_, static_cast<int>(static_cast<long>(which) *
+                                                                  g_.faces / kAxes % g_.faces));
+      const long double length = Norm(axis);
+      if (!(length > 0)) continue;
+      ++result.directions;
+      if (SteepestEdgeTree((1 / length) * axis + 1e-4L * directions.Next())) Consider();
+    }
+    // Breadth-first trees from faces spread over the solid: compact nets, as people draw them
+    // for small solids, where they often print larger than any steepest-edge net.
+    const int roots = maxDirections > 0
+                          ? static_cast<int>(std::min<long>(
+                                {g_.faces, kBreadthFirstRoots, kWorkPerKind / (2 * g_.faces)}))
+                          : 0;
+    for (int i = 0; i < roots; ++i) {
+      for (int turn : {0, 1}) {
+        BreadthFirstTree(static_cast<int>(static_cast<long>(i) * g_.faces / roots), turn);
+        Consider();
+      }
+    }
+    if (found_ > 0) {
+      result.pieces.push_back(MakePiece(solid_, g_, best_));
     } else {
       Greedy(result.pieces);
     }
@@ -506,6 +541,38 @@ class Unfolder {
   }
 
  private:
+  // Lays the tree in tree_ flat and keeps it when it overlaps nowhere and prints larger than the
+  // best so far.
+  void Consider() {
+    LayFlat<double>(g_, tree_, at_);
+    if (finder_.Count(g_, at_, 1) != 0) return;
+    ++found_;
+    const PageFit fit = FitOnPage(at_);
+    if (fit.mmPerUnit > bestMm_) bestMm_ = fit.mmPerUnit, best_ = tree_;
+  }
+
+  // The tree of shortest paths from `root` across the edges, each face's edges looked at from
+  // corner `turn` on.
+  void BreadthFirstTree(int root, int turn) {
+    tree_.parent.assign(g_.faces, -1);
+    tree_.hinge.assign(g_.faces, -1);
+    tree_.order.assign(1, root);
+    reached_.assign(g_.faces, 0);
+    reached_[root] = 1;
+    for (std::size_t i = 0; i < tree_.order.size(); ++i) {
+      const int f = tree_.order[i], n = g_.Size(f);
+      for (int k = 0; k < n; ++k) {
+        const int e = g_.edgeAt[g_.start[f] + (k + turn) % n];
+        const int other = g_.Across(f, e).second;
+        if (reached_[other]) continue;
+        reached_[other] = 1;
+        tree_.parent[other] = f;
+        tree_.hinge[other] = e;
+        tree_.order.push_back(other);
+      }
+    }
+  }
+
   // The steepest-edge cut tree for direction c: at every vertex but the highest, the edge that
   // climbs most steeply is cut; the faces joined across the other edges form the tree, rooted at
   // face 0. False when c lies too close to a tie to give a tree.
@@ -618,18 +685,21 @@ class Unfolder {
   FaceTree tree_;
   std::vector<Point> at_;
   OverlapFinder finder_;
+  FaceTree best_;
+  double bestMm_ = 0;
+  int found_ = 0;
 };
 
 }  // namespace
 
-Unfolding UnfoldSolid(const Solid& solid) {
+Unfolding UnfoldSolid(const Solid& solid, const UnfoldOptions& options) {
   Unfolder unfolder(solid);
   if (!unfolder.error().empty()) {
     Unfolding result;
     result.error = "cannot unfold the " + std::string(solid.name) + ": " + unfolder.error();
     return result;
   }
-  return unfolder.Run();
+  return unfolder.Run(options.maxDirections);
 }
 
 }  // namespace korvesta

@@ -25,10 +25,14 @@ struct Unfolding {
   int directions = 0;  // cut directions tried
 };
 
+struct UnfoldOptions {
+  int maxDirections = 4000;  // 0: the faces are joined greedily straight away
+};
+
 // The best net found among many steepest-edge cut trees: the one that prints at the largest edge
 // on an A4 page with margins. The same solid gives the same net in every run. Faces must be
 // convex and every edge shared by exactly two faces in opposite directions.
-Unfolding UnfoldSolid(const Solid& solid);
+Unfolding UnfoldSolid(const Solid& solid, const UnfoldOptions& options = {});
 
 // The one-piece net of a catalogue solid (FindPolyhedron's keys), worked out on first use and
 // kept; nullptr for an unknown key or a solid the unfolder leaves in several pieces.

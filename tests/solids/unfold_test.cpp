@@ -108,12 +108,15 @@ long double SharedArea(const std::vector<Vec2>& subject, const std::vector<Vec2>
   return out.size() < 3 ? 0 : std::fabs(TwiceArea(out)) / 2;
 }
 
-// Everything a net of `solid` must be, checked against the solid's own geometry.
-void ExpectNetOf(const Solid& solid, const FoldedNet& folded) {
+// Everything a piece of a net of `solid` must be, checked against the solid's own geometry; the
+// solid edges its folds and glues use are counted in `uses`.
+void ExpectPieceOf(const Solid& solid, const FoldedNet& folded,
+                   std::map<std::pair<int, int>, int>& uses) {
   const Piece& net = folded.net;
   const FoldResult& fold = folded.fold;
   ASSERT_TRUE(fold.ok) << fold.error;
-  ASSERT_EQ(net.faces.size(), solid.faces.size());
+  ASSERT_EQ(fold.solidFace.size(), net.faces.size());
+  ASSERT_EQ(fold.solidTurn.size(), net.faces.size());
   // Each face is its solid face's true shape: every distance between two corners as on the solid.
   for (std::size_t f = 0; f < net.faces.size(); ++f) {
     const auto& corners = net.faces[f].corners;
@@ -156,7 +159,6 @@ void ExpectNetOf(const Solid& solid, const FoldedNet& folded) {
     const int w = loop[(fold.solidTurn[e.face] + e.edge + 1) % n];
     return std::pair{std::min(u, w), std::max(u, w)};
   };
-  std::map<std::pair<int, int>, int> uses;
   for (const Fold& f : fold.folds) {
     EXPECT_EQ(solidEdge(f.a), solidEdge(f.b));
     EXPECT_EQ(f.kind, FoldKind::kMountain);
@@ -167,17 +169,6 @@ void ExpectNetOf(const Solid& solid, const FoldedNet& folded) {
     EXPECT_EQ(solidEdge(g.a), solidEdge(g.b));
     ++uses[solidEdge(g.a)];
   }
-  std::set<std::pair<int, int>> edges;
-  for (const auto& loop : solid.faces) {
-    for (std::size_t k = 0; k < loop.size(); ++k) {
-      const int u = loop[k], w = loop[(k + 1) % loop.size()];
-      edges.insert({std::min(u, w), std::max(u, w)});
-    }
-  }
-  EXPECT_EQ(uses.size(), edges.size()) << solid.name;
-  for (const auto& [edge, count] : uses) {
-    EXPECT_EQ(count, 1) << solid.name << " edge " << edge.first << "-" << edge.second;
-  }
   // The piece carries what its fold says, for the kit.
   ASSERT_EQ(net.folds.size(), fold.folds.size());
   ASSERT_EQ(net.glues.size(), fold.glues.size());
@@ -185,8 +176,50 @@ void ExpectNetOf(const Solid& solid, const FoldedNet& folded) {
     EXPECT_EQ(net.glues[i].a, fold.glues[i].a);
     EXPECT_EQ(net.glues[i].b, fold.glues[i].b);
   }
-  // Folded at t = 1 it is the solid: corners on vertices, glued edges together, printed side out.
-  testing::ExpectFoldsOnto(net, WithoutUnusedVertices(solid), fold);
+  // Folded at t = 1, every corner lands where its vertex lies on the solid, up to one motion:
+  // the distances between the corners are those between their vertices.
+  const std::vector<Rigid> closed = FoldState(net, fold, 1);
+  ASSERT_EQ(closed.size(), net.faces.size());
+  std::vector<std::pair<Vec3, int>> corners;  // folded corner, solid vertex
+  for (std::size_t f = 0; f < net.faces.size(); ++f) {
+    const auto& loop = solid.faces[fold.solidFace[f]];
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+      corners.push_back({Apply(closed[f], FlatPoint(net.faces[f].corners[k])),
+                         loop[(fold.solidTurn[f] + k) % loop.size()]});
+    }
+  }
+  for (std::size_t i = 0; i < corners.size(); i += 3) {
+    for (std::size_t j = i + 1; j < corners.size(); ++j) {
+      EXPECT_NEAR(Norm(corners[i].first - corners[j].first),
+                  Norm(solid.vertices[corners[i].second] - solid.vertices[corners[j].second]),
+                  1e-9L)
+          << solid.name << " vertices " << corners[i].second << ", " << corners[j].second;
+    }
+  }
+}
+
+std::set<std::pair<int, int>> EdgesOf(const Solid& solid) {
+  std::set<std::pair<int, int>> edges;
+  for (const auto& loop : solid.faces) {
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+      const int u = loop[k], w = loop[(k + 1) % loop.size()];
+      edges.insert({std::min(u, w), std::max(u, w)});
+    }
+  }
+  return edges;
+}
+
+// A net in one piece: every face once, every edge folded or glued once, and folded at t = 1 the
+// solid: corners on vertices, glued edges together, printed side out.
+void ExpectNetOf(const Solid& solid, const FoldedNet& folded) {
+  ASSERT_EQ(folded.net.faces.size(), solid.faces.size());
+  std::map<std::pair<int, int>, int> uses;
+  ExpectPieceOf(solid, folded, uses);
+  EXPECT_EQ(uses.size(), EdgesOf(solid).size()) << solid.name;
+  for (const auto& [edge, count] : uses) {
+    EXPECT_EQ(count, 1) << solid.name << " edge " << edge.first << "-" << edge.second;
+  }
+  testing::ExpectFoldsOnto(folded.net, WithoutUnusedVertices(solid), folded.fold);
 }
 
 void ExpectSameNet(const FoldedNet& a, const FoldedNet& b) {
@@ -254,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(RandomHulls, UnfoldHullTest,
                                            HullCase{"large", 200, 0, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(UnfoldTest, PrismsOfEveryShape) {
+TEST(UnfolderTest, PrismsOfEveryShape) {
   for (int n = 3; n <= 20; ++n) {
     for (long double height : {0.05L, 1.0L, 6.0L}) {
       SCOPED_TRACE("prism " + std::to_string(n) + " height " + std::to_string(double(height)));
@@ -264,6 +297,75 @@ TEST(UnfoldTest, PrismsOfEveryShape) {
       ASSERT_EQ(unfolding.pieces.size(), 1u);
       ExpectNetOf(solid, unfolding.pieces[0]);
     }
+  }
+}
+
+// Joined greedily (no cut tree tried), the faces fall into pieces that each overlap nowhere and
+// fold onto their part of the solid, every face in one piece and no edge used twice.
+TEST(UnfolderTest, GreedyPiecesNeverOverlap) {
+  const struct {
+    const char* name;
+    Solid solid;
+  } cases[] = {{"hull", HullOf("hull", SpherePoints(150, 9))},
+               {"flat prism", Prism(20, 0.05L)},
+               {"cube", *SolidOf(1)},
+               {"snub dodecahedron", *SolidOf(18)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Unfolding unfolding = UnfoldSolid(c.solid, {.maxDirections = 0});
+    ASSERT_TRUE(unfolding.ok) << unfolding.error;
+    EXPECT_EQ(unfolding.directions, 0);
+    std::map<std::pair<int, int>, int> uses;
+    std::vector<int> pieceOf(c.solid.faces.size(), -1);
+    for (std::size_t p = 0; p < unfolding.pieces.size(); ++p) {
+      ExpectPieceOf(c.solid, unfolding.pieces[p], uses);
+      for (int f : unfolding.pieces[p].fold.solidFace) {
+        EXPECT_EQ(pieceOf[f], -1) << "face " << f << " in two pieces";
+        pieceOf[f] = static_cast<int>(p);
+      }
+    }
+    EXPECT_EQ(std::count(pieceOf.begin(), pieceOf.end(), -1), 0);
+    for (const auto& [edge, count] : uses) EXPECT_EQ(count, 1);
+  }
+}
+
+// What is no closed surface of convex faces is refused with a reason, never unfolded.
+TEST(UnfolderTest, RefusesWhatIsNoClosedSolid) {
+  const Solid cube = *SolidOf(1);
+  Solid open = cube;
+  open.faces.pop_back();
+  Solid twice = cube;
+  twice.faces.push_back(twice.faces.front());
+  Solid outOfRange = cube;
+  outOfRange.faces[2][1] = 99;
+  Solid repeated = cube;
+  repeated.faces[0][1] = repeated.faces[0][0];
+  Solid flat = cube;
+  for (Vec3& v : flat.vertices) v.z = 0;
+  Solid dent = cube;  // one face's corner pushed into the face: a non-convex quadrilateral
+  const auto& loop = dent.faces[0];
+  dent.vertices[loop[0]] = 0.5L * (dent.vertices[loop[1]] + dent.vertices[loop[3]]) +
+                           0.1L * (dent.vertices[loop[2]] - dent.vertices[loop[0]]);
+  const Solid empty{"nothing", {}, {}};
+  const struct {
+    const char* name;
+    const Solid& solid;
+    const char* reason;
+  } cases[] = {
+      {"open", open, "not closed"},
+      {"a face twice", twice, "same way"},
+      {"no such vertex", outOfRange, "names no vertex"},
+      {"repeated corner", repeated, "repeats a corner"},
+      {"flat", flat, "no length"},
+      {"dent", dent, "not convex"},
+      {"empty", empty, "at least 4 faces"},
+  };
+  for (const auto& c : cases) {
+    const Unfolding unfolding = UnfoldSolid(c.solid);
+    EXPECT_FALSE(unfolding.ok) << c.name;
+    EXPECT_TRUE(unfolding.pieces.empty()) << c.name;
+    EXPECT_NE(unfolding.error.find(c.reason), std::string::npos)
+        << c.name << ": " << unfolding.error;
   }
 }
 

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <numbers>
 #include <random>
 #include <vector>
@@ -41,6 +41,7 @@ Solid HullOfFaces(int faces) {
 void Report(benchmark::State& st, const Unfolding& unfolding, std::size_t faces) {
   st.counters["faces"] = static_cast<double>(faces);
   st.counters["directions"] = unfolding.directions;
+  st.counters["first_net"] = unfolding.firstNet;
   st.counters["pieces"] = static_cast<double>(unfolding.pieces.size());
 }
 

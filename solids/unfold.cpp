@@ -116,7 +116,12 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
   }
   if (!open.empty()) return "an edge belongs to one face only: the surface is not closed";
   for (int v = 0; v < vertices; ++v) {
-    if (isUsed[v]) g.used.push_back(v);
+    if (!isUsed[v]) continue;
+    const Vec3& p = solid.vertices[v];
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+      return "vertex " + std::to_string(v) + " is not a finite point";
+    }
+    g.used.push_back(v);
   }
   const long euler = static_cast<long>(g.used.size()) - static_cast<long>(g.edges.size()) + faces;
   if (euler != 2) return "the faces do not close into one sphere-like surface";
@@ -497,6 +502,7 @@ class Unfolder {
       if (!SteepestEdgeTree(directions.Next())) continue;
       if (found_ > 0) workAfterFirst += g_.faces;
       Consider();
+      if (found_ == 1 && result.firstNet == 0) result.firstNet = result.directions;
       if (found_ >= kEnoughNets || (found_ > 0 && workAfterFirst >= kWorkAfterFirst)) break;
     }
     // Directions along the solid's own axes, nudged off their ties: towards its vertices and

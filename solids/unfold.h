@@ -23,6 +23,7 @@ struct Unfolding {
   // middle of the piece.
   std::vector<FoldedNet> pieces;
   int directions = 0;  // cut directions tried
+  int firstNet = 0;    // how many had been tried when one first unfolded without overlap (0: none)
 };
 
 struct UnfoldOptions {

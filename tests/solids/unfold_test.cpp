@@ -346,6 +346,10 @@ TEST(UnfolderTest, RefusesWhatIsNoClosedSolid) {
   const auto& loop = dent.faces[0];
   dent.vertices[loop[0]] = 0.5L * (dent.vertices[loop[1]] + dent.vertices[loop[3]]) +
                            0.1L * (dent.vertices[loop[2]] - dent.vertices[loop[0]]);
+  Solid infinite = cube;
+  infinite.vertices[3].y = INFINITY;
+  Solid notANumber = cube;
+  notANumber.vertices[5].z = NAN;
   const Solid empty{"nothing", {}, {}};
   const struct {
     const char* name;
@@ -359,6 +363,8 @@ TEST(UnfolderTest, RefusesWhatIsNoClosedSolid) {
       {"flat", flat, "no length"},
       {"dent", dent, "not convex"},
       {"empty", empty, "at least 4 faces"},
+      {"infinite", infinite, "not a finite point"},
+      {"not a number", notANumber, "not a finite point"},
   };
   for (const auto& c : cases) {
     const Unfolding unfolding = UnfoldSolid(c.solid);

@@ -1,5 +1,5 @@
-// The unfolder's costs: a net for each solid of the nets, and for random convex hulls of 100,
-// 1,000 and 5,000 faces (points on a sphere, fixed seed); and the hull itself.
+// The unfolder's costs: a net for each solid of the nets and of the catalogue, and for random
+// convex hulls of 100, 1,000 and 5,000 faces (points on a sphere, fixed seed); and the hull.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "solids/polyhedra.h"
 #include "solids/solid.h"
 #include "solids/unfold.h"
 
@@ -84,6 +85,31 @@ void BM_UnfoldEverySolid(benchmark::State& st) {
   st.counters["pieces"] = pieces;
 }
 
+// Every solid of the catalogue in turn, as BM_UnfoldEverySolid; `several` counts the solids left
+// in more than one piece.
+void BM_UnfoldCatalogue(benchmark::State& st) {
+  std::vector<const Solid*> solids;
+  for (const PolyhedronInfo& info : Polyhedra()) solids.push_back(FindPolyhedron(info.key));
+  std::vector<double> best(solids.size(), INFINITY);
+  double several = 0, total = 0;
+  for (auto _ : st) {
+    several = 0;
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+      const double start = ThreadMs();
+      const Unfolding unfolding = UnfoldSolid(*solids[i]);
+      best[i] = std::min(best[i], ThreadMs() - start);
+      several += unfolding.pieces.size() == 1 ? 0 : 1;
+    }
+  }
+  for (double ms : best) total += ms;
+  std::sort(best.begin(), best.end());
+  st.counters["solids"] = static_cast<double>(solids.size());
+  st.counters["total_ms"] = total;
+  st.counters["median_ms"] = best[best.size() / 2];
+  st.counters["worst_ms"] = best.back();
+  st.counters["several"] = several;
+}
+
 void BM_UnfoldHull(benchmark::State& st) {
   const Solid solid = HullOfFaces(static_cast<int>(st.range(0)));
   Unfolding unfolding;
@@ -106,6 +132,7 @@ void BM_HullFaces(benchmark::State& st) {
 
 BENCHMARK(BM_UnfoldSolid)->DenseRange(0, 18)->DenseRange(27, 31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnfoldEverySolid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnfoldCatalogue)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnfoldHull)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HullFaces)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "solids/fold.h"
+#include "solids/polyhedra.h"
 #include "tests/solids/fold_checks.h"
 
 namespace korvesta {
@@ -260,6 +261,44 @@ TEST_P(UnfoldNetTest, OnePieceThatFoldsOntoItsSolid) {
 
 INSTANTIATE_TEST_SUITE_P(SolidsOfTheNets, UnfoldNetTest, ::testing::ValuesIn(kNetsOfSolids),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
+
+std::vector<std::string> CatalogueKeys() {
+  std::vector<std::string> keys;
+  for (const PolyhedronInfo& info : Polyhedra()) keys.push_back(info.key);
+  return keys;
+}
+
+class CatalogueNetTest : public ::testing::TestWithParam<std::string> {};
+
+// Every solid of the catalogue: its net as the program keeps it is one piece that folds onto it.
+TEST_P(CatalogueNetTest, OnePieceThatFoldsOntoItsSolid) {
+  const Solid* solid = FindPolyhedron(GetParam());
+  ASSERT_NE(solid, nullptr);
+  const FoldedNet* net = FoldedNetOfPolyhedron(GetParam());
+  ASSERT_NE(net, nullptr) << "no net in one piece";
+  ExpectNetOf(*solid, *net);
+  EXPECT_EQ(FoldedNetOfPolyhedron(GetParam()), net) << "worked out again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueNetTest, ::testing::ValuesIn(CatalogueKeys()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(UnfolderTest, CatalogueNetIsTheUnfoldersNet) {
+  for (const char* key : {"rhombic-dodecahedron", "trapezohedron-5", "antiprism-20"}) {
+    SCOPED_TRACE(key);
+    const FoldedNet* kept = FoldedNetOfPolyhedron(key);
+    ASSERT_NE(kept, nullptr);
+    const Unfolding unfolding = UnfoldSolid(*FindPolyhedron(key));
+    ASSERT_EQ(unfolding.pieces.size(), 1u);
+    ExpectSameNet(unfolding.pieces[0], *kept);
+  }
+  EXPECT_EQ(FoldedNetOfPolyhedron("no-such-solid"), nullptr);
+  EXPECT_EQ(FoldedNetOfPolyhedron(""), nullptr);
+}
 
 struct HullCase {
   const char* name;

@@ -196,7 +196,7 @@ void SolidView::Step() {
   if (!folding_) {
     // A flat piece turns about the screen's vertical as it plays.
     const double radians = 2 * std::numbers::pi * kTurnsPerPlay * (progress_ - start);
-    picture->params.turn = TurnAbout(0, 1, 0, radians) * picture->params.turn;
+    picture->params.turn = TurnAbout({0, 1, 0}, radians) * picture->params.turn;
   }
   if (progress_ >= 1) {
     timer_.stop();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "items/fold_graph.h"
 #include "items/piece.h"
 #include "kit/sheet.h"
 
@@ -21,13 +22,12 @@ struct Area {
 struct Topology {
   const Piece* piece = nullptr;
   std::vector<std::vector<Mm>> faces;    // corners at unit length
-  std::vector<std::vector<int>> foldAt;  // index into piece->folds, -1 for an outline edge
+  FoldGraph graph;                       // which edges the piece's folds join
   std::vector<std::vector<bool>> glued;  // an edge a glue tab may sit on
   std::vector<int> strokeFace;           // the face each stroke of the piece belongs to
 
   int Corners(int face) const { return static_cast<int>(faces[face].size()); }
-  EdgeRef Across(int fold, EdgeRef side) const;  // the fold's other edge
-  double EdgeLength(EdgeRef e) const;            // at unit length
+  double EdgeLength(EdgeRef e) const;  // at unit length
 };
 
 // A one-line message for a piece the layout cannot use, "" for a good one.

@@ -38,30 +38,15 @@ bool FitsTurned(std::span<const Mm> hull, Area area) {
 }
 
 bool Connected(const Topology& topo, const Group& inGroup) {
-  int first = static_cast<int>(std::find(inGroup.begin(), inGroup.end(), 1) - inGroup.begin());
-  if (first == static_cast<int>(inGroup.size())) return false;
-  Group seen(inGroup.size(), 0);
-  seen[first] = 1;
-  std::vector<int> queue{first};
-  for (size_t q = 0; q < queue.size(); ++q) {
-    for (int fold : topo.foldAt[queue[q]]) {
-      if (fold < 0) continue;
-      int other = topo.Across(fold, {queue[q], -1}).face;
-      if (inGroup[other] && !seen[other]) {
-        seen[other] = 1;
-        queue.push_back(other);
-      }
-    }
-  }
-  return seen == inGroup;
+  const auto first = std::find(inGroup.begin(), inGroup.end(), 1);
+  if (first == inGroup.end()) return false;
+  const SpanningTree tree = BreadthFirstTree(topo.graph, static_cast<int>(first - inGroup.begin()),
+                                             [&](int face) { return inGroup[face] != 0; });
+  return std::count_if(inGroup.begin(), inGroup.end(), [](char in) { return in != 0; }) ==
+         static_cast<std::ptrdiff_t>(tree.order.size());
 }
 
 }  // namespace
-
-EdgeRef Topology::Across(int fold, EdgeRef side) const {
-  const Fold& f = piece->folds[fold];
-  return f.a.face == side.face && (side.edge < 0 || f.a.edge == side.edge) ? f.b : f.a;
-}
 
 double Topology::EdgeLength(EdgeRef e) const {
   const auto& corners = faces[e.face];
@@ -131,16 +116,12 @@ std::string Check(const Piece& piece) {
 Topology TopologyOf(const Piece& piece) {
   Topology topo;
   topo.piece = &piece;
+  topo.graph = FoldGraph(piece);
   for (const ModelFace& face : piece.faces) {
     std::vector<Mm> corners;
     for (const Vec2& v : face.corners) corners.push_back(Point(v));
-    topo.foldAt.emplace_back(corners.size(), -1);
     topo.glued.emplace_back(corners.size(), false);
     topo.faces.push_back(std::move(corners));
-  }
-  for (size_t i = 0; i < piece.folds.size(); ++i) {
-    topo.foldAt[piece.folds[i].a.face][piece.folds[i].a.edge] = static_cast<int>(i);
-    topo.foldAt[piece.folds[i].b.face][piece.folds[i].b.edge] = static_cast<int>(i);
   }
   for (const Glue& glue : piece.glues) {
     if (glue.kind == GlueKind::kOwnFlap) continue;
@@ -181,8 +162,8 @@ std::vector<Mm> ReachOf(const Topology& topo, const Group& inGroup, double edgeM
     const double turning = plane::SignedArea(corners);
     for (int k = 0; k < topo.Corners(static_cast<int>(f)); ++k) {
       EdgeRef e{static_cast<int>(f), k};
-      int fold = topo.foldAt[f][k];
-      bool tabbed = fold < 0 ? topo.glued[f][k] : !inGroup[topo.Across(fold, e).face];
+      bool tabbed =
+          topo.graph.FoldAt(e) < 0 ? topo.glued[f][k] : !inGroup[topo.graph.Across(e).face];
       if (!tabbed) continue;
       double depth = std::min(tabMm, edgeMm * topo.EdgeLength(e) / 3);
       Tab tab = MakeTab(e, edgeMm * corners[k], edgeMm * corners[(k + 1) % corners.size()], turning,
@@ -227,26 +208,9 @@ namespace {
 
 // Faces in breadth-first order along folds from `start`, then any the folds do not reach.
 std::vector<int> BreadthFirst(const Topology& topo, int start) {
-  const int n = static_cast<int>(topo.faces.size());
-  std::vector<char> seen(n, 0);
-  std::vector<int> order;
-  for (int i = -1; i < n; ++i) {
-    const int root = i < 0 ? start : i;
-    if (seen[root]) continue;
-    seen[root] = 1;
-    order.push_back(root);
-    for (size_t q = order.size() - 1; q < order.size(); ++q) {
-      for (int fold : topo.foldAt[order[q]]) {
-        if (fold < 0) continue;
-        int next = topo.Across(fold, {order[q], -1}).face;
-        if (!seen[next]) {
-          seen[next] = 1;
-          order.push_back(next);
-        }
-      }
-    }
-  }
-  return order;
+  SpanningTree tree = BreadthFirstTree(topo.graph, start);
+  for (int f = 0; f < topo.graph.Faces(); ++f) GrowTree(topo.graph, f, tree);
+  return tree.order;
 }
 
 // Grows each part from the first face of `seeds` left over, breadth first along folds, while it
@@ -262,21 +226,16 @@ std::vector<Group> Grow(const Topology& topo, std::span<const int> seeds, double
     Group group(n, 0);
     group[seed] = 1;
     partOf[seed] = id;
-    std::vector<int> queue{seed};
-    for (size_t q = 0; q < queue.size(); ++q) {
-      for (int fold : topo.foldAt[queue[q]]) {
-        if (fold < 0) continue;
-        int next = topo.Across(fold, {queue[q], -1}).face;
-        if (partOf[next] >= 0) continue;
-        group[next] = 1;
-        if (Fits(topo, group, edgeMm, tabMm, area)) {
-          partOf[next] = id;
-          queue.push_back(next);
-        } else {
-          group[next] = 0;
-        }
+    BreadthFirstTree(topo.graph, seed, [&](int face) {
+      if (partOf[face] >= 0) return false;
+      group[face] = 1;
+      if (Fits(topo, group, edgeMm, tabMm, area)) {
+        partOf[face] = id;
+        return true;
       }
-    }
+      group[face] = 0;
+      return false;
+    });
     groups.push_back(std::move(group));
   }
   return groups;
@@ -298,14 +257,13 @@ std::vector<Group> Split(const Topology& topo, double edgeMm, double tabMm, Area
 
 std::vector<std::vector<EdgeRef>> OutlineLoops(const Topology& topo, const Group& inGroup) {
   auto isOutline = [&](EdgeRef e) {
-    int fold = topo.foldAt[e.face][e.edge];
-    return fold < 0 || !inGroup[topo.Across(fold, e).face];
+    return topo.graph.FoldAt(e) < 0 || !inGroup[topo.graph.Across(e).face];
   };
   // Around the end corner of an outline edge, step across inner folds to the next outline edge.
   auto next = [&](EdgeRef e) {
     EdgeRef at{e.face, (e.edge + 1) % topo.Corners(e.face)};
     for (size_t guard = 0; guard <= topo.faces.size() && !isOutline(at); ++guard) {
-      EdgeRef across = topo.Across(topo.foldAt[at.face][at.edge], at);
+      EdgeRef across = topo.graph.Across(at);
       at = {across.face, (across.edge + 1) % topo.Corners(across.face)};
     }
     return at;

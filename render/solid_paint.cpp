@@ -66,28 +66,8 @@ struct Projected {
 
 }  // namespace
 
-ViewTurn operator*(const ViewTurn& a, const ViewTurn& b) {
-  ViewTurn out;
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      out.m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c];
-    }
-  }
-  return out;
-}
-
-ViewTurn TurnAbout(double x, double y, double z, double radians) {
-  const double c = std::cos(radians), s = std::sin(radians), k = 1 - c;
-  ViewTurn t;
-  const double m[3][3] = {{c + x * x * k, x * y * k - z * s, x * z * k + y * s},
-                          {y * x * k + z * s, c + y * y * k, y * z * k - x * s},
-                          {z * x * k - y * s, z * y * k + x * s, c + z * z * k}};
-  std::copy(&m[0][0], &m[0][0] + 9, &t.m[0][0]);
-  return t;
-}
-
 ViewTurn StartingTurn(double degrees) {
-  return TurnAbout(1, 0, 0, kTipBack) * TurnAbout(0, 1, 0, kSideways + degrees * kPi / 180);
+  return TurnAbout({1, 0, 0}, kTipBack) * TurnAbout({0, 1, 0}, kSideways + degrees * kPi / 180);
 }
 
 ViewTurn DragTurn(double dx, double dy, double size) {
@@ -95,7 +75,7 @@ ViewTurn DragTurn(double dx, double dy, double size) {
   if (!(length > 0) || !(size > 0)) return {};
   // Dragging right turns the front to the right, dragging down tips it down; half a turn across
   // the whole view.
-  return TurnAbout(dy / length, dx / length, 0, kPi * length / size);
+  return TurnAbout({dy / length, dx / length, 0}, kPi * length / size);
 }
 
 void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& frame,
@@ -124,7 +104,7 @@ void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& fram
   const QPointF middle = QRectF(area).center();
   const auto& m = params.turn.m;
   const auto view = [&](const Vec3& p, int row) {
-    return m[row][0] * double(p.x) + m[row][1] * double(p.y) + m[row][2] * double(p.z);
+    return double(m[row][0] * p.x + m[row][1] * p.y + m[row][2] * p.z);
   };
 
   std::vector<Projected> faces;

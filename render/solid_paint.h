@@ -10,13 +10,8 @@
 namespace korvesta {
 
 // A turn of the model in view space: x right, y up, z towards the viewer.
-struct ViewTurn {
-  double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-};
+using ViewTurn = Rotation;
 
-ViewTurn operator*(const ViewTurn& a, const ViewTurn& b);
-// A turn by `radians` about a unit axis (ax, ay, az).
-ViewTurn TurnAbout(double ax, double ay, double az, double radians);
 // The view a model starts in: tipped back to show its depth, then turned by `degrees` about the
 // vertical axis of the screen.
 ViewTurn StartingTurn(double degrees = 0);

@@ -5,16 +5,19 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <tuple>
 #include <utility>
 
 #include "items/catalog.h"
+#include "items/fold_graph.h"
 #include "items/model.h"
 
 namespace korvesta {
 namespace {
 
-// Nets come from exact geometry at unit edge; anything off by more than this is a wrong net.
+// Nets come from exact geometry; a length off by more than this share of the net's longest edge,
+// or an angle off by more than this many radians, is a wrong net.
 constexpr long double kTolerance = 1e-9L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
@@ -26,6 +29,12 @@ std::string Name(const Fold& fold, size_t index) {
   return "fold " + std::to_string(index) + " (" + Name(fold.a) + " / " + Name(fold.b) + ")";
 }
 
+std::string Number(long double x) {
+  std::ostringstream out;
+  out << static_cast<double>(x);
+  return out.str();
+}
+
 long double Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Vec2 Corner(const Piece& net, int face, int k) {
@@ -35,42 +44,99 @@ Vec2 Corner(const Piece& net, int face, int k) {
 
 int Size(const Piece& net, int face) { return static_cast<int>(net.faces[face].corners.size()); }
 
-// Empty when the face is a regular polygon of unit edge whose corners run counter-clockwise on
-// the page: unit sides and equal turns of 2π/n to the left (y down, so the turns come out < 0).
-std::string CheckFace(const Piece& net, int face) {
+// A face's shape up to its place: side k runs from corner k to corner k + 1, angle k is the
+// interior angle at corner k. Two faces are congruent (same hand) when these agree in turn.
+struct Shape {
+  std::vector<long double> side, angle;
+};
+
+// The shape of a solid face, its corners in loop order (counter-clockwise from outside).
+Shape ShapeOf(const Solid& solid, int face) {
+  const auto& loop = solid.faces[face];
+  const size_t n = loop.size();
+  Shape shape;
+  for (size_t k = 0; k < n; ++k) {
+    const Vec3 prev = solid.vertices[loop[(k + n - 1) % n]], at = solid.vertices[loop[k]],
+               next = solid.vertices[loop[(k + 1) % n]];
+    const Vec3 u = prev - at, v = next - at;
+    shape.side.push_back(Norm(v));
+    shape.angle.push_back(std::atan2(Norm(Cross(u, v)), Dot(u, v)));
+  }
+  return shape;
+}
+
+// Empty when the face is a convex polygon whose corners run counter-clockwise on the page (y
+// down, so every turn to the left comes out < 0); fills its shape.
+std::string CheckFace(const Piece& net, int face, Shape& shape) {
   const int n = Size(net, face);
   const std::string name = "face " + std::to_string(face);
   if (n < 3) return name + " has " + std::to_string(n) + " corners";
-  bool clockwise = true, regular = true;
   for (int k = 0; k < n; ++k) {
-    const Vec2 a = Corner(net, face, k), b = Corner(net, face, k + 1), c = Corner(net, face, k + 2);
-    const long double length = Distance(a, b);
-    if (!(std::fabs(length - 1) <= kTolerance)) {  // also refuses NaN
-      return name + " edge " + std::to_string(k) + " is " + std::to_string(double(length)) +
-             " long, not 1";
+    const Vec2 p = Corner(net, face, k);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+      return name + " corner " + std::to_string(k) + " is not a point";
     }
-    const Vec2 u{b.x - a.x, b.y - a.y}, v{c.x - b.x, c.y - b.y};
-    const long double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
-    clockwise = clockwise && std::fabs(turn - 2 * kPi / n) < kTolerance;
-    regular = regular && std::fabs(turn + 2 * kPi / n) < kTolerance;
   }
-  if (clockwise) return name + " runs clockwise on the page";
-  if (!regular) return name + " is not a regular polygon";
+  long double turning = 0;
+  bool left = true, right = true;
+  shape = {};
+  for (int k = 0; k < n; ++k) {
+    const Vec2 a = Corner(net, face, k + n - 1), b = Corner(net, face, k),
+               c = Corner(net, face, k + 1);
+    const Vec2 u{b.x - a.x, b.y - a.y}, v{c.x - b.x, c.y - b.y};
+    if (!(Distance(b, c) > 0)) {
+      return name + " edge " + std::to_string(k) + " has no length";
+    }
+    const long double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+    turning += turn;
+    left = left && turn < 0;
+    right = right && turn > 0;
+    shape.side.push_back(Distance(b, c));
+    shape.angle.push_back(kPi - std::fabs(turn));
+  }
+  if (right && std::fabs(turning - 2 * kPi) < 1e-6L) return name + " runs clockwise on the page";
+  if (!left || std::fabs(turning + 2 * kPi) > 1e-6L) return name + " is not a convex polygon";
   return {};
 }
 
-// Checks the faces and folds; fills foldAt[face][edge] with the fold on that edge or -1.
-std::string CheckNet(const Piece& net, const Solid& solid, std::vector<std::vector<int>>& foldAt) {
+// Empty when the net face, its corner k on the solid face's corner (turn + k), has the solid
+// face's shape; else the first side or angle that differs.
+std::string Congruence(const Shape& face, const Shape& solidFace, int turn, long double length) {
+  const size_t n = face.side.size();
+  for (size_t k = 0; k < n; ++k) {
+    const size_t at = (turn + k) % n;
+    if (!(std::fabs(face.side[k] - solidFace.side[at]) <= kTolerance * length)) {
+      return "edge " + std::to_string(k) + " is " + Number(face.side[k]) +
+             " long where the solid's is " + Number(solidFace.side[at]);
+    }
+    if (!(std::fabs(face.angle[k] - solidFace.angle[at]) <= kTolerance)) {
+      return "corner " + std::to_string(k) + " has " + Number(face.angle[k] * 180 / kPi) +
+             "° where the solid has " + Number(solidFace.angle[at] * 180 / kPi) + "°";
+    }
+  }
+  return {};
+}
+
+// The net checked: its faces, their shapes, the folds in a graph, the longest edge as the scale.
+struct NetFacts {
+  std::vector<Shape> shapes;
+  FoldGraph graph;
+  long double length = 1;
+};
+
+std::string CheckNet(const Piece& net, const Solid& solid, NetFacts& facts) {
   const int faces = static_cast<int>(net.faces.size());
   if (faces != static_cast<int>(solid.faces.size())) {
     return "the net has " + std::to_string(faces) + " faces, the " + std::string(solid.name) + " " +
            std::to_string(solid.faces.size());
   }
-  foldAt.assign(faces, {});
+  facts.shapes.resize(faces);
+  facts.length = 1;
   for (int f = 0; f < faces; ++f) {
-    if (std::string error = CheckFace(net, f); !error.empty()) return error;
-    foldAt[f].assign(Size(net, f), -1);
+    if (std::string error = CheckFace(net, f, facts.shapes[f]); !error.empty()) return error;
+    for (long double side : facts.shapes[f].side) facts.length = std::max(facts.length, side);
   }
+  facts.graph = FoldGraph(net);
   for (size_t i = 0; i < net.folds.size(); ++i) {
     const Fold& fold = net.folds[i];
     for (EdgeRef e : {fold.a, fold.b}) {
@@ -79,65 +145,56 @@ std::string CheckNet(const Piece& net, const Solid& solid, std::vector<std::vect
       }
     }
     if (fold.a.face == fold.b.face) return Name(fold, i) + " joins a face to itself";
+    const long double tolerance = kTolerance * facts.length;
     if (Distance(Corner(net, fold.a.face, fold.a.edge), Corner(net, fold.b.face, fold.b.edge + 1)) >
-            kTolerance ||
+            tolerance ||
         Distance(Corner(net, fold.a.face, fold.a.edge + 1), Corner(net, fold.b.face, fold.b.edge)) >
-            kTolerance) {
+            tolerance) {
       return Name(fold, i) + ": the two edges do not meet on the page";
     }
     for (EdgeRef e : {fold.a, fold.b}) {
-      int& at = foldAt[e.face][e.edge];
-      if (at >= 0)
+      if (const int at = facts.graph.FoldAt(e); at != static_cast<int>(i)) {
         return Name(e) + " is in folds " + std::to_string(at) + " and " + std::to_string(i);
-      at = static_cast<int>(i);
+      }
     }
   }
   return {};
 }
 
-// Breadth-first spanning tree of the folds from face 0.
-std::string BuildTree(const Piece& net, const std::vector<std::vector<int>>& foldAt,
-                      FoldResult& result) {
-  const int faces = static_cast<int>(net.faces.size());
-  result.root = 0;
-  result.parent.assign(faces, -1);
-  result.hinge.assign(faces, -1);
-  result.order.assign(1, 0);
-  std::vector<char> reached(faces, 0);
-  reached[0] = 1;
-  for (size_t next = 0; next < result.order.size(); ++next) {
-    const int f = result.order[next];
-    for (int fold : foldAt[f]) {
-      if (fold < 0) continue;
-      const Fold& hinge = net.folds[fold];
-      const int other = hinge.a.face == f ? hinge.b.face : hinge.a.face;
-      if (reached[other]) continue;
-      reached[other] = 1;
-      result.parent[other] = f;
-      result.hinge[other] = fold;
-      result.order.push_back(other);
-    }
-  }
-  for (int f = 0; f < faces; ++f) {
-    if (!reached[f]) return "face " + std::to_string(f) + " is not joined to face 0 by folds";
-  }
-  return {};
-}
-
-// Where each directed solid edge lies: the face whose loop runs from u to w, and the position.
-struct EdgeTable {
-  int vertices = 0;
-  std::vector<std::pair<int, int>> at;  // [u * vertices + w] -> (face, position of u)
-  explicit EdgeTable(const Solid& solid)
-      : vertices(static_cast<int>(solid.vertices.size())),
-        at(solid.vertices.size() * solid.vertices.size(), {-1, -1}) {
+// Where each directed solid edge lies: the face whose loop runs from u to w, and the position
+// of u in it. Kept per vertex, so that large solids need no table of every vertex pair.
+class EdgeTable {
+ public:
+  explicit EdgeTable(const Solid& solid) : from_(solid.vertices.size()) {
     for (size_t f = 0; f < solid.faces.size(); ++f) {
       const auto& loop = solid.faces[f];
       for (size_t k = 0; k < loop.size(); ++k) {
-        at[loop[k] * vertices + loop[(k + 1) % loop.size()]] = {static_cast<int>(f),
-                                                                static_cast<int>(k)};
+        from_[loop[k]].push_back(
+            {loop[(k + 1) % loop.size()], static_cast<int>(f), static_cast<int>(k)});
       }
     }
+  }
+  std::pair<int, int> At(int u, int w) const {
+    for (const auto& [to, face, position] : from_[u]) {
+      if (to == w) return {face, position};
+    }
+    return {-1, -1};
+  }
+
+ private:
+  struct Out {
+    int to, face, position;
+  };
+  std::vector<std::vector<Out>> from_;
+};
+
+// The solid's faces with their shapes, and where its edges lie.
+struct SolidFacts {
+  const Solid& solid;
+  EdgeTable edges;
+  std::vector<Shape> shapes;
+  explicit SolidFacts(const Solid& s) : solid(s), edges(s) {
+    for (int f = 0; f < static_cast<int>(s.faces.size()); ++f) shapes.push_back(ShapeOf(s, f));
   }
 };
 
@@ -155,8 +212,9 @@ std::pair<int, int> SolidEdge(const Solid& solid, const Placement& p, EdgeRef e)
   return {loop[(p.turn[e.face] + e.edge) % n], loop[(p.turn[e.face] + e.edge + 1) % n]};
 }
 
-bool Place(const Piece& net, const Solid& solid, const EdgeTable& edges, const FoldResult& tree,
-           int rootFace, int rootTurn, Placement& p) {
+bool Place(const Piece& net, const NetFacts& facts, const SolidFacts& target,
+           const SpanningTree& tree, int rootFace, int rootTurn, Placement& p) {
+  const Solid& solid = target.solid;
   const int faces = static_cast<int>(net.faces.size());
   p.face.assign(faces, -1);
   p.turn.assign(faces, 0);
@@ -171,7 +229,7 @@ bool Place(const Piece& net, const Solid& solid, const EdgeTable& edges, const F
     const EdgeRef parentEdge = hinge.a.face == child ? hinge.b : hinge.a;
     const EdgeRef childEdge = hinge.a.face == child ? hinge.a : hinge.b;
     const auto [u, w] = SolidEdge(solid, p, parentEdge);
-    const auto [across, position] = edges.at[w * edges.vertices + u];
+    const auto [across, position] = target.edges.At(w, u);
     const std::string where =
         "face " + std::to_string(child) + " (across " + Name(parentEdge) + ")";
     const int n = Size(net, child);
@@ -190,9 +248,17 @@ bool Place(const Piece& net, const Solid& solid, const EdgeTable& edges, const F
                 std::to_string(owner[across]) + " already covers";
       return false;
     }
+    const int turn = ((position - childEdge.edge) % n + n) % n;
+    if (std::string differs =
+            Congruence(facts.shapes[child], target.shapes[across], turn, facts.length);
+        !differs.empty()) {
+      p.error =
+          where + " does not match the " + std::string(solid.name) + " face there: its " + differs;
+      return false;
+    }
     owner[across] = child;
     p.face[child] = across;
-    p.turn[child] = ((position - childEdge.edge) % n + n) % n;
+    p.turn[child] = turn;
     ++p.placed;
   }
   for (size_t i = 0; i < net.folds.size(); ++i) {
@@ -207,34 +273,44 @@ bool Place(const Piece& net, const Solid& solid, const EdgeTable& edges, const F
   return true;
 }
 
-// Tries every face of the root's kind and every turn; keeps the attempt that got furthest.
-bool Match(const Piece& net, const Solid& solid, const FoldResult& tree, Placement& best) {
-  const EdgeTable edges(solid);
+// Tries the root face on every solid face and turn it matches; keeps the attempt that got
+// furthest.
+bool Match(const Piece& net, const NetFacts& facts, const Solid& solid, const SpanningTree& tree,
+           Placement& best) {
+  const SolidFacts target(solid);
   const int n = Size(net, tree.root);
   Placement attempt;
+  std::string mismatch;
   for (size_t f = 0; f < solid.faces.size(); ++f) {
     if (static_cast<int>(solid.faces[f].size()) != n) continue;
     for (int turn = 0; turn < n; ++turn) {
-      const bool ok = Place(net, solid, edges, tree, static_cast<int>(f), turn, attempt);
+      std::string differs =
+          Congruence(facts.shapes[tree.root], target.shapes[f], turn, facts.length);
+      if (!differs.empty()) {
+        if (mismatch.empty()) mismatch = std::move(differs);
+        continue;
+      }
+      const bool ok = Place(net, facts, target, tree, static_cast<int>(f), turn, attempt);
       if (ok || attempt.placed > best.placed || best.error.empty()) best = attempt;
       if (ok) return true;
     }
   }
   if (best.error.empty()) {
-    best.error = "the " + std::string(solid.name) + " has no face with " + std::to_string(n) +
-                 " corners for face 0";
+    best.error = "the " + std::string(solid.name) + " has no face like face " +
+                 std::to_string(tree.root) +
+                 (mismatch.empty() ? " (" + std::to_string(n) + " corners)" : ": its " + mismatch);
   }
   return false;
 }
 
 // Pairs the outline edges that land on one solid edge.
 std::string GluePairs(const Piece& net, const Solid& solid, const Placement& p,
-                      const std::vector<std::vector<int>>& foldAt, std::vector<Glue>& glues) {
-  const int vertices = static_cast<int>(solid.vertices.size());
-  std::vector<std::pair<int, EdgeRef>> outline;  // (solid edge key, net edge)
+                      const FoldGraph& graph, std::vector<Glue>& glues) {
+  const auto vertices = static_cast<long long>(solid.vertices.size());
+  std::vector<std::pair<long long, EdgeRef>> outline;  // (solid edge key, net edge)
   for (int f = 0; f < static_cast<int>(net.faces.size()); ++f) {
     for (int e = 0; e < Size(net, f); ++e) {
-      if (foldAt[f][e] >= 0) continue;
+      if (graph.FoldAt({f, e}) >= 0) continue;
       const auto [u, w] = SolidEdge(solid, p, {f, e});
       outline.push_back({std::min(u, w) * vertices + std::max(u, w), {f, e}});
     }
@@ -259,19 +335,25 @@ std::string GluePairs(const Piece& net, const Solid& solid, const Placement& p,
 
 FoldResult FoldNet(const Piece& net, const Solid& solid) {
   FoldResult result;
-  std::vector<std::vector<int>> foldAt;
-  result.error = CheckNet(net, solid, foldAt);
-  if (result.error.empty()) result.error = BuildTree(net, foldAt, result);
+  NetFacts facts;
+  result.error = CheckNet(net, solid, facts);
   if (!result.error.empty()) return result;
+  result.tree = BreadthFirstTree(facts.graph, 0);
+  for (int f = 0; f < facts.graph.Faces(); ++f) {
+    if (!result.tree.Reached(f)) {
+      result.error = "face " + std::to_string(f) + " is not joined to face 0 by folds";
+      return result;
+    }
+  }
 
   Placement placement;
   Solid mirror;
   const Solid* target = &solid;
-  if (!Match(net, solid, result, placement)) {
+  if (!Match(net, facts, solid, result.tree, placement)) {
     // A chiral solid's net may be drawn for the other hand; an achiral solid's mirror is itself.
     mirror = MirrorImage(solid);
     Placement mirrored;
-    if (!Match(net, mirror, result, mirrored)) {
+    if (!Match(net, facts, mirror, result.tree, mirrored)) {
       result.error =
           "the net does not fold into the " + std::string(solid.name) + ": " + placement.error;
       return result;
@@ -280,7 +362,7 @@ FoldResult FoldNet(const Piece& net, const Solid& solid) {
     target = &mirror;
     result.mirrored = true;
   }
-  result.error = GluePairs(net, *target, placement, foldAt, result.glues);
+  result.error = GluePairs(net, *target, placement, facts.graph, result.glues);
   if (!result.error.empty()) return result;
   result.folds = net.folds;
   for (Fold& fold : result.folds) {
@@ -294,50 +376,30 @@ FoldResult FoldNet(const Piece& net, const Solid& solid) {
   return result;
 }
 
-Vec3 Apply(const Rigid& motion, Vec3 p) {
-  const auto& r = motion.rotation;
-  return {r[0][0] * p.x + r[0][1] * p.y + r[0][2] * p.z + motion.shift.x,
-          r[1][0] * p.x + r[1][1] * p.y + r[1][2] * p.z + motion.shift.y,
-          r[2][0] * p.x + r[2][1] * p.y + r[2][2] * p.z + motion.shift.z};
-}
+Vec3 Apply(const Rigid& motion, Vec3 p) { return motion.rotation * p + motion.shift; }
 
 namespace {
 
 // Moves every face along the tree, its hinge turned by amountOf(face) of the way to closed.
 template <typename AmountOf>
 void FoldBy(const Piece& net, const FoldResult& fold, AmountOf amountOf, std::span<Rigid> out) {
-  if (!fold.ok || fold.order.size() != net.faces.size() || out.size() < fold.order.size()) return;
-  out[fold.root] = Rigid{};
-  for (size_t i = 1; i < fold.order.size(); ++i) {
-    const int child = fold.order[i];
-    const int parent = fold.parent[child];
-    const Fold& hinge = fold.folds[fold.hinge[child]];
+  const SpanningTree& tree = fold.tree;
+  if (!fold.ok || tree.order.size() != net.faces.size() || out.size() < tree.order.size()) return;
+  out[tree.root] = Rigid{};
+  for (size_t i = 1; i < tree.order.size(); ++i) {
+    const int child = tree.order[i];
+    const int parent = tree.parent[child];
+    const Fold& hinge = fold.folds[tree.hinge[child]];
     const EdgeRef edge = hinge.a.face == parent ? hinge.a : hinge.b;
     // The parent's edge runs counter-clockwise around it seen from +z, so the child lies to its
     // right; a positive turn about it takes the child below the plane, away from the print.
     const Vec3 from = FlatPoint(Corner(net, edge.face, edge.edge));
     const Vec3 axis = FlatPoint(Corner(net, edge.face, edge.edge + 1)) - from;
-    const Vec3 d = (1 / Norm(axis)) * axis;
-    const long double angle = amountOf(child) * (kPi - hinge.dihedral);
-    const long double c = std::cos(angle), s = std::sin(angle), k = 1 - c;
-    const long double turn[3][3] = {
-        {c + d.x * d.x * k, d.x * d.y * k - d.z * s, d.x * d.z * k + d.y * s},
-        {d.y * d.x * k + d.z * s, c + d.y * d.y * k, d.y * d.z * k - d.x * s},
-        {d.z * d.x * k - d.y * s, d.z * d.y * k + d.x * s, c + d.z * d.z * k}};
+    const Rotation turn =
+        TurnAbout((1 / Norm(axis)) * axis, amountOf(child) * (kPi - hinge.dihedral));
     // child = parent ∘ (turn about the hinge): p -> M·(turn·(p - from) + from) + shift.
     const Rigid& up = out[parent];
-    Rigid& motion = out[child];
-    for (int r = 0; r < 3; ++r) {
-      for (int col = 0; col < 3; ++col) {
-        motion.rotation[r][col] = up.rotation[r][0] * turn[0][col] +
-                                  up.rotation[r][1] * turn[1][col] +
-                                  up.rotation[r][2] * turn[2][col];
-      }
-    }
-    const Vec3 pivot = from - Vec3{turn[0][0] * from.x + turn[0][1] * from.y + turn[0][2] * from.z,
-                                   turn[1][0] * from.x + turn[1][1] * from.y + turn[1][2] * from.z,
-                                   turn[2][0] * from.x + turn[2][1] * from.y + turn[2][2] * from.z};
-    motion.shift = Apply(up, pivot);
+    out[child] = {up.rotation * turn, Apply(up, from - turn * from)};
   }
 }
 
@@ -356,7 +418,7 @@ void FoldState(const Piece& net, const FoldResult& fold, std::span<const long do
 }
 
 std::vector<Rigid> FoldState(const Piece& net, const FoldResult& fold, long double t) {
-  std::vector<Rigid> motions(fold.ok ? fold.order.size() : 0);
+  std::vector<Rigid> motions(fold.ok ? fold.tree.order.size() : 0);
   FoldState(net, fold, t, motions);
   return motions;
 }

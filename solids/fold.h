@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/state.h"
+#include "items/fold_graph.h"
 #include "items/piece.h"
 #include "solids/solid.h"
 
@@ -23,16 +24,14 @@ struct FoldResult {
   std::vector<int> solidTurn;
   std::vector<Fold> folds;  // the net's folds, each with the solid's dihedral angle there
   std::vector<Glue> glues;  // outline edges that meet on one solid edge, each pair once
-  // A spanning tree of the folds: parents come before their children in `order` (root first);
-  // hinge[f] is the fold that joins face f to parent[f] (-1 for the root).
-  int root = 0;
-  std::vector<int> parent;
-  std::vector<int> hinge;
-  std::vector<int> order;
+  // The folds that carry the faces from flat to closed, breadth first from face 0.
+  SpanningTree tree;
 };
 
-// Maps every face of the net to a distinct face of the solid across the net's folds. Nets whose
-// faces are not regular polygons of unit edge, or that do not close into the solid, give !ok.
+// Maps every face of the net to a distinct face of the solid across the net's folds: face 0 onto
+// each solid face it is congruent to in turn, every further face across its fold onto the face
+// there, which must have its shape (sides and corner angles, same hand). Nets that do not close
+// into the solid or its mirror image give !ok. The net is at the solid's scale.
 FoldResult FoldNet(const Piece& net, const Solid& solid);
 
 // An item's net with its fold onto the item's solid, worked out once per run.
@@ -47,7 +46,7 @@ const FoldedNet* FoldedNetOf(NetType type);
 
 // A rigid motion: p -> rotation · p + shift.
 struct Rigid {
-  long double rotation[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  Rotation rotation;
   Vec3 shift;
 };
 

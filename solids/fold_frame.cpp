@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "items/catalog.h"
+#include "items/fold_graph.h"
 #include "items/model.h"
 
 namespace korvesta {
@@ -16,39 +17,6 @@ namespace {
 
 // Hinges of neighbouring stages overlap by this share of their time, so the motion flows.
 constexpr long double kOverlap = 0.5L;
-
-// Per face, the folds on its edges and the faces across them.
-std::vector<std::vector<std::pair<int, int>>> Neighbours(const Piece& net,
-                                                         const std::vector<Fold>& folds) {
-  std::vector<std::vector<std::pair<int, int>>> next(net.faces.size());
-  for (int i = 0; i < static_cast<int>(folds.size()); ++i) {
-    next[folds[i].a.face].push_back({i, folds[i].b.face});
-    next[folds[i].b.face].push_back({i, folds[i].a.face});
-  }
-  return next;
-}
-
-// Breadth-first tree of the folds from `root`: parents before children in `order`.
-void Reroot(const Piece& net, int root, FoldResult& fold) {
-  const auto next = Neighbours(net, fold.folds);
-  const int faces = static_cast<int>(net.faces.size());
-  fold.root = root;
-  fold.parent.assign(faces, -1);
-  fold.hinge.assign(faces, -1);
-  fold.order.assign(1, root);
-  std::vector<char> reached(faces, 0);
-  reached[root] = 1;
-  for (size_t i = 0; i < fold.order.size(); ++i) {
-    const int f = fold.order[i];
-    for (const auto& [hinge, other] : next[f]) {
-      if (reached[other]) continue;
-      reached[other] = 1;
-      fold.parent[other] = f;
-      fold.hinge[other] = hinge;
-      fold.order.push_back(other);
-    }
-  }
-}
 
 Vec2 Centroid(const ModelFace& face) {
   Vec2 sum;
@@ -59,8 +27,7 @@ Vec2 Centroid(const ModelFace& face) {
 
 // The face fewest folds away from every other (the middle of the net), the one nearest the
 // net's middle among equals: folding about it keeps the model in place.
-int CentralFace(const Piece& net, const FoldResult& fold) {
-  const auto next = Neighbours(net, fold.folds);
+int CentralFace(const Piece& net, const FoldGraph& graph) {
   const int faces = static_cast<int>(net.faces.size());
   Vec2 middle;
   for (const ModelFace& face : net.faces) {
@@ -71,17 +38,7 @@ int CentralFace(const Piece& net, const FoldResult& fold) {
   int bestReach = std::numeric_limits<int>::max();
   long double bestDistance = 0;
   for (int root = 0; root < faces; ++root) {
-    std::vector<int> depth(faces, -1);
-    std::vector<int> queue{root};
-    depth[root] = 0;
-    for (size_t i = 0; i < queue.size(); ++i) {
-      for (const auto& [hinge, other] : next[queue[i]]) {
-        if (depth[other] >= 0) continue;
-        depth[other] = depth[queue[i]] + 1;
-        queue.push_back(other);
-      }
-    }
-    const int reach = depth[queue.back()];
+    const int reach = BreadthFirstTree(graph, root).Height();
     const Vec2 c = Centroid(net.faces[root]);
     const long double distance = std::hypot(c.x - middle.x, c.y - middle.y);
     if (reach < bestReach || (reach == bestReach && distance < bestDistance - 1e-12L)) {
@@ -118,19 +75,15 @@ void Centre(SolidFrame& frame) {
 }  // namespace
 
 NetFolding::NetFolding(Piece net, FoldResult fold) : net_(std::move(net)), fold_(std::move(fold)) {
-  Reroot(net_, CentralFace(net_, fold_), fold_);
+  const FoldGraph graph(net_);
+  fold_.tree = BreadthFirstTree(graph, CentralFace(net_, graph));
   // The hinges fold in waves outwards from the root, each wave by distance from it: the middle
   // closes while the arms still lie flat, then the arms wrap round it. Folding every hinge at one
   // rate lets the snub cube's arms pass through each other near the end.
   const int faces = static_cast<int>(net_.faces.size());
-  std::vector<int> depth(faces, 0);
-  for (size_t i = 1; i < fold_.order.size(); ++i) {
-    const int f = fold_.order[i];
-    depth[f] = depth[fold_.parent[f]] + 1;
-  }
-  waves_ = std::max(1, *std::max_element(depth.begin(), depth.end()));
+  waves_ = std::max(1, fold_.tree.Height());
   wave_.resize(faces);
-  for (int f = 0; f < faces; ++f) wave_[f] = std::max(0, depth[f] - 1);
+  for (int f = 0; f < faces; ++f) wave_[f] = std::max(0, fold_.tree.depth[f] - 1);
 }
 
 std::optional<NetFolding> NetFolding::Make(Piece net, FoldResult fold) {
@@ -139,7 +92,7 @@ std::optional<NetFolding> NetFolding::Make(Piece net, FoldResult fold) {
 }
 
 long double NetFolding::Stage(int face, long double t) const {
-  if (face == fold_.root || !(t < 1)) return 1;
+  if (face == fold_.tree.root || !(t < 1)) return 1;
   if (!(t > 0)) return 0;
   const long double length = 1 / (1 + (waves_ - 1) * (1 - kOverlap));
   const long double start = wave_[face] * length * (1 - kOverlap);

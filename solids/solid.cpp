@@ -271,6 +271,30 @@ struct Entry {
 
 long double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
 
+Rotation operator*(const Rotation& a, const Rotation& b) {
+  Rotation out;
+  for (int r = 0; r < 3; ++r) {
+    for (int c = 0; c < 3; ++c) {
+      out.m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c];
+    }
+  }
+  return out;
+}
+
+Vec3 operator*(const Rotation& r, Vec3 p) {
+  const auto& m = r.m;
+  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z,
+          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
+          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
+}
+
+Rotation TurnAbout(Vec3 d, long double radians) {
+  const long double c = std::cos(radians), s = std::sin(radians), k = 1 - c;
+  return {{{c + d.x * d.x * k, d.x * d.y * k - d.z * s, d.x * d.z * k + d.y * s},
+           {d.y * d.x * k + d.z * s, c + d.y * d.y * k, d.y * d.z * k - d.x * s},
+           {d.z * d.x * k - d.y * s, d.z * d.y * k + d.x * s, c + d.z * d.z * k}}};
+}
+
 namespace {
 
 constexpr long double kFlat = 1e-12L;

@@ -60,4 +60,15 @@ inline Vec3 Cross(Vec3 a, Vec3 b) {
 }
 long double Norm(Vec3 a);
 
+// A 3×3 matrix; every one the program makes is a rotation, taking p to m·p.
+struct Rotation {
+  long double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+};
+
+// a · b: b first, then a.
+Rotation operator*(const Rotation& a, const Rotation& b);
+Vec3 operator*(const Rotation& r, Vec3 p);
+// The turn by `radians` about a unit axis, counter-clockwise as seen from the axis's tip.
+Rotation TurnAbout(Vec3 axis, long double radians);
+
 }  // namespace korvesta

@@ -71,7 +71,28 @@ inline Piece WalkNet(std::initializer_list<Step> steps) {
   return WalkNet(std::span(steps.begin(), steps.size()));
 }
 
-// Unfolds the solid along a breadth-first tree of its faces; each net face starts its corners
+// Corners (y up) of face f of the solid as it lies in its own plane, seen from outside: corner
+// `at` is a and corner `at` + 1 lies on the ray from a through b.
+inline std::vector<Point2> FaceFrom(const Solid& solid, int f, int at, Point2 a, Point2 b) {
+  const auto& loop = solid.faces[f];
+  const int n = static_cast<int>(loop.size());
+  const Vec3 origin = solid.vertices[loop[at]];
+  const Vec3 edge = solid.vertices[loop[(at + 1) % n]] - origin;
+  const Vec3 ex = (1 / Norm(edge)) * edge;
+  const Vec3 ey = Cross(FaceNormal(solid, f), ex);
+  const long double length = std::hypot(b.x - a.x, b.y - a.y);
+  const Point2 u{(b.x - a.x) / length, (b.y - a.y) / length}, v{-u.y, u.x};
+  std::vector<Point2> corners(n);
+  for (int k = 0; k < n; ++k) {
+    const Vec3 d = solid.vertices[loop[k]] - origin;
+    const long double x = Dot(d, ex), y = Dot(d, ey);
+    corners[k] = {a.x + x * u.x + y * v.x, a.y + x * u.y + y * v.y};
+  }
+  return corners;
+}
+
+// Unfolds the solid along a breadth-first tree of its faces, each face laid out in the shape it
+// has on the solid; each net face starts its corners
 // at loop position `shift` (mod its size) and the faces are listed in reverse order, so that
 // folding must find both the face and the turn.
 inline Piece Unfold(const Solid& solid, int shift) {
@@ -82,7 +103,7 @@ inline Piece Unfold(const Solid& solid, int shift) {
     int parent, parentPos, child, childPos;
   };
   std::vector<Hinge> hinges;
-  flat[0] = RegularFrom({0, 0}, {1, 0}, static_cast<int>(solid.faces[0].size()), 0);
+  flat[0] = FaceFrom(solid, 0, 0, {0, 0}, {1, 0});
   for (size_t i = 0; i < order.size(); ++i) {
     const int f = order[i];
     const auto& loop = solid.faces[f];
@@ -91,10 +112,9 @@ inline Piece Unfold(const Solid& solid, int shift) {
       const int g = FaceAcross(solid, loop[k], loop[(k + 1) % n]);
       if (!flat[g].empty()) continue;
       const auto& other = solid.faces[g];
-      const int m = static_cast<int>(other.size());
       int j = 0;
       while (other[j] != loop[(k + 1) % n]) ++j;
-      flat[g] = RegularFrom(flat[f][(k + 1) % n], flat[f][k], m, j);
+      flat[g] = FaceFrom(solid, g, j, flat[f][(k + 1) % n], flat[f][k]);
       hinges.push_back({f, k, g, j});
       order.push_back(g);
     }

@@ -175,15 +175,15 @@ TEST_P(NetFrameTest, RootIsAFaceInTheMiddleAndHingesFoldOutwards) {
     }
     return depth[queue.back()];
   };
-  for (int f = 0; f < faces; ++f) EXPECT_LE(reach(fold.root), reach(f)) << "face " << f;
+  for (int f = 0; f < faces; ++f) EXPECT_LE(reach(fold.tree.root), reach(f)) << "face " << f;
   // A hinge never runs ahead of the one it hangs from, and all are 0 at the start, 1 at the end.
   for (long double t : {0.0L, 0.1L, 0.3L, 0.5L, 0.7L, 0.9L, 1.0L}) {
     for (int f = 0; f < faces; ++f) {
       const long double stage = folding->Stage(f, t);
-      if (f != fold.root) {
-        EXPECT_LE(stage, folding->Stage(fold.parent[f], t)) << "face " << f << " t " << t;
+      if (f != fold.tree.root) {
+        EXPECT_LE(stage, folding->Stage(fold.tree.parent[f], t)) << "face " << f << " t " << t;
       }
-      if (t == 0 && f != fold.root) {
+      if (t == 0 && f != fold.tree.root) {
         EXPECT_EQ(stage, 0);
       }
       if (t == 1) {

@@ -35,9 +35,9 @@ TEST(FoldNet, CubeCrossFolds) {
   EXPECT_NEAR(Dot(FaceNormal(cube, fold.solidFace[0]), FaceNormal(cube, fold.solidFace[5])), -1,
               1e-15L);
   // Spanning tree from face 0; the lid hangs from arm 1.
-  EXPECT_EQ(fold.root, 0);
-  EXPECT_EQ(fold.parent[5], 1);
-  EXPECT_EQ(fold.parent[1], 0);
+  EXPECT_EQ(fold.tree.root, 0);
+  EXPECT_EQ(fold.tree.parent[5], 1);
+  EXPECT_EQ(fold.tree.parent[1], 0);
 }
 
 TEST(FoldNet, TetrahedronNetFolds) {
@@ -95,16 +95,34 @@ TEST(FoldNet, BrokenNetsSayWhy) {
       {"a fold out of range", Changed(cross, [](Piece& n) { n.folds[0].a.edge = 4; }), 1,
        "fold 0 (face 0 edge 4 / face 1 edge 0) names an edge the net does not have"},
       {"a stretched face", Changed(cross, [](Piece& n) { n.faces[3].corners[2].x += 0.5L; }), 1,
-       "face 3 edge 1 is"},
+       "face 3 (across face 0 edge 2) does not match the cube face there: its edge 1 is 1.11803 "
+       "long where the solid's is 1"},
       {"a corner not a number", Changed(cross, [](Piece& n) { n.faces[4].corners[1].y = NAN; }), 1,
-       "face 4 edge 0 is"},
-      {"a rhombus",
+       "face 4 corner 1 is not a point"},
+      {"a rhombus on the lid's hinge",
        Changed(cross,
                [](Piece& n) {
                  auto& c = n.faces[5].corners;
-                 c = {{0, 0}, {1, 0}, {1.5L, -std::sqrt(0.75L)}, {0.5L, -std::sqrt(0.75L)}};
+                 const Vec2 along{c[1].x - c[0].x, c[1].y - c[0].y};
+                 const Vec2 side{c[2].x - c[1].x, c[2].y - c[1].y};
+                 const Vec2 slant{along.x / 2 + std::sqrt(0.75L) * side.x,
+                                  along.y / 2 + std::sqrt(0.75L) * side.y};
+                 c[2] = {c[1].x + slant.x, c[1].y + slant.y};
+                 c[3] = {c[0].x + slant.x, c[0].y + slant.y};
                }),
-       1, "face 5 is not a regular polygon"},
+       1, "face 5 (across face 1 edge 2) does not match the cube face there: its corner 0 has 60"},
+      {"a dent in a face",
+       Changed(cross,
+               [](Piece& n) {
+                 n.faces[3].corners.insert(
+                     n.faces[3].corners.begin() + 2,
+                     {(n.faces[3].corners[0].x + n.faces[3].corners[2].x) / 2,
+                      (n.faces[3].corners[0].y + n.faces[3].corners[2].y) / 2});
+               }),
+       1, "face 3 is not a convex polygon"},
+      {"a corner twice",
+       Changed(cross, [](Piece& n) { n.faces[2].corners.push_back(n.faces[2].corners.back()); }), 1,
+       "face 2 edge 3 has no length"},
       {"a face turned over",
        Changed(
            cross,
@@ -118,6 +136,119 @@ TEST(FoldNet, BrokenNetsSayWhy) {
     EXPECT_NE(fold.error.find(c.error), std::string::npos) << c.what << ": " << fold.error;
     EXPECT_TRUE(FoldState(c.net, fold, 1).empty()) << c.what;
   }
+}
+
+Solid Hull(std::string_view name, std::vector<Vec3> points) {
+  Solid solid{name, std::move(points), {}};
+  solid.faces = HullFaces(solid.vertices);
+  return solid;
+}
+
+// The solid stretched along y and z: every face keeps its plane but loses its regular shape.
+Solid Stretched(const Solid& solid) {
+  Solid out = solid;
+  for (Vec3& v : out.vertices) v = {v.x, 1.1L * v.y, 1.25L * v.z};
+  return out;
+}
+
+// Twelve rhombi with diagonals in the ratio √2 : 1, the cube's and the octahedron's corners.
+Solid RhombicDodecahedron() {
+  std::vector<Vec3> points;
+  for (int mask = 0; mask < 8; ++mask) {
+    points.push_back({mask & 1 ? -1.0L : 1.0L, mask & 2 ? -1.0L : 1.0L, mask & 4 ? -1.0L : 1.0L});
+  }
+  for (long double s : {2.0L, -2.0L}) {
+    points.push_back({s, 0, 0});
+    points.push_back({0, s, 0});
+    points.push_back({0, 0, s});
+  }
+  return Hull("rhombic dodecahedron", std::move(points));
+}
+
+// J1, a square of unit edge under an apex at unit distance from its corners.
+Solid SquarePyramid() {
+  return Hull("square pyramid", {{0.5L, 0.5L, 0},
+                                 {-0.5L, 0.5L, 0},
+                                 {-0.5L, -0.5L, 0},
+                                 {0.5L, -0.5L, 0},
+                                 {0, 0, std::sqrt(0.5L)}});
+}
+
+TEST(FoldNet, FacesThatAreNotRegularFoldByTheirShape) {
+  std::vector<Solid> solids = {RhombicDodecahedron(), SquarePyramid()};
+  for (int type : {0, 1, 2, 3, 6, 8, 9, 11, 13, 15, 16, 17, 18, 29}) {
+    solids.push_back(Stretched(*SolidOf(type)));
+  }
+  for (const Solid& solid : solids) {
+    for (int shift : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(solid.name) + " shift " + std::to_string(shift));
+      const Piece net = Unfold(solid, shift);
+      const FoldResult fold = FoldNet(net, solid);
+      ExpectFoldsOnto(net, solid, fold);
+      EXPECT_FALSE(fold.mirrored);
+      ExpectFoldsOnto(MirrorNet(net), solid, FoldNet(MirrorNet(net), solid));
+    }
+  }
+}
+
+TEST(FoldNet, AStretchedSnubKeepsItsHand) {
+  const Solid snub = Stretched(*SolidOf(17));
+  const Piece net = Unfold(snub, 1);
+  EXPECT_FALSE(FoldNet(net, snub).mirrored);
+  const FoldResult mirrored = FoldNet(MirrorNet(net), snub);
+  ExpectFoldsOnto(MirrorNet(net), snub, mirrored);
+  EXPECT_TRUE(mirrored.mirrored);
+}
+
+// A face turned end for end on its hinge, which only a face with a mirror line across that edge
+// survives.
+Piece TurnedEndForEnd(Piece net, int fold) {
+  const EdgeRef e = net.folds[fold].b;
+  auto& corners = net.faces[e.face].corners;
+  const int n = static_cast<int>(corners.size());
+  const Vec2 a = corners[e.edge], b = corners[(e.edge + 1) % n];
+  const long double length = std::hypot(b.x - a.x, b.y - a.y);
+  const Vec2 u{(b.x - a.x) / length, (b.y - a.y) / length}, m{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  for (Vec2& p : corners) {
+    const long double along = (p.x - m.x) * u.x + (p.y - m.y) * u.y;
+    p = {p.x - 2 * along * u.x, p.y - 2 * along * u.y};
+  }
+  std::reverse(corners.begin(), corners.end());
+  net.folds[fold].b.edge = ((n - 2 - e.edge) % n + n) % n;
+  return net;
+}
+
+TEST(FoldNet, ShapesThatDoNotMatchSayWhere) {
+  const Solid rhombic = RhombicDodecahedron();
+  const Solid box = Stretched(*SolidOf(1));
+  const Piece rhombicNet = Unfold(rhombic, 0);
+  const int lastFold = static_cast<int>(rhombicNet.folds.size()) - 1;
+  Piece larger = Unfold(box, 0);
+  for (ModelFace& face : larger.faces) {
+    for (Vec2& p : face.corners) p = {1.001L * p.x, 1.001L * p.y};
+  }
+  struct Case {
+    const char* what;
+    Piece net;
+    const Solid& solid;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a rhombus turned end for end", TurnedEndForEnd(rhombicNet, lastFold), rhombic,
+       "does not match the rhombic dodecahedron face there: its corner"},
+      {"a box's net for the cube", Unfold(box, 0), *SolidOf(1), "the cube has no face like face 0"},
+      {"the cube's net for a box", Unfold(*SolidOf(1), 0), box, "has no face like face 0"},
+      {"a net a little too large", larger, box, "has no face like face 0: its edge 0 is"},
+  };
+  for (const Case& c : cases) {
+    const FoldResult fold = FoldNet(c.net, c.solid);
+    EXPECT_FALSE(fold.ok) << c.what;
+    EXPECT_NE(fold.error.find(c.error), std::string::npos) << c.what << ": " << fold.error;
+  }
+  // The same turn on a square changes nothing.
+  const Piece cube = Unfold(*SolidOf(1), 0);
+  ExpectFoldsOnto(TurnedEndForEnd(cube, 3), *SolidOf(1),
+                  FoldNet(TurnedEndForEnd(cube, 3), *SolidOf(1)));
 }
 
 // Each solid cut open along a tree of its faces folds back into it; its mirror image folds into

@@ -450,20 +450,15 @@ FoldedNet MakePiece(const Solid& solid, const SolidGraph& g, const FaceTree& tre
     hinges[tree.parent[f]].push_back(tree.hinge[f]);
   }
   const auto edgeOf = [&](int f, int edge) { return EdgeRef{net[f], g.Across(f, edge).first}; };
-  fold.root = net[root];
-  fold.parent.assign(members.size(), -1);
-  fold.hinge.assign(members.size(), -1);
-  fold.order.assign(1, net[root]);
+  std::vector<int> order{net[root]};
   std::vector<char> isHinge(g.edges.size(), 0);
-  for (std::size_t i = 0; i < fold.order.size(); ++i) {
-    const int f = members[fold.order[i]];
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int f = members[order[i]];
     for (int e : hinges[f]) {
       const int child = g.Across(f, e).second;
       if (isHinge[e]) continue;
       isHinge[e] = 1;
-      fold.parent[net[child]] = net[f];
-      fold.hinge[net[child]] = static_cast<int>(piece.folds.size());
-      fold.order.push_back(net[child]);
+      order.push_back(net[child]);
       piece.folds.push_back(
           {edgeOf(f, e), edgeOf(child, e), FoldKind::kMountain, DihedralAngle(solid, f, child)});
     }
@@ -480,6 +475,7 @@ FoldedNet MakePiece(const Solid& solid, const SolidGraph& g, const FaceTree& tre
   });
   fold.folds = piece.folds;
   fold.glues = piece.glues;
+  fold.tree = BreadthFirstTree(FoldGraph(piece), net[root]);
   fold.ok = true;
   return result;
 }

@@ -34,6 +34,8 @@
 #include "render/trace_canvas.h"
 #include "solids/fold_frame.h"
 #include "solids/mesh.h"
+#include "solids/polyhedra.h"
+#include "solids/unfold.h"
 
 namespace {
 
@@ -50,11 +52,15 @@ constexpr const char* kUsage =
     "                       [--perforate] -o FILE.svg|FILE.pdf|FILE.dxf\n"
     "       korvesta-render --item ITEM --solid [--fold T] [--turn DEG] [--target WxH]\n"
     "                       [--edge-mm L] -o FILE.png|FILE.stl|FILE.obj\n"
-    "       korvesta-render --list\n";
+    "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
+    "       korvesta-render --polyhedron KEY --kit ... | --solid ...\n"
+    "       korvesta-render --list | --list-solids\n";
 
 struct Options {
   bool list = false;
+  bool listSolids = false;
   std::optional<std::string> item;
+  std::optional<std::string> polyhedron;  // a catalogue key
   std::string size{kStandardText};
   bool normalize = false;
   bool printer = false;
@@ -215,6 +221,10 @@ Options ParseArgs(int argc, char** argv) {
     }
     if (arg == "--list") {
       options.list = true;
+    } else if (arg == "--list-solids") {
+      options.listSolids = true;
+    } else if (arg == "--polyhedron") {
+      options.polyhedron = value();
     } else if (arg == "--kit") {
       options.kit = true;
     } else if (ParseKitArg(arg, value, options.kitOptions)) {
@@ -252,7 +262,9 @@ Options ParseArgs(int argc, char** argv) {
       UsageError("unknown argument '" + arg + "'");
     }
   }
-  if (!options.list && !options.item) UsageError("missing --item (or --list)");
+  if (options.list || options.listSolids) return options;
+  if (options.item && options.polyhedron) UsageError("--item and --polyhedron exclude each other");
+  if (!options.item && !options.polyhedron) UsageError("missing --item or --polyhedron (or --list)");
   if (options.solid && !options.list) {
     if (options.kit) UsageError("--solid does not apply to --kit");
     if (!options.notForSolidArg.empty()) {
@@ -266,6 +278,19 @@ Options ParseArgs(int argc, char** argv) {
   if (options.kit && !options.list) {
     if (!options.pixelArg.empty()) UsageError(options.pixelArg + " does not apply to --kit");
     options.format = OutputFormat("--kit", options.output, {"svg", "pdf", "dxf"});
+    return options;
+  }
+  if (options.polyhedron) {
+    // A found net is a picture fitted to the target; the item's size rules do not apply.
+    if (!options.pixelArg.empty() && options.pixelArg != "--target" &&
+        options.pixelArg != "--format") {
+      UsageError(options.pixelArg + " does not apply to --polyhedron");
+    }
+    const std::string format = OutputFormat("--polyhedron", options.output, {"png", "svg", "pdf"});
+    if (!options.format.empty() && options.format != format) {
+      UsageError("--format " + options.format + " does not match '" + options.output + "'");
+    }
+    options.format = format;
     return options;
   }
   if (options.format.empty()) {
@@ -376,10 +401,18 @@ int RenderFile(const Options& options, const DrawingItem& item, int argc, char**
   return 0;
 }
 
-// Lays out the item's kit and writes it; a kit that cannot be laid out is a usage error.
-int RenderKit(const Options& options, NetType type, int argc, char** argv) {
-  const std::optional<kit::KitSource> source = kit::KitSourceOf(type);
-  if (!source) UsageError("item '" + *options.item + "' has no kit");
+// What is drawn: one of the items, or a catalogue solid by its key.
+struct Subject {
+  std::optional<NetType> item;
+  std::string key;
+  std::string given;  // as the command line names it, for messages
+};
+
+// Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
+int RenderKit(const Options& options, const Subject& subject, int argc, char** argv) {
+  const std::optional<kit::KitSource> source =
+      subject.item ? kit::KitSourceOf(*subject.item) : kit::KitSourceOfPolyhedron(subject.key);
+  if (!source) UsageError(subject.given + " has no kit");
   const kit::KitResult laidOut = kit::LayOutKit(*source, options.kitOptions);
   if (!laidOut.ok) UsageError(laidOut.error);
   std::string error;
@@ -401,14 +434,14 @@ int RenderKit(const Options& options, NetType type, int argc, char** argv) {
 }
 
 // The solid view as a picture, or the closed solid of a net as STL or OBJ.
-int RenderSolid(const Options& options, NetType type, int argc, char** argv) {
+int RenderSolid(const Options& options, const Subject& subject, int argc, char** argv) {
   constexpr double kDefaultEdgeMm = 30;
   std::string error;
   if (options.format != "png") {
     const double edge = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : kDefaultEdgeMm;
-    const std::optional<Mesh> mesh = NetSolidMesh(type, edge);
-    if (!mesh)
-      UsageError("item '" + *options.item + "' is no net of a solid: no ." + options.format);
+    const std::optional<Mesh> mesh =
+        subject.item ? NetSolidMesh(*subject.item, edge) : PolyhedronMesh(subject.key, edge);
+    if (!mesh) UsageError(subject.given + " is no net of a solid: no ." + options.format);
     error =
         options.format == "stl" ? WriteStl(*mesh, options.output) : WriteObj(*mesh, options.output);
   } else {
@@ -422,11 +455,13 @@ int RenderSolid(const Options& options, NetType type, int argc, char** argv) {
     SolidFrame frame;
     SolidViewParams params;
     params.turn = StartingTurn(options.turnDegrees);
-    if (const std::optional<NetFolding> folding = NetFoldingOf(type)) {
+    if (const std::optional<NetFolding> folding = subject.item
+                                                      ? NetFoldingOf(*subject.item)
+                                                      : NetFoldingOfPolyhedron(subject.key)) {
       frame = folding->FrameAt(options.fold);
-    } else if (const std::optional<Piece> piece = DescribeItem(type)) {
+    } else if (const std::optional<Piece> piece = DescribeItem(*subject.item)) {
       frame = FlatFrame(*piece);
-      params.caption = QString::fromStdString(PieceCaption(type));
+      params.caption = QString::fromStdString(PieceCaption(*subject.item));
     }
     QPainter painter(&image);
     PaintSolidView(painter, image.rect(), frame, params);
@@ -442,6 +477,36 @@ int RenderSolid(const Options& options, NetType type, int argc, char** argv) {
   return 0;
 }
 
+// The found net of a catalogue solid, fitted to the target, as PNG, SVG or PDF.
+int RenderPolyhedronNet(const Options& options, const Subject& subject, int argc, char** argv) {
+  const FoldedNet* folded = FoldedNetOfPolyhedron(subject.key);
+  if (folded == nullptr) UsageError(subject.given + " has no net");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const RuntimeDir runtimeDir;
+  QGuiApplication app(argc, argv);
+  const FileFormat format = options.format == "png"   ? FileFormat::kPng
+                            : options.format == "svg" ? FileFormat::kSvg
+                                                      : FileFormat::kPdf;
+  const RenderResult result =
+      RenderNetToFile(folded->net, options.width, options.height, format, options.output);
+  if (!result.ok) {
+    std::cerr << "korvesta-render: " << Printable(result.error) << '\n';
+    return kExitWriteFailed;
+  }
+  return 0;
+}
+
+// A catalogue key, or a usage error naming the keys nearest to it.
+Subject PolyhedronSubject(const std::string& key) {
+  if (FindPolyhedron(key) == nullptr) {
+    std::string nearest;
+    for (const std::string& near : ClosestKeys(key)) nearest += (nearest.empty() ? "" : ", ") + near;
+    UsageError("unknown polyhedron '" + key + "'" +
+               (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
+  }
+  return {std::nullopt, key, "polyhedron '" + key + "'"};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -454,12 +519,31 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (options.listSolids) {
+    for (const PolyhedronInfo& info : Polyhedra()) {
+      const Solid* solid = FindPolyhedron(info.key);
+      if (solid == nullptr) continue;
+      std::size_t edges = 0;
+      for (const auto& face : solid->faces) edges += face.size();
+      std::cout << info.key << '\t' << info.nameJa << '\t' << info.nameEn << '\t'
+                << solid->faces.size() << '\t' << edges / 2 << '\t' << solid->vertices.size()
+                << '\n';
+    }
+    return 0;
+  }
+  if (options.polyhedron) {
+    const Subject subject = PolyhedronSubject(*options.polyhedron);
+    if (options.kit) return RenderKit(options, subject, argc, argv);
+    if (options.solid) return RenderSolid(options, subject, argc, argv);
+    return RenderPolyhedronNet(options, subject, argc, argv);
+  }
   const int type = ParseItem(*options.item);
   if (type < 0) UsageError("unknown item '" + *options.item + "'");
   const DrawingItem* item = FindItem(type);
   if (!item) UsageError("item '" + *options.item + "' is not built yet");
-  if (options.kit) return RenderKit(options, static_cast<NetType>(type), argc, argv);
-  if (options.solid) return RenderSolid(options, static_cast<NetType>(type), argc, argv);
+  const Subject subject{static_cast<NetType>(type), {}, "item '" + *options.item + "'"};
+  if (options.kit) return RenderKit(options, subject, argc, argv);
+  if (options.solid) return RenderSolid(options, subject, argc, argv);
   if (options.format == "trace") return RenderTrace(options, *item);
   return RenderFile(options, *item, argc, argv);
 }

@@ -8,6 +8,8 @@
 #include "items/catalog.h"
 #include "items/model.h"
 #include "solids/fold.h"
+#include "solids/polyhedra.h"
+#include "solids/unfold.h"
 
 namespace korvesta::kit {
 
@@ -62,6 +64,17 @@ std::optional<KitSource> KitSourceOf(NetType type) {
   }();
   if (type >= kItemCount) return std::nullopt;
   return kSources[type];
+}
+
+std::optional<KitSource> KitSourceOfPolyhedron(std::string_view key) {
+  const FoldedNet* folded = FoldedNetOfPolyhedron(key);
+  if (folded == nullptr) return std::nullopt;
+  KitSource source;
+  for (const PolyhedronInfo& info : Polyhedra()) {
+    if (info.key == key) source.title = info.nameJa;
+  }
+  source.piece = folded->net;
+  return source;
 }
 
 }  // namespace korvesta::kit

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "drawing/state.h"
 #include "kit/kit.h"
@@ -9,5 +10,9 @@
 namespace korvesta::kit {
 
 std::optional<kit::KitSource> KitSourceOf(NetType type);
+
+// A catalogue solid's kit: its found net, the longest edge at unit length; empty for an unknown
+// key.
+std::optional<kit::KitSource> KitSourceOfPolyhedron(std::string_view key);
 
 }  // namespace korvesta::kit

@@ -6,10 +6,12 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <functional>
 #include <memory>
 
 #include "drawing/convert.h"
 #include "drawing/headless.h"
+#include "render/net_paint.h"
 #include "render/qt_canvas.h"
 
 namespace korvesta {
@@ -39,11 +41,11 @@ RenderResult Paint(const RenderRequest& request, QPainter& painter) {
   return result;
 }
 
-}  // namespace
-
-RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
-                          const std::string& path) {
-  if (request.width < 1 || request.height < 1) {
+// Opens the file's paint device of `size` (white where the format has a background), lets
+// `paint` draw on it and replaces the file only when everything was drawn and written.
+RenderResult PaintToFile(QSize size, FileFormat format, const std::string& path,
+                         const std::function<RenderResult(QPainter&)>& paint) {
+  if (size.width() < 1 || size.height() < 1) {
     return {false, {}, "the target is empty: nothing to write", false};
   }
   QSaveFile file(QString::fromStdString(path));
@@ -51,13 +53,12 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
     return {false, {}, "cannot write " + path + ": " + file.errorString().toStdString(), false};
   }
   RenderResult result;
-  const QSize size(request.width, request.height);
   if (format == FileFormat::kPng) {
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull()) return {false, {}, "the target is too large for an image", false};
     image.fill(Qt::white);
     QPainter painter(&image);
-    result = Paint(request, painter);
+    result = paint(painter);
     painter.end();
     if (result.ok && !image.save(&file, "PNG"))
       result = {false, {}, "cannot encode the PNG", false};
@@ -69,7 +70,7 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
     svg.setTitle("KORVESTA");
     QPainter painter(&svg);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    result = Paint(request, painter);
+    result = paint(painter);
   } else {
     QPdfWriter pdf(&file);
     pdf.setResolution(72);
@@ -77,7 +78,7 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setCreator("KORVESTA");
     QPainter painter(&pdf);
-    result = Paint(request, painter);
+    result = paint(painter);
   }
   if (!result.ok) {
     file.cancelWriting();
@@ -88,6 +89,22 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
             false};
   }
   return result;
+}
+
+}  // namespace
+
+RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
+                          const std::string& path) {
+  return PaintToFile(QSize(request.width, request.height), format, path,
+                     [&](QPainter& painter) { return Paint(request, painter); });
+}
+
+RenderResult RenderNetToFile(const Piece& net, int width, int height, FileFormat format,
+                             const std::string& path) {
+  return PaintToFile(QSize(width, height), format, path, [&](QPainter& painter) {
+    PaintNet(painter, QRectF(0, 0, width, height), net);
+    return RenderResult{true, {}, {}, false};
+  });
 }
 
 }  // namespace korvesta

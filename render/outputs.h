@@ -4,6 +4,7 @@
 #include <string>
 
 #include "drawing/job.h"
+#include "items/piece.h"
 
 namespace korvesta {
 
@@ -27,5 +28,10 @@ struct RenderResult {
 
 // Draws the request into `path` (written to a temporary file first, then renamed).
 RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const std::string& path);
+
+// Draws a found net fitted to a picture of width × height pixels into `path`, written the same
+// way.
+RenderResult RenderNetToFile(const Piece& net, int width, int height, FileFormat format,
+                             const std::string& path);
 
 }  // namespace korvesta

@@ -10,6 +10,7 @@
 #include "items/catalog.h"
 #include "items/fold_graph.h"
 #include "items/model.h"
+#include "solids/unfold.h"
 
 namespace korvesta {
 
@@ -136,6 +137,12 @@ SolidFrame NetFolding::FrameAt(long double t) const {
 
 std::optional<NetFolding> NetFoldingOf(NetType type) {
   const FoldedNet* folded = FoldedNetOf(type);
+  if (folded == nullptr) return std::nullopt;
+  return NetFolding::Make(folded->net, folded->fold);
+}
+
+std::optional<NetFolding> NetFoldingOfPolyhedron(std::string_view key) {
+  const FoldedNet* folded = FoldedNetOfPolyhedron(key);
   if (folded == nullptr) return std::nullopt;
   return NetFolding::Make(folded->net, folded->fold);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/state.h"
@@ -54,6 +55,9 @@ class NetFolding {
 
 // The folding of a net item (items 0-18 and 27-31); empty for any other item.
 std::optional<NetFolding> NetFoldingOf(NetType type);
+
+// The folding of a catalogue solid's found net; empty for an unknown key.
+std::optional<NetFolding> NetFoldingOfPolyhedron(std::string_view key);
 
 // A part or template lying flat, printed side up (+z), centred: what the view turns for items
 // that are no net.

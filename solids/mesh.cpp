@@ -9,6 +9,7 @@
 
 #include "kit/replace_file.h"
 #include "solids/fold_frame.h"
+#include "solids/polyhedra.h"
 
 namespace korvesta {
 
@@ -44,6 +45,7 @@ Mesh SolidMesh(const Solid& solid, long double edge) {
   for (const auto& loop : solid.faces) {
     for (size_t k = 1; k + 1 < loop.size(); ++k)
       mesh.triangles.push_back({loop[0], loop[k], loop[k + 1]});
+    mesh.polygons.push_back(loop);
   }
   return mesh;
 }
@@ -54,6 +56,12 @@ std::optional<Mesh> NetSolidMesh(NetType type, long double edgeMm) {
   const Solid* solid = SolidOf(type);
   return folding->fold().mirrored ? SolidMesh(MirrorImage(*solid), edgeMm)
                                   : SolidMesh(*solid, edgeMm);
+}
+
+std::optional<Mesh> PolyhedronMesh(std::string_view key, long double edgeMm) {
+  const Solid* solid = FindPolyhedron(key);
+  if (solid == nullptr) return std::nullopt;
+  return SolidMesh(*solid, edgeMm);
 }
 
 Vec3 TriangleNormal(const Mesh& mesh, int triangle) {
@@ -92,14 +100,25 @@ std::string WriteObj(const Mesh& mesh, const std::string& path) {
   for (const Vec3& v : mesh.vertices) {
     out << "v " << double(v.x) << ' ' << double(v.y) << ' ' << double(v.z) << '\n';
   }
-  for (int i = 0; i < static_cast<int>(mesh.triangles.size()); ++i) {
-    const Vec3 n = TriangleNormal(mesh, i);
+  // A mesh made only of triangles is its own list of faces.
+  std::vector<std::vector<int>> faces = mesh.polygons;
+  if (faces.empty()) {
+    for (const auto& t : mesh.triangles) faces.push_back({t[0], t[1], t[2]});
+  }
+  for (const auto& face : faces) {
+    // Newell's normal: exact for a planar polygon, whatever its first corners.
+    Vec3 n;
+    for (std::size_t k = 0; k < face.size(); ++k) {
+      n = n + Cross(mesh.vertices[face[k]], mesh.vertices[face[(k + 1) % face.size()]]);
+    }
+    const long double length = Norm(n);
+    if (length > 0) n = (1 / length) * n;
     out << "vn " << double(n.x) << ' ' << double(n.y) << ' ' << double(n.z) << '\n';
   }
-  for (int i = 0; i < static_cast<int>(mesh.triangles.size()); ++i) {
-    const auto& t = mesh.triangles[i];
-    out << "f " << t[0] + 1 << "//" << i + 1 << ' ' << t[1] + 1 << "//" << i + 1 << ' ' << t[2] + 1
-        << "//" << i + 1 << '\n';
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    out << 'f';
+    for (const int v : faces[i]) out << ' ' << v + 1 << "//" << i + 1;
+    out << '\n';
   }
   return WriteWhole(path, out.str());
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drawing/state.h"
@@ -16,6 +17,8 @@ namespace korvesta {
 struct Mesh {
   std::vector<Vec3> vertices;
   std::vector<std::array<int, 3>> triangles;
+  // The solid's faces whole, counter-clockwise from outside: OBJ keeps a pentagon one polygon.
+  std::vector<std::vector<int>> polygons;
 };
 
 // Every face fanned from its first corner, at the given edge length.
@@ -24,6 +27,9 @@ Mesh SolidMesh(const Solid& solid, long double edge);
 // The solid a net item folds into (in the hand its net folds), edge `edgeMm`; empty for items
 // that are no net.
 std::optional<Mesh> NetSolidMesh(NetType type, long double edgeMm);
+
+// The catalogue solid of a key at edge `edgeMm` for its longest edge; empty for an unknown key.
+std::optional<Mesh> PolyhedronMesh(std::string_view key, long double edgeMm);
 
 // The unit outward normal of a triangle.
 Vec3 TriangleNormal(const Mesh& mesh, int triangle);
@@ -35,7 +41,8 @@ long double MeshVolume(const Mesh& mesh);
 // file is written beside `path` under another name and renamed when complete; the result is a
 // one-line message naming the file, "" on success.
 std::string WriteStl(const Mesh& mesh, const std::string& path);
-// Wavefront OBJ: v, vn (one per triangle) and f v//vn lines, written the same way.
+// Wavefront OBJ: v, vn (one per face) and f v//vn lines, each face one polygon, written the
+// same way.
 std::string WriteObj(const Mesh& mesh, const std::string& path);
 
 }  // namespace korvesta

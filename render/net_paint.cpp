@@ -1,0 +1,91 @@
+// The found net as a picture: fitted to the image, folds and cuts in their own line styles.
+#include "render/net_paint.h"
+
+#include <QPen>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace korvesta {
+
+namespace {
+
+// The share of the shorter side kept free around the net.
+constexpr double kMarginShare = 0.04;
+
+Vec2 Corner(const Piece& piece, EdgeRef edge, int step) {
+  const auto& corners = piece.faces[static_cast<std::size_t>(edge.face)].corners;
+  return corners[static_cast<std::size_t>(edge.edge + step) % corners.size()];
+}
+
+bool IsFoldEdge(const Piece& piece, int face, int edge) {
+  return std::any_of(piece.folds.begin(), piece.folds.end(), [&](const Fold& fold) {
+    return (fold.a.face == face && fold.a.edge == edge) ||
+           (fold.b.face == face && fold.b.edge == edge);
+  });
+}
+
+QPen LinePen(const QColor& colour, double width, std::initializer_list<qreal> dashes = {}) {
+  QPen pen(colour);
+  pen.setWidthF(width);
+  pen.setCapStyle(Qt::FlatCap);
+  if (dashes.size() != 0) pen.setDashPattern(QList<qreal>(dashes));
+  return pen;
+}
+
+}  // namespace
+
+void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece) {
+  long double minX = std::numeric_limits<long double>::infinity(), minY = minX;
+  long double maxX = -minX, maxY = -minX;
+  for (const ModelFace& face : piece.faces) {
+    for (const Vec2& p : face.corners) {
+      minX = std::min(minX, p.x);
+      minY = std::min(minY, p.y);
+      maxX = std::max(maxX, p.x);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  const double margin = kMarginShare * std::min(area.width(), area.height());
+  const double width = area.width() - 2 * margin, height = area.height() - 2 * margin;
+  if (!(maxX > minX) || !(maxY > minY) || width <= 0 || height <= 0) return;
+  const double scale = std::min(width / static_cast<double>(maxX - minX),
+                                height / static_cast<double>(maxY - minY));
+  const double left = area.left() + (area.width() - scale * static_cast<double>(maxX - minX)) / 2;
+  const double top = area.top() + (area.height() - scale * static_cast<double>(maxY - minY)) / 2;
+  const auto at = [&](Vec2 p) {
+    return QPointF(left + scale * static_cast<double>(p.x - minX),
+                   top + scale * static_cast<double>(p.y - minY));
+  };
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  // Line widths follow the picture's size so a small thumbnail and a full page both read.
+  const double line = std::max(1.0, std::min(area.width(), area.height()) / 400);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::white);
+  for (const ModelFace& face : piece.faces) {
+    QPolygonF polygon;
+    for (const Vec2& p : face.corners) polygon.append(at(p));
+    painter.drawPolygon(polygon);
+  }
+  painter.setBrush(Qt::NoBrush);
+  for (const Fold& fold : piece.folds) {
+    painter.setPen(fold.kind == FoldKind::kMountain
+                       ? LinePen(QColor(0x60, 0x60, 0x60), line, {6, 2, 1, 2})
+                       : LinePen(QColor(0x60, 0x60, 0x60), line, {4, 2}));
+    painter.drawLine(at(Corner(piece, fold.a, 0)), at(Corner(piece, fold.a, 1)));
+  }
+  painter.setPen(LinePen(Qt::black, 1.5 * line));
+  for (std::size_t f = 0; f < piece.faces.size(); ++f) {
+    const auto& corners = piece.faces[f].corners;
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+      if (IsFoldEdge(piece, static_cast<int>(f), static_cast<int>(k))) continue;
+      painter.drawLine(at(corners[k]), at(corners[(k + 1) % corners.size()]));
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace korvesta

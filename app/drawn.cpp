@@ -5,6 +5,7 @@
 
 #include "app/text.h"
 #include "items/catalog.h"
+#include "solids/polyhedra.h"
 
 namespace korvesta {
 
@@ -13,7 +14,12 @@ QString ItemCaption(const CatalogEntry& entry) {
 }
 
 QString Drawn::Name() const {
-  if (IsSolid()) return Q(solidKey());
+  if (IsSolid()) {
+    for (const PolyhedronInfo& info : Polyhedra()) {
+      if (info.key == solidKey()) return Q(info.nameJa);
+    }
+    return Q(solidKey());
+  }
   const std::span<const CatalogEntry> catalog = Catalog();
   if (item() >= catalog.size()) return {};
   return ItemCaption(catalog[item()]);

@@ -25,10 +25,14 @@
 #include "app/kit_dialog.h"
 #include "app/progress.h"
 #include "app/settings.h"
+#include "app/solid_chooser.h"
 #include "app/solid_view.h"
 #include "app/text.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
+#include "render/net_paint.h"
+#include "solids/polyhedra.h"
+#include "solids/unfold.h"
 
 namespace korvesta {
 
@@ -136,6 +140,12 @@ void ImageView::DropDrawing() {
   coming_.reset();
 }
 
+void ImageView::ShowPicture(QImage picture) {
+  DropDrawing();
+  picture_ = std::move(picture);
+  update();
+}
+
 void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
@@ -187,6 +197,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
     QMessageBox::information(this, windowTitle(), message);
   };
   runKitDialog = [](KitDialog& dialog) { dialog.exec(); };
+  runSolidChooser = [](SolidChooser& chooser) { return chooser.exec(); };
   askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
   FormCreate();
   LoadSettings();
@@ -345,6 +356,13 @@ void TForm1::BuildMenu() {
     }
   }
 
+  // The catalogue's solids come after the items' menus, which stay as they always were.
+  QMenu* solids = AddSolidMenu(
+      *bar, [this](const std::string& key) { Guarded([&] { DrawSolid(key); }); },
+      [this] { Guarded([&] { ChooseSolidClick(); }); });
+  solids->setObjectName("Solids1");
+  solids->actions().back()->setObjectName("ChooseSolid1");
+
   solidView_ = new SolidViewWindow(*this, *bar);
   QMenu* view = solidView_->menu();
   view->addSeparator();
@@ -408,6 +426,7 @@ void TForm1::RunItem(NetType type) {
   if (progress_) return;
   const DrawingItem* item = FindItem(type);
   if (!item) return;
+  lastSolid_.reset();
   DrawingProgress progress(this, progressClock);
   progress_ = &progress;
   // The controls as the drawing reads them, for drawing it again into a file.
@@ -449,7 +468,42 @@ void TForm1::PictureChanged(const Drawn& what, std::optional<RenderRequest> requ
   // A hard copy needs a picture: none before the first screen drawing, none on a window shrunk
   // to nothing.
   Print1->setEnabled(!Image1->picture().isNull());
-  SaveAs1->setEnabled(!Image1->picture().isNull() && lastDrawn_.has_value());
+  SaveAs1->setEnabled(!Image1->picture().isNull() && (lastDrawn_.has_value() || what.IsSolid()));
+}
+
+void TForm1::DrawSolid(const std::string& key) {
+  if (progress_) return;
+  const Solid* solid = FindPolyhedron(key);
+  const FoldedNet* net = FoldedNetOfPolyhedron(key);
+  if (solid == nullptr || net == nullptr) {
+    showException(tr("%1 の展開図が見つかりません。").arg(Q(key)));
+    return;
+  }
+  lastSolid_ = key;
+  QImage picture;
+  if (!Image1->size().isEmpty()) {
+    picture = QImage(Image1->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintNet(painter, QRectF(picture.rect()), net->net);
+  }
+  Image1->ShowPicture(std::move(picture));
+  const Drawn what = Drawn::Solid(key);
+  std::size_t corners = 0;
+  for (const auto& face : solid->faces) corners += face.size();
+  ShowStatus(tr("%1：面 %2、辺 %3、頂点 %4")
+                 .arg(what.Name())
+                 .arg(solid->faces.size())
+                 .arg(corners / 2)
+                 .arg(solid->vertices.size()));
+  PictureChanged(what, std::nullopt);
+}
+
+void TForm1::ChooseSolidClick() {
+  if (progress_) return;
+  SolidChooser chooser(this);
+  if (runSolidChooser(chooser) != QDialog::Accepted) return;
+  if (const std::string key = chooser.Chosen(); !key.empty()) DrawSolid(key);
 }
 
 #define KORVESTA_DEFINE_HANDLER(code, group, name, caption, separator) \
@@ -458,6 +512,10 @@ KORVESTA_CATALOG(KORVESTA_DEFINE_HANDLER)
 #undef KORVESTA_DEFINE_HANDLER
 
 void TForm1::Button1Click() {
+  if (lastSolid_) {
+    DrawSolid(*lastSolid_);
+    return;
+  }
   // A switch rather than a call through kHandlers: GCC's UBSan misreads the index of a
   // pointer-to-member call on an array element and reports it out of bounds.
   switch (state_.LastNetType) {
@@ -491,7 +549,8 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::SaveAs1Click() {
-  if (progress_ || !drawn_ || !lastDrawn_ || Image1->picture().isNull()) return;
+  if (progress_ || !drawn_ || (!lastDrawn_ && drawn_->IsItem()) || Image1->picture().isNull())
+    return;
   QStringList filters;
   for (const SaveFormat& format : kSaveFormats) filters << tr(format.filter);
   const QString path =
@@ -512,7 +571,12 @@ void TForm1::SaveAs1Click() {
       error = file.errorString();
     }
   } else {
-    const RenderResult result = RenderToFile(*lastDrawn_, format->format, path.toStdString());
+    const QSize size = Image1->picture().size();
+    const RenderResult result =
+        drawn_->IsSolid()
+            ? RenderNetToFile(FoldedNetOfPolyhedron(drawn_->solidKey())->net, size.width(),
+                              size.height(), format->format, path.toStdString())
+            : RenderToFile(*lastDrawn_, format->format, path.toStdString());
     if (!result.ok) error = Q(result.error);
   }
   if (!error.isEmpty()) showException(QString("%1 に保存できません。\n%2").arg(path, error));

@@ -35,6 +35,7 @@ class TForm3;
 class SolidViewWindow;
 class DrawingProgress;
 class KitDialog;
+class SolidChooser;
 
 // The drawing surface: shows the picture drawings leave, sized to the control. A drawing goes to
 // a picture off the screen first, shown only once the drawing ends well (or was cancelled), so a
@@ -51,6 +52,8 @@ class ImageView final : public QWidget {
   // Shows the coming picture; false when no drawing reached the image.
   bool ShowDrawing();
   void DropDrawing();
+  // Shows a picture drawn whole elsewhere (a solid's net).
+  void ShowPicture(QImage picture);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -94,6 +97,8 @@ class TForm1 final : public QMainWindow, public FormView {
   std::function<void(KitDialog&)> runKitDialog;
   // The save dialog: the chosen file's path, empty when cancelled; replaceable for tests.
   std::function<QString(const SaveRequest&)> askSavePath;
+  // The solid chooser's run; replaceable so tests can pick a solid without a modal loop.
+  std::function<int(SolidChooser&)> runSolidChooser;
 
   // FormView
   bool PrinterChecked() const override;
@@ -148,6 +153,9 @@ class TForm1 final : public QMainWindow, public FormView {
   void Print1Click();
   void SaveAs1Click();
   void Kit1Click();
+  // Draws a catalogue solid's net on the picture, fitted to it.
+  void DrawSolid(const std::string& key);
+  void ChooseSolidClick();
   void N9Click();
   void N11Click();
 
@@ -172,6 +180,8 @@ class TForm1 final : public QMainWindow, public FormView {
   DrawingProgress* progress_ = nullptr;  // while a drawing runs
   bool itemRun_ = false;                 // an item ran since start-up: Enter may redraw it
   std::optional<Drawn> drawn_;
+  // The solid drawn last, when a solid rather than an item was: "再描画" draws it again.
+  std::optional<std::string> lastSolid_;
   // The picture's drawing, as SVG and PDF draw it again.
   std::optional<RenderRequest> lastDrawn_;
   TForm2* form2_ = nullptr;

@@ -23,6 +23,7 @@
 #include "kit/source.h"
 #include "kit/svg.h"
 #include "render/kit_paint.h"
+#include "solids/polyhedra.h"
 
 namespace korvesta {
 
@@ -45,6 +46,11 @@ constexpr PaperChoice kPapers[] = {{"A4", kit::Paper::kA4},
 // What the length box measures: a net's or template's edge, a kaleidoscope part's outer radius,
 // a star part's size as the picture takes it.
 QString LengthCaption(const Drawn& what) {
+  if (what.IsSolid()) {
+    // A solid whose edges differ is sized by its longest edge.
+    const Solid* solid = FindPolyhedron(what.solidKey());
+    if (solid != nullptr && !EdgesEqual(*solid)) return KitDialog::tr("最長の辺の長さ(&L):");
+  }
   const int type = what.IsItem() ? what.item() : -1;
   if (type >= 19 && type <= 21) return KitDialog::tr("外側の半径(&L):");
   if (type >= 22 && type <= 26) return KitDialog::tr("パーツの大きさ(&L):");
@@ -79,7 +85,8 @@ std::string SaveKit(const kit::Kit& kit, const std::string& path) {
 
 KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what_(what) {
   // The catalogue's solids bring their own kit source with their nets.
-  if (what.IsItem()) source_ = kit::KitSourceOf(what.item());
+  source_ =
+      what.IsItem() ? kit::KitSourceOf(what.item()) : kit::KitSourceOfPolyhedron(what.solidKey());
   setObjectName("KitDialog");
   setWindowTitle(tr("%1 のキット").arg(what.Name()));
 

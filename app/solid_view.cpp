@@ -127,7 +127,7 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
 
 void SolidView::ShowHint() {
   timer_.stop();
-  type_.reset();
+  shown_.reset();
   folding_.reset();
   flat_ = {};
   picture->frame = {};
@@ -141,23 +141,31 @@ void SolidView::ShowHint() {
 void SolidView::Show(const Drawn& what) {
   if (what.IsItem()) {
     ShowItem(what.item());
-  } else {
-    // The catalogue's solids join the view with their nets.
-    ShowHint();
+    return;
   }
+  ShowFolding(what, NetFoldingOfPolyhedron(what.solidKey()));
+  Enable();
 }
 
 void SolidView::ShowItem(NetType type) {
-  timer_.stop();
-  playButton->setText("再生");
-  type_ = type;
-  folding_ = NetFoldingOf(type);
-  flat_ = {};
-  picture->params.caption.clear();
+  ShowFolding(Drawn::Item(type), NetFoldingOf(type));
   if (!folding_) {
     if (const std::optional<Piece> piece = DescribeItem(type)) flat_ = FlatFrame(*piece);
     picture->params.caption = QString::fromStdString(PieceCaption(type));
   }
+  Enable();
+}
+
+void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding) {
+  timer_.stop();
+  playButton->setText("再生");
+  shown_ = what;
+  folding_ = std::move(folding);
+  flat_ = {};
+  picture->params.caption.clear();
+}
+
+void SolidView::Enable() {
   playButton->setEnabled(true);
   slider->setEnabled(true);
   edgeMm->setEnabled(folding_.has_value());
@@ -183,7 +191,7 @@ void SolidView::Refresh() {
 }
 
 void SolidView::Play() {
-  if (!type_) return;
+  if (!shown_) return;
   if (progress_ >= 1) SetProgress(0);
   clock_.start();
   playButton->setText("停止");
@@ -205,13 +213,15 @@ void SolidView::Step() {
 }
 
 void SolidView::SaveSolid() {
-  if (!type_ || !folding_) return;
-  QString path = chooseSaveFile(SaveRequestFor(tr("立体を保存"), "solid", Drawn::Item(*type_),
-                                               {tr("STL (*.stl)"), tr("OBJ (*.obj)")}));
+  if (!shown_ || !folding_) return;
+  QString path = chooseSaveFile(
+      SaveRequestFor(tr("立体を保存"), "solid", *shown_, {tr("STL (*.stl)"), tr("OBJ (*.obj)")}));
   if (path.isEmpty()) return;
   const bool obj = path.endsWith(".obj", Qt::CaseInsensitive);
   if (!obj && !path.endsWith(".stl", Qt::CaseInsensitive)) path += ".stl";
-  const std::optional<Mesh> mesh = NetSolidMesh(*type_, edgeMm->value());
+  const std::optional<Mesh> mesh = shown_->IsItem()
+                                       ? NetSolidMesh(shown_->item(), edgeMm->value())
+                                       : PolyhedronMesh(shown_->solidKey(), edgeMm->value());
   if (!mesh) return;
   const std::string error =
       obj ? WriteObj(*mesh, path.toStdString()) : WriteStl(*mesh, path.toStdString());

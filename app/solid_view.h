@@ -78,10 +78,13 @@ class SolidView final : public QWidget {
   void SaveSolid();
 
  private:
+  // Takes a net's folding; without one the caller sets up the flat piece. Enable() then shows it.
+  void ShowFolding(const Drawn& what, std::optional<NetFolding> folding);
+  void Enable();
   void Step();
   void Refresh();
 
-  std::optional<NetType> type_;
+  std::optional<Drawn> shown_;
   std::optional<NetFolding> folding_;
   SolidFrame flat_;  // a part or template
   double progress_ = 1;

@@ -264,7 +264,8 @@ Options ParseArgs(int argc, char** argv) {
   }
   if (options.list || options.listSolids) return options;
   if (options.item && options.polyhedron) UsageError("--item and --polyhedron exclude each other");
-  if (!options.item && !options.polyhedron) UsageError("missing --item or --polyhedron (or --list)");
+  if (!options.item && !options.polyhedron)
+    UsageError("missing --item or --polyhedron (or --list)");
   if (options.solid && !options.list) {
     if (options.kit) UsageError("--solid does not apply to --kit");
     if (!options.notForSolidArg.empty()) {
@@ -455,9 +456,8 @@ int RenderSolid(const Options& options, const Subject& subject, int argc, char**
     SolidFrame frame;
     SolidViewParams params;
     params.turn = StartingTurn(options.turnDegrees);
-    if (const std::optional<NetFolding> folding = subject.item
-                                                      ? NetFoldingOf(*subject.item)
-                                                      : NetFoldingOfPolyhedron(subject.key)) {
+    if (const std::optional<NetFolding> folding =
+            subject.item ? NetFoldingOf(*subject.item) : NetFoldingOfPolyhedron(subject.key)) {
       frame = folding->FrameAt(options.fold);
     } else if (const std::optional<Piece> piece = DescribeItem(*subject.item)) {
       frame = FlatFrame(*piece);
@@ -500,7 +500,8 @@ int RenderPolyhedronNet(const Options& options, const Subject& subject, int argc
 Subject PolyhedronSubject(const std::string& key) {
   if (FindPolyhedron(key) == nullptr) {
     std::string nearest;
-    for (const std::string& near : ClosestKeys(key)) nearest += (nearest.empty() ? "" : ", ") + near;
+    for (const std::string& near : ClosestKeys(key))
+      nearest += (nearest.empty() ? "" : ", ") + near;
     UsageError("unknown polyhedron '" + key + "'" +
                (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
   }

@@ -50,8 +50,8 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece) {
   const double margin = kMarginShare * std::min(area.width(), area.height());
   const double width = area.width() - 2 * margin, height = area.height() - 2 * margin;
   if (!(maxX > minX) || !(maxY > minY) || width <= 0 || height <= 0) return;
-  const double scale = std::min(width / static_cast<double>(maxX - minX),
-                                height / static_cast<double>(maxY - minY));
+  const double scale =
+      std::min(width / static_cast<double>(maxX - minX), height / static_cast<double>(maxY - minY));
   const double left = area.left() + (area.width() - scale * static_cast<double>(maxX - minX)) / 2;
   const double top = area.top() + (area.height() - scale * static_cast<double>(maxY - minY)) / 2;
   const auto at = [&](Vec2 p) {

@@ -50,6 +50,9 @@ long double DihedralAngle(const Solid& solid, int faceA, int faceB);
 // face whose loop runs from `to` to `from`; -1 when there is none.
 int FaceAcross(const Solid& solid, int from, int to);
 
+// Whether every edge has the same length (within 1e-9 of the longest).
+bool EdgesEqual(const Solid& solid);
+
 // Vector helpers shared by the solids and the fold.
 inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

@@ -315,3 +315,88 @@ TEST_F(RenderTest, SolidPicturesAndFiles) {
   }
   EXPECT_EQ(vertices, 8);
 }
+
+// The face lines of an OBJ file, each as its number of corners.
+std::vector<int> ObjFaceSizes(const std::string& text) {
+  std::vector<int> sizes;
+  std::istringstream obj(text);
+  for (std::string line; std::getline(obj, line);) {
+    if (line.rfind("f ", 0) != 0) continue;
+    std::istringstream corners(line.substr(2));
+    int count = 0;
+    for (std::string corner; corners >> corner;) ++count;
+    sizes.push_back(count);
+  }
+  std::sort(sizes.begin(), sizes.end());
+  return sizes;
+}
+
+TEST_F(RenderTest, ListSolidsGivesEveryCatalogueSolidOnceWithEulersCount) {
+  const Result r = Run({"--list-solids"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    ASSERT_EQ(fields.size(), 6u) << line;
+    EXPECT_FALSE(fields[1].empty() || fields[2].empty()) << line;
+    const int faces = std::stoi(fields[3]), edges = std::stoi(fields[4]);
+    const int vertices = std::stoi(fields[5]);
+    EXPECT_EQ(faces - edges + vertices, 2) << line;
+    keys.push_back(fields[0]);
+  }
+  std::sort(keys.begin(), keys.end());
+  EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
+  for (const char* key : {"cube", "rhombic-dodecahedron", "trapezohedron-5", "antiprism-20"}) {
+    EXPECT_TRUE(std::binary_search(keys.begin(), keys.end(), key)) << key;
+  }
+}
+
+TEST_F(RenderTest, PolyhedronOptionsAreChecked) {
+  ExpectUsageErrors({
+      {{"--polyhedron", "rhombic-dodecahedorn", "-o", dir_ / "x.png"},
+       "did you mean rhombic-dodecahedron"},
+      {{"--polyhedron", "cube"}, "--polyhedron needs -o FILE"},
+      {{"--polyhedron", "cube", "-o", dir_ / "x.trace"}, "--polyhedron writes .png, .svg or .pdf"},
+      {{"--polyhedron", "cube", "--size", "40", "-o", dir_ / "x.png"},
+       "--size does not apply to --polyhedron"},
+      {{"--polyhedron", "cube", "--item", "1", "-o", dir_ / "x.png"},
+       "--item and --polyhedron exclude each other"},
+  });
+  EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"stderr", "stdout"}));
+}
+
+TEST_F(RenderTest, PolyhedronNetKitAndSolid) {
+  // The net fills the target, margins white, its lines dark.
+  const auto png = dir_ / "d10.png";
+  ASSERT_EQ(Run({"--polyhedron", "trapezohedron-5", "--target", "400x300", "-o", png}).code, 0);
+  const QImage image(QString::fromStdString(png.string()));
+  ASSERT_EQ(image.size(), QSize(400, 300));
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(Qt::white));
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) dark += image.pixelColor(x, y).lightness() < 100;
+  }
+  EXPECT_GT(dark, 400);
+  for (const char* name : {"d10.svg", "d10.pdf"}) {
+    ASSERT_EQ(Run({"--polyhedron", "trapezohedron-5", "-o", dir_ / name}).code, 0) << name;
+    EXPECT_GT(std::filesystem::file_size(dir_ / name), 200u) << name;
+  }
+  const Result kit = Run({"--polyhedron", "rhombic-dodecahedron", "--kit", "-o", dir_ / "k.svg"});
+  ASSERT_EQ(kit.code, 0) << kit.err;
+  EXPECT_NE(Slurp(dir_ / "k.svg").find("<path"), std::string::npos);
+  // OBJ keeps each face one polygon: a pentagonal prism has two pentagons and five squares, the
+  // dodecahedron (a net item) twelve pentagons; STL stays triangles.
+  ASSERT_EQ(Run({"--polyhedron", "prism-5", "--solid", "-o", dir_ / "p.obj"}).code, 0);
+  EXPECT_EQ(ObjFaceSizes(Slurp(dir_ / "p.obj")), (std::vector<int>{4, 4, 4, 4, 4, 5, 5}));
+  ASSERT_EQ(Run({"--item", "3", "--solid", "-o", dir_ / "d.obj"}).code, 0);
+  EXPECT_EQ(ObjFaceSizes(Slurp(dir_ / "d.obj")), std::vector<int>(12, 5));
+  ASSERT_EQ(Run({"--polyhedron", "prism-5", "--solid", "-o", dir_ / "p.stl"}).code, 0);
+  EXPECT_EQ(Slurp(dir_ / "p.stl").size(), 84u + 50u * (2u * 3u + 5u * 2u));
+  ASSERT_EQ(Run({"--polyhedron", "trapezohedron-5", "--solid", "--fold", "0.5", "-o",
+                 dir_ / "t.png"})
+                .code,
+            0);
+}

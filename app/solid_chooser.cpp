@@ -1,0 +1,163 @@
+// The catalogue's solids in the window: a menu by family and a chooser that finds them by name.
+#include "app/solid_chooser.h"
+
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <span>
+
+#include "render/solid_paint.h"
+#include "solids/fold_frame.h"
+#include "solids/polyhedra.h"
+
+namespace korvesta {
+
+namespace {
+
+// Johnson solids per submenu: a list short enough to read at a glance.
+constexpr int kJohnsonGroup = 20;
+constexpr int kIconPx = 56;
+
+struct FamilyMenu {
+  PolyhedronFamily family;
+  const char* caption;
+};
+// Prisms and their duals share one submenu each: four families of eighteen sizes.
+constexpr FamilyMenu kFamilies[] = {
+    {PolyhedronFamily::kPlatonic, "正多面体(&P)"},
+    {PolyhedronFamily::kArchimedean, "アルキメデスの立体(&A)"},
+    {PolyhedronFamily::kCatalan, "カタランの立体(&C)"},
+    {PolyhedronFamily::kJohnson, "ジョンソンの立体(&J)"},
+    {PolyhedronFamily::kPrism, "角柱(&R)"},
+    {PolyhedronFamily::kAntiprism, "反角柱(&N)"},
+    {PolyhedronFamily::kBipyramid, "双角錐(&B)"},
+    {PolyhedronFamily::kTrapezohedron, "ねじれ双角錐(&T)"},
+};
+
+QString Name(const PolyhedronInfo& info) { return QString::fromStdString(info.nameJa); }
+
+// The solid closed, every face outlined, as one frame of the solid view.
+SolidFrame ClosedFrame(const Solid& solid) {
+  SolidFrame frame;
+  frame.closed = true;
+  for (const auto& loop : solid.faces) {
+    FrameFace face;
+    for (const int v : loop) face.corners.push_back(solid.vertices[static_cast<std::size_t>(v)]);
+    face.glue.assign(loop.size(), -1);
+    frame.faces.push_back(std::move(face));
+  }
+  return frame;
+}
+
+}  // namespace
+
+QMenu* AddSolidMenu(QMenuBar& bar, const std::function<void(const std::string&)>& chosen,
+                    const std::function<void()>& openChooser) {
+  QMenu* menu = bar.addMenu(QStringLiteral("立体(&S)"));
+  const std::span<const PolyhedronInfo> all = Polyhedra();
+  for (const FamilyMenu& family : kFamilies) {
+    std::vector<const PolyhedronInfo*> members;
+    for (const PolyhedronInfo& info : all) {
+      if (info.family == family.family) members.push_back(&info);
+    }
+    if (members.empty()) continue;
+    QMenu* sub = menu->addMenu(QString::fromUtf8(family.caption));
+    const bool grouped = family.family == PolyhedronFamily::kJohnson;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      QMenu* target = sub;
+      if (grouped) {
+        const std::size_t first = i - i % kJohnsonGroup;
+        const std::size_t last = std::min(members.size(), first + kJohnsonGroup) - 1;
+        if (i == first) {
+          sub->addMenu(QString::fromStdString(members[first]->key + " – " + members[last]->key));
+        }
+        target = sub->actions().back()->menu();
+      }
+      const std::string key = members[i]->key;
+      target->addAction(Name(*members[i]), [chosen, key] { chosen(key); });
+    }
+  }
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("立体を選ぶ(&C)..."), openChooser);
+  return menu;
+}
+
+QIcon SolidIcon(const std::string& key, int sizePx) {
+  const Solid* solid = FindPolyhedron(key);
+  QImage image(sizePx, sizePx, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  if (solid != nullptr) {
+    QPainter painter(&image);
+    PaintSolidView(painter, image.rect(), ClosedFrame(*solid), SolidViewParams{});
+  }
+  return QIcon(QPixmap::fromImage(image));
+}
+
+SolidChooser::SolidChooser(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QStringLiteral("立体を選ぶ"));
+  auto* layout = new QVBoxLayout(this);
+  search = new QLineEdit(this);
+  search->setPlaceholderText(QStringLiteral("名前 / name / key"));
+  search->setClearButtonEnabled(true);
+  layout->addWidget(search);
+  list = new QListWidget(this);
+  list->setIconSize(QSize(kIconPx, kIconPx));
+  list->setUniformItemSizes(true);
+  for (const PolyhedronInfo& info : Polyhedra()) {
+    auto* item = new QListWidgetItem(
+        SolidIcon(info.key, kIconPx),
+        Name(info) + QStringLiteral("\n") + QString::fromStdString(info.nameEn + " · " + info.key),
+        list);
+    item->setData(Qt::UserRole, QString::fromStdString(info.key));
+    // Everything the search field matches, in one string.
+    item->setData(Qt::UserRole + 1, Name(info) + ' ' + QString::fromStdString(info.nameEn) + ' ' +
+                                        QString::fromStdString(info.key));
+  }
+  list->setCurrentRow(0);
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  connect(search, &QLineEdit::textChanged, this, &SolidChooser::Filter);
+  // Enter in the search field takes the first solid it still shows.
+  connect(search, &QLineEdit::returnPressed, this, [this] {
+    if (list->currentItem() != nullptr && !list->currentItem()->isHidden()) accept();
+  });
+  resize(420, 560);
+}
+
+void SolidChooser::Filter(const QString& text) {
+  const QString needle = text.trimmed();
+  QListWidgetItem* first = nullptr;
+  for (int row = 0; row < list->count(); ++row) {
+    QListWidgetItem* item = list->item(row);
+    const bool shown =
+        item->data(Qt::UserRole + 1).toString().contains(needle, Qt::CaseInsensitive);
+    item->setHidden(!shown);
+    if (shown && first == nullptr) first = item;
+  }
+  if (list->currentItem() == nullptr || list->currentItem()->isHidden()) {
+    list->setCurrentItem(first);
+  }
+}
+
+std::string SolidChooser::Chosen() const {
+  if (result() != QDialog::Accepted || list->currentItem() == nullptr ||
+      list->currentItem()->isHidden()) {
+    return {};
+  }
+  return list->currentItem()->data(Qt::UserRole).toString().toStdString();
+}
+
+}  // namespace korvesta

@@ -167,6 +167,8 @@ std::vector<MenuGroup> ExpectedMenu() {
         {"N36", "正十角形の型紙"},
         {"N37", "正十一角形の型紙"},
         {"N38", "正十二角形の型紙"}}},
+      // The catalogue's solids: their own tests go through its submenus.
+      {"Solids1", "立体(&S)", {}},
       {"View1", "表示(&V)", {{"Solid1", "立体表示(&3)"}, kSeparator, {"Redraw1", "再描画(&R)"}}},
       {"Help1",
        "ヘルプ",
@@ -644,9 +646,11 @@ class ShellTest : public QObject {
       QVERIFY(menu);
       QCOMPARE(menu->objectName(), QString(expected[g].name));
       QCOMPARE(menu->title(), QString(expected[g].title));
+      if (expected[g].entries.empty()) continue;
       const QList<QAction*> actions = menu->actions();
       QCOMPARE(actions.size(), qsizetype(expected[g].entries.size()));
-      const bool drawing = g != 0 && g + 2 < expected.size();  // not the view and help menus
+      // Not the solids, view and help menus.
+      const bool drawing = g != 0 && g + 3 < expected.size();
       for (qsizetype i = 0; i < actions.size(); ++i) {
         const MenuEntry& entry = expected[g].entries[static_cast<std::size_t>(i)];
         const QString where = QString("%1 #%2").arg(expected[g].title).arg(i);

@@ -66,7 +66,7 @@ class SolidChooserTest : public QObject {
         {"菱形十二", "rhombic-dodecahedron", 1},
         {"RHOMBIC DODECA", "rhombic-dodecahedron", 1},
         {"trapezohedron-5", "trapezohedron-5", 1},
-        {"J27", "J27", 1},
+        {"prism-12", "antiprism-12", 2},
         {"pentagonal", "prism-5", 200},
     };
     for (const Case& c : cases) {

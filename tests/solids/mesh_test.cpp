@@ -112,7 +112,7 @@ TEST_P(MeshTest, StlIsClosedOutwardAndHoldsTheSolidsVolume) {
   EXPECT_NEAR(MeshVolume(*mesh) / expectedVolume, 1, 1e-15L) << solid.name;
 }
 
-TEST_P(MeshTest, ObjHasTheSameTriangles) {
+TEST_P(MeshTest, ObjKeepsEachFaceOnePolygon) {
   const std::optional<Mesh> mesh = NetSolidMesh(static_cast<NetType>(GetParam()), kEdgeMm);
   ASSERT_TRUE(mesh.has_value());
   const TempDir dir;
@@ -122,7 +122,7 @@ TEST_P(MeshTest, ObjHasTheSameTriangles) {
   std::vector<Vec3> v, vn;
   std::string line;
   long double volume = 0;
-  int faces = 0;
+  std::vector<int> corners;  // per face line, its corner count
   while (std::getline(file, line)) {
     std::istringstream in(line);
     std::string tag;
@@ -132,23 +132,32 @@ TEST_P(MeshTest, ObjHasTheSameTriangles) {
       in >> x >> y >> z;
       (tag == "v" ? v : vn).push_back({x, y, z});
     } else if (tag == "f") {
-      std::array<Vec3, 3> p;
-      for (Vec3& corner : p) {
-        std::string ref;
-        in >> ref;
+      std::vector<Vec3> p;
+      for (std::string ref; in >> ref;) {
         const size_t slash = ref.find("//");
         const size_t vi = std::stoul(ref.substr(0, slash)), ni = std::stoul(ref.substr(slash + 2));
         ASSERT_TRUE(vi >= 1 && vi <= v.size() && ni >= 1 && ni <= vn.size()) << line;
-        corner = v[vi - 1];
-        EXPECT_EQ(ni, static_cast<size_t>(faces) + 1) << line;  // one normal per triangle
+        p.push_back(v[vi - 1]);
+        EXPECT_EQ(ni, corners.size() + 1) << line;  // one normal per face
       }
-      EXPECT_GT(Dot(vn[faces], Cross(p[1] - p[0], p[2] - p[0])), 0) << line;
-      volume += Dot(p[0], Cross(p[1], p[2])) / 6;
-      ++faces;
+      ASSERT_GE(p.size(), 3u) << line;
+      // Every corner in the plane of the face's normal, the normal pointing outward.
+      for (const Vec3& q : p) EXPECT_NEAR(Dot(vn[corners.size()], q - p[0]), 0, 1e-9) << line;
+      for (size_t k = 1; k + 1 < p.size(); ++k) {
+        EXPECT_GT(Dot(vn[corners.size()], Cross(p[k] - p[0], p[k + 1] - p[0])), 0) << line;
+        volume += Dot(p[0], Cross(p[k], p[k + 1])) / 6;
+      }
+      corners.push_back(static_cast<int>(p.size()));
     }
   }
   EXPECT_EQ(v.size(), mesh->vertices.size());
-  EXPECT_EQ(faces, static_cast<int>(mesh->triangles.size()));
+  // The solid's faces whole: as many face lines as faces, each with the face's corners.
+  const Solid* solid = SolidOf(GetParam());
+  ASSERT_NE(solid, nullptr);
+  ASSERT_EQ(corners.size(), solid->faces.size());
+  for (size_t f = 0; f < corners.size(); ++f) {
+    EXPECT_EQ(corners[f], static_cast<int>(solid->faces[f].size())) << f;
+  }
   EXPECT_NEAR(volume / MeshVolume(*mesh), 1, 1e-12L);
 }
 

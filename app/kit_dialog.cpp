@@ -14,8 +14,10 @@
 #include <filesystem>
 
 #include "app/help.h"
+#include "app/qt_printer.h"
 #include "app/settings.h"
 #include "app/text.h"
+#include "drawing/job.h"
 #include "items/catalog.h"
 #include "items/model.h"
 #include "kit/dxf.h"
@@ -30,8 +32,6 @@ namespace korvesta {
 namespace {
 
 constexpr int kPreviewWidth = 300;
-// The most pieces one kit may hold.
-constexpr int kMostPieces = 999;
 
 struct PaperChoice {
   const char* caption;
@@ -83,6 +83,22 @@ std::string SaveKit(const kit::Kit& kit, const std::string& path) {
   return "ファイルの種類は .svg、.pdf、.dxf のどれかにしてください";
 }
 
+std::string PrintKit(QtPrinter& printer, const kit::Kit& kit) {
+  if (std::string error = SetUpKitPrinter(printer.device(), kit); !error.empty()) return error;
+  // A stopped or rejecting queue is refused here, before anything is drawn.
+  if (!printer.BeginDoc()) return printer.LastError();
+  if (std::string error = PaintKitPages(printer.painter(), printer.device(), kit); !error.empty()) {
+    printer.Abort();  // half a job is never sent
+    return error;
+  }
+  try {
+    printer.EndDoc();
+  } catch (const PrinterError&) {
+    return printer.LastError();
+  }
+  return {};
+}
+
 KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what_(what) {
   // The catalogue's solids bring their own kit source with their nets.
   source_ =
@@ -92,7 +108,7 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
 
   EdgeBox = new QDoubleSpinBox(this);
   EdgeBox->setObjectName("EdgeBox");
-  EdgeBox->setRange(1, 2000);
+  EdgeBox->setRange(kit::kEdgeLimit.least, kit::kEdgeLimit.most);
   EdgeBox->setDecimals(1);
   EdgeBox->setSuffix(" mm");
   PaperBox = new QComboBox(this);
@@ -103,15 +119,16 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   OrientationBox->addItems({"縦", "横"});
   CopiesBox = new QSpinBox(this);
   CopiesBox->setObjectName("CopiesBox");
-  // Whole models: a part's copies are what one model needs times this.
-  CopiesBox->setRange(1, std::max(1, kMostPieces / PiecesPerModel()));
+  // Whole models: a part's copies come with each.
+  CopiesBox->setRange(static_cast<int>(kit::kModelsLimit.least),
+                      static_cast<int>(kit::kModelsLimit.most));
   CopiesBox->setValue(1);
   TabsBox = new QCheckBox("のりしろを付ける(&T)", this);
   TabsBox->setObjectName("TabsBox");
   TabsBox->setChecked(true);
   TabDepthBox = new QDoubleSpinBox(this);
   TabDepthBox->setObjectName("TabDepthBox");
-  TabDepthBox->setRange(1, 30);
+  TabDepthBox->setRange(kit::kTabDepthLimit.least, kit::kTabDepthLimit.most);
   TabDepthBox->setDecimals(1);
   TabDepthBox->setSuffix(" mm");
   TabDepthBox->setValue(kit::KitOptions{}.tabMm);
@@ -285,7 +302,7 @@ kit::KitOptions KitDialog::Options() const {
   options.edgeMm = EdgeBox->value();
   options.paper = kPapers[std::max(0, PaperBox->currentIndex())].paper;
   options.landscape = OrientationBox->currentIndex() == 1;
-  options.copies = CopiesBox->value() * PiecesPerModel();
+  options.copies = CopiesBox->value();
   options.tabs = TabsBox->isChecked();
   options.tabMm = TabDepthBox->value();
   options.labels = LabelsBox->isChecked();
@@ -337,12 +354,13 @@ void KitDialog::ShowPage(int page) {
 
 void KitDialog::PrintClick() {
   if (!kit_) return;
-  QPrinter printer(QPrinter::HighResolution);
+  QtPrinter printer;
   const kit::KitOptions options = Options();
-  printer.setPageSize(PageSizeOf(options.paper));
-  printer.setPageOrientation(options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer.setFullPage(true);
-  if (!printDialog(printer)) return;
+  printer.device().setPageSize(PageSizeOf(options.paper));
+  printer.device().setPageOrientation(options.landscape ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+  printer.device().setFullPage(true);
+  if (!printDialog(printer.device())) return;
   const std::string error = PrintKit(printer, *kit_);
   if (!error.empty()) showMessage("印刷できませんでした: " + Q(error));
 }

@@ -22,6 +22,8 @@ class QPrinter;
 
 namespace korvesta {
 
+class QtPrinter;
+
 class KitDialog final : public QDialog {
   Q_OBJECT
  public:
@@ -87,6 +89,11 @@ class KitDialog final : public QDialog {
   bool lengthTyped_ = false;  // the user set the length: it no longer follows the paper
   bool fittingLength_ = false;
 };
+
+// Prints every sheet of the kit at true size as one job, through the same checks as the picture:
+// a queue that cannot take it is refused before drawing, and a job is sent only when every page
+// is drawn. Returns "" or the reason.
+std::string PrintKit(QtPrinter& printer, const kit::Kit& kit);
 
 // Writes the kit in the format its extension names (.svg, .pdf, .dxf); "" or a one-line message.
 std::string SaveKit(const kit::Kit& kit, const std::string& path);

@@ -117,26 +117,31 @@ void ParseTarget(const std::string& text, Options& options) {
   options.height = number(text.substr(x + 1));
 }
 
-// A length in millimetres in (0, max]; anything else is a usage error naming the option.
-double ParseMm(const std::string& option, const std::string& text, double max) {
+std::string LimitText(const kit::Limit& limit) {
+  return std::to_string(static_cast<int>(limit.least)) + " to " +
+         std::to_string(static_cast<int>(limit.most));
+}
+
+// A length in millimetres within the kit's limit; anything else is a usage error naming the
+// option.
+double ParseMm(const std::string& option, const std::string& text, const kit::Limit& limit) {
   double mm = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(mm) || mm <= 0 || mm > max) {
-    std::string range = std::to_string(static_cast<int>(max));
-    UsageError("bad " + option + " '" + text + "' (a length in mm, more than 0 and up to " + range +
-               ")");
+      !std::isfinite(mm) || !limit.Holds(mm)) {
+    UsageError("bad " + option + " '" + text + "' (a length in mm from " + LimitText(limit) + ")");
   }
   return mm;
 }
 
+// Whole models, each with every piece it needs.
 int ParseCopies(const std::string& text) {
-  constexpr int kMaxCopies = 100;
   int copies = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), copies);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || copies < 1 ||
-      copies > kMaxCopies) {
-    UsageError("bad --copies '" + text + "' (a whole number from 1 to 100)");
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
+      !kit::kModelsLimit.Holds(copies)) {
+    UsageError("bad --copies '" + text + "' (a whole number of models from " +
+               LimitText(kit::kModelsLimit) + ")");
   }
   return copies;
 }
@@ -179,10 +184,8 @@ std::string OutputFormat(const std::string& mode, const std::string& output,
 // The kit's options; false when `arg` is none of them.
 bool ParseKitArg(const std::string& arg, const std::function<std::string()>& value,
                  kit::KitOptions& kit) {
-  constexpr double kMaxEdgeMm = 1000;
-  constexpr double kMaxTabMm = 50;
   if (arg == "--edge-mm") {
-    kit.edgeMm = ParseMm(arg, value(), kMaxEdgeMm);
+    kit.edgeMm = ParseMm(arg, value(), kit::kEdgeLimit);
   } else if (arg == "--paper") {
     kit.paper = ParsePaper(value());
   } else if (arg == "--landscape") {
@@ -192,7 +195,7 @@ bool ParseKitArg(const std::string& arg, const std::function<std::string()>& val
   } else if (arg == "--no-tabs") {
     kit.tabs = false;
   } else if (arg == "--tab-mm") {
-    kit.tabMm = ParseMm(arg, value(), kMaxTabMm);
+    kit.tabMm = ParseMm(arg, value(), kit::kTabDepthLimit);
   } else if (arg == "--no-labels") {
     kit.labels = false;
   } else if (arg == "--perforate") {

@@ -11,6 +11,7 @@
 
 #include "kit/layout.h"
 #include "kit/plane.h"
+#include "kit/style.h"
 
 namespace korvesta::kit {
 namespace {
@@ -22,12 +23,10 @@ using plane::operator+;
 using plane::operator-;
 using plane::operator*;
 
-constexpr double kGapMm = 2;         // between pieces on a sheet
-constexpr double kDashMm = 3;        // a perforation's cut
-constexpr double kDashGapMm = 2;     // and the paper left between cuts
-constexpr double kGlueLabelMm = 3;   // largest glue number
-constexpr double kPieceLabelMm = 4;  // largest piece number
-constexpr int kMostCopies = 1000;
+constexpr double kGapMm = 2;        // between pieces on a sheet
+constexpr double kDashMm = 3;       // a perforation's cut
+constexpr double kDashGapMm = 2;    // and the paper left between cuts
+constexpr double kGlueLabelMm = 3;  // largest number on a glue strip
 
 struct PaperRow {
   Paper paper;
@@ -125,48 +124,28 @@ std::vector<Mm> Segment(const std::vector<std::vector<Mm>>& faces, EdgeRef e) {
   return {corners[e.edge], corners[(e.edge + 1) % corners.size()]};
 }
 
-// A number that reads as another one upside down (6, 9, 16, 86 ...) gets a dot after it.
-std::string NumberText(int number) {
-  std::string text = std::to_string(number), turned;
-  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
-    static constexpr std::string_view kFrom = "01689", kTo = "01986";
-    size_t at = kFrom.find(*digit);
-    if (at == std::string_view::npos) return text;
-    turned += kTo[at];
-  }
-  return turned != text && turned.front() != '0' ? text + "." : text;
-}
-
-// A number inside the face near its edge, running along the edge, its top towards the face.
-Label EdgeLabel(const std::vector<Mm>& face, int edge, int number) {
-  Mm from = face[edge], to = face[(edge + 1) % face.size()];
-  double length = plane::Length(to - from);
-  Mm u = (1 / length) * (to - from);
-  Mm in = plane::SignedArea(face) >= 0 ? Mm{-u.y, u.x} : Mm{u.y, -u.x};
-  double height = std::min(kGlueLabelMm, length / 4);
-  return {NumberText(number), 0.5 * (from + to) + 0.8 * height * in, height,
-          std::atan2(-in.x, -in.y) * 180 / std::numbers::pi};
-}
-
+// Folds written as cuts with paper between: at least two on every fold, 3 mm cuts 2 mm apart
+// where the fold is long enough, else the same rhythm shrunk to the fold.
 void Perforate(std::vector<std::vector<Mm>>& folds, std::vector<std::vector<Mm>>& cuts) {
+  constexpr int kLeastCuts = 2;
   for (const auto& line : folds) {
     for (size_t i = 1; i < line.size(); ++i) {
       Mm d = line[i] - line[i - 1];
       double length = plane::Length(d);
       if (length <= 0) continue;
-      auto dash = [&](double from, double to) {
-        cuts.push_back({line[i - 1] + (from / length) * d, line[i - 1] + (to / length) * d});
-      };
       // Whole cuts with paper at both ends, so the line never runs into the outline.
       int count = static_cast<int>(std::floor((length - kDashGapMm) / (kDashMm + kDashGapMm)));
-      if (count < 1) {
-        dash(length / 3, 2 * length / 3);
-        continue;
+      double scale = 1;
+      if (count < kLeastCuts) {
+        count = kLeastCuts;
+        scale = length / (count * kDashMm + (count + 1) * kDashGapMm);
       }
-      double start = (length - count * kDashMm - (count - 1) * kDashGapMm) / 2;
+      const double dash = scale * kDashMm, gap = scale * kDashGapMm;
+      double start = (length - count * dash - (count - 1) * gap) / 2;
       for (int k = 0; k < count; ++k) {
-        double from = start + k * (kDashMm + kDashGapMm);
-        dash(from, from + kDashMm);
+        double from = start + k * (dash + gap);
+        cuts.push_back(
+            {line[i - 1] + (from / length) * d, line[i - 1] + ((from + dash) / length) * d});
       }
     }
   }
@@ -176,7 +155,8 @@ void Perforate(std::vector<std::vector<Mm>>& folds, std::vector<std::vector<Mm>>
 // Every point of a placed piece: its bounding box is the piece's.
 std::vector<Mm> PointsOf(const PlacedPiece& piece) {
   std::vector<Mm> points = piece.outline;
-  for (const auto* lines : {&piece.faces, &piece.mountain, &piece.valley, &piece.cuts}) {
+  for (const auto* lines :
+       {&piece.faces, &piece.tabs, &piece.mountain, &piece.valley, &piece.cuts}) {
     for (const auto& line : *lines) points.insert(points.end(), line.begin(), line.end());
   }
   return points;
@@ -194,96 +174,19 @@ void Transform(PlacedPiece& piece, double turn, Mm shift) {
   }
 }
 
-// One part of the piece drawn at true size in the piece's own frame, before it is placed.
-struct PartDrawing {
+// One piece drawn at true size in its own frame, before it is placed.
+struct PieceDrawing {
   PlacedPiece piece;
-  Label number;     // the piece number's place; its text is set per copy
-  double turn = 0;  // the turn that gives the part its tightest box on the paper
-  Mm size;          // that box
+  bool strip = false;           // a glue strip, placed after the parts and not numbered
+  std::optional<Label> number;  // the piece number's place, upright; its text is set per copy
+  double turn = 0;              // the turn that gives the piece its tightest box on the paper
+  Mm size;                      // that box
 };
 
-PartDrawing DrawPart(const Topology& topo, const Group& inGroup,
-                     const std::vector<std::vector<Mm>>& faces, std::span<const layout::Tab> tabs,
-                     std::span<const layout::GluedPair> pairs, std::span<const int> partOfFace,
-                     const std::vector<EdgeRef>& outer,
-                     const std::vector<std::vector<EdgeRef>>& holes, double edgeMm,
-                     const KitOptions& options) {
-  const Piece& source = *topo.piece;
-  const int part = partOfFace[outer.front().face];
-  PartDrawing drawing;
-  PlacedPiece& piece = drawing.piece;
-  double largest = -1;
-  for (size_t f = 0; f < faces.size(); ++f) {
-    if (!inGroup[f]) continue;
-    piece.faces.push_back(faces[f]);
-    double area = std::abs(plane::SignedArea(faces[f]));
-    if (area > largest) {
-      largest = area;
-      drawing.number = {"", plane::LabelPoint(faces[f]),
-                        std::min(kPieceLabelMm, std::sqrt(area) / 4), 0};
-    }
-  }
-  for (const Fold& fold : source.folds) {
-    if (inGroup[fold.a.face] && inGroup[fold.b.face]) {
-      (fold.kind == FoldKind::kMountain ? piece.mountain : piece.valley)
-          .push_back(Segment(faces, fold.a));
-    }
-  }
-  std::vector<std::vector<int>> tabAt(faces.size());
-  for (size_t f = 0; f < faces.size(); ++f) tabAt[f].assign(faces[f].size(), -1);
-  for (size_t t = 0; t < tabs.size(); ++t) {
-    if (!inGroup[tabs[t].edge.face]) continue;
-    tabAt[tabs[t].edge.face][tabs[t].edge.edge] = static_cast<int>(t);
-    piece.tabs.emplace_back(tabs[t].corners.begin(), tabs[t].corners.end());
-    piece.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
-  }
-  for (EdgeRef e : outer) {
-    piece.outline.push_back(faces[e.face][e.edge]);
-    if (int t = tabAt[e.face][e.edge]; t >= 0) {
-      piece.outline.push_back(tabs[t].corners[1]);
-      piece.outline.push_back(tabs[t].corners[2]);
-    }
-  }
-  for (const auto& hole : holes) {
-    std::vector<Mm> cut;
-    for (EdgeRef e : hole) cut.push_back(faces[e.face][e.edge]);
-    cut.push_back(cut.front());
-    piece.cuts.push_back(std::move(cut));
-  }
-  for (size_t s = 0; s < source.strokes.size(); ++s) {
-    if (!inGroup[topo.strokeFace[s]]) continue;
-    const Stroke& stroke = source.strokes[s];
-    std::vector<Mm> line;
-    for (const Vec2& v : stroke.points) {
-      line.push_back(edgeMm * Mm{static_cast<double>(v.x), static_cast<double>(v.y)});
-    }
-    if (stroke.role == StrokeRole::kCut || stroke.role == StrokeRole::kFlap) {
-      piece.cuts.push_back(std::move(line));
-      continue;
-    }
-    auto& folds = stroke.role == StrokeRole::kMountain ? piece.mountain : piece.valley;
-    for (size_t i = 1; i < line.size(); ++i) folds.push_back({line[i - 1], line[i]});
-  }
-  if (options.labels) {
-    for (const layout::GluedPair& pair : pairs) {
-      if (pair.label == 0) continue;
-      for (EdgeRef e : {pair.a, pair.b}) {
-        if (partOfFace[e.face] == part)
-          piece.labels.push_back(EdgeLabel(faces[e.face], e.edge, pair.label));
-      }
-    }
-  }
-  if (options.perforate) {
-    Perforate(piece.mountain, piece.cuts);
-    Perforate(piece.valley, piece.cuts);
-  }
-  return drawing;
-}
-
-// The turn that gives the drawn part the smallest box that still fits the area, though a part
-// stays upright unless turning saves a tenth of its box. The reach (with room for every tab)
+// The turn that gives the drawn piece the smallest box that still fits the area, though a piece
+// stays upright unless turning saves a tenth of its box. `reach` (with room for every tab)
 // brings the turns the split checked, so one of them is sure to fit.
-void ChooseTurn(PartDrawing& drawing, const std::vector<Mm>& reach, Area area) {
+void ChooseTurn(PieceDrawing& drawing, const std::vector<Mm>& reach, Area area) {
   constexpr double kUprightBonus = 0.9;
   std::vector<Mm> points = PointsOf(drawing.piece);
   std::vector<double> turns = plane::CandidateTurns(plane::ConvexHull(points));
@@ -305,6 +208,196 @@ void ChooseTurn(PartDrawing& drawing, const std::vector<Mm>& reach, Area area) {
     }
   }
 }
+
+int Digits(int number) { return static_cast<int>(std::to_string(number).size()); }
+
+// The piece split at one length, glued, and each of its parts drawn in its own frame: the stages
+// of a layout in the order they run.
+class PieceLayout {
+ public:
+  PieceLayout(const Topology& topo, const KitOptions& options, double edgeMm, double tabMm,
+              Area area)
+      : topo_(topo), options_(options), edgeMm_(edgeMm), tabMm_(tabMm), area_(area) {}
+
+  // Splits the piece into parts that fit and finds each part's outline loops.
+  void Split() {
+    groups_ = layout::Split(topo_, edgeMm_, tabMm_, area_);
+    partOfFace_.assign(topo_.faces.size(), 0);
+    for (size_t p = 0; p < groups_.size(); ++p) {
+      for (size_t f = 0; f < topo_.faces.size(); ++f) {
+        if (groups_[p][f]) partOfFace_[f] = static_cast<int>(p);
+      }
+    }
+    for (const auto& corners : topo_.faces) {
+      std::vector<Mm> scaled;
+      for (Mm c : corners) scaled.push_back(edgeMm_ * c);
+      faces_.push_back(std::move(scaled));
+    }
+    outer_.resize(groups_.size());
+    holes_.resize(groups_.size());
+    for (size_t p = 0; p < groups_.size(); ++p) {
+      holes_[p] = layout::OutlineLoops(topo_, groups_[p]);
+      outer_[p] = TakeOuterLoop(holes_[p], faces_);
+    }
+  }
+
+  // Numbers the glued pairs and gives each a tab or a glue strip.
+  void Glue() {
+    pairs_ = GluedPairs(*topo_.piece, partOfFace_);
+    if (tabMm_ > 0) glueing_ = layout::PlaceTabs(faces_, partOfFace_, outer_, pairs_, tabMm_);
+  }
+
+  size_t Parts() const { return groups_.size(); }
+  size_t Strips() const { return glueing_.strips.size(); }
+
+  PieceDrawing DrawPart(size_t part, int pieceNumberCharacters) const {
+    PieceDrawing drawing;
+    PlacedPiece& piece = drawing.piece;
+    const Group& inGroup = groups_[part];
+    std::vector<int> faceIndex(faces_.size(), -1);
+    for (size_t f = 0; f < faces_.size(); ++f) {
+      if (!inGroup[f]) continue;
+      faceIndex[f] = static_cast<int>(piece.faces.size());
+      piece.faces.push_back(faces_[f]);
+    }
+    DrawFolds(inGroup, piece);
+    DrawTabsAndOutline(part, piece);
+    const std::vector<std::vector<Mm>> strokes = DrawStrokes(inGroup, piece);
+    if (options_.labels) {
+      std::vector<layout::EdgeLabelRequest> requests;
+      for (const layout::GluedPair& pair : pairs_) {
+        if (pair.label == 0) continue;
+        for (EdgeRef e : {pair.a, pair.b}) {
+          if (e.face >= 0 && partOfFace_[e.face] == static_cast<int>(part)) {
+            requests.push_back(
+                {faceIndex[e.face], e.edge, layout::NumberText(pair.label, Largest()), TabOn(e)});
+          }
+        }
+      }
+      // Every other line is an edge of a face, which the numbers keep clear of anyway.
+      layout::PartLabels labels =
+          layout::PlaceLabels(piece.faces, strokes, requests, pieceNumberCharacters);
+      piece.labels = std::move(labels.labels);
+      drawing.number = labels.pieceNumber;
+    }
+    if (options_.perforate) {
+      Perforate(piece.mountain, piece.cuts);
+      Perforate(piece.valley, piece.cuts);
+    }
+    ChooseTurn(drawing, layout::ReachOf(topo_, inGroup, edgeMm_, tabMm_), area_);
+    return drawing;
+  }
+
+  // A glue strip for a pair no tab serves: a rectangle as long as the edge and twice as deep as
+  // a tab on it, folded down its middle, the pair's number on each half.
+  PieceDrawing DrawStrip(size_t strip) const {
+    const layout::GluedPair& pair = pairs_[glueing_.strips[strip]];
+    const std::vector<Mm> edge = Segment(faces_, pair.a);
+    const double length = plane::Length(edge[1] - edge[0]);
+    const double depth = std::min(tabMm_, length / 3);
+    PieceDrawing drawing;
+    drawing.strip = true;
+    PlacedPiece& piece = drawing.piece;
+    piece.tabs = {{{0, 0}, {length, 0}, {length, depth}, {0, depth}},
+                  {{0, depth}, {length, depth}, {length, 2 * depth}, {0, 2 * depth}}};
+    piece.outline = {{0, 0}, {length, 0}, {length, 2 * depth}, {0, 2 * depth}};
+    piece.mountain = {{{0, depth}, {length, depth}}};
+    if (options_.labels && pair.label != 0) {
+      const double height = std::clamp(0.6 * depth, kLeastFontMm * kDigitHeightEm, kGlueLabelMm);
+      const std::string text = layout::NumberText(pair.label, Largest());
+      // Each number's top towards the fold, as on the faces the halves are glued to.
+      piece.labels = {{text, {length / 2, depth / 2}, height, 180},
+                      {text, {length / 2, 1.5 * depth}, height, 0}};
+    }
+    if (options_.perforate) Perforate(piece.mountain, piece.cuts);
+    drawing.size = {length, 2 * depth};
+    return drawing;
+  }
+
+ private:
+  int Largest() const {
+    int largest = 0;
+    for (const layout::GluedPair& pair : pairs_) largest = std::max(largest, pair.label);
+    return largest;
+  }
+
+  std::vector<Mm> TabOn(EdgeRef e) const {
+    for (const layout::Tab& tab : glueing_.tabs) {
+      if (tab.edge == e) return {tab.corners.begin(), tab.corners.end()};
+    }
+    return {};
+  }
+
+  void DrawFolds(const Group& inGroup, PlacedPiece& piece) const {
+    for (const Fold& fold : topo_.piece->folds) {
+      if (inGroup[fold.a.face] && inGroup[fold.b.face]) {
+        (fold.kind == FoldKind::kMountain ? piece.mountain : piece.valley)
+            .push_back(Segment(faces_, fold.a));
+      }
+    }
+  }
+
+  void DrawTabsAndOutline(size_t part, PlacedPiece& piece) const {
+    const Group& inGroup = groups_[part];
+    const auto& tabs = glueing_.tabs;
+    std::vector<std::vector<int>> tabAt(faces_.size());
+    for (size_t f = 0; f < faces_.size(); ++f) tabAt[f].assign(faces_[f].size(), -1);
+    for (size_t t = 0; t < tabs.size(); ++t) {
+      if (!inGroup[tabs[t].edge.face]) continue;
+      tabAt[tabs[t].edge.face][tabs[t].edge.edge] = static_cast<int>(t);
+      piece.tabs.emplace_back(tabs[t].corners.begin(), tabs[t].corners.end());
+      piece.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
+    }
+    for (EdgeRef e : outer_[part]) {
+      piece.outline.push_back(faces_[e.face][e.edge]);
+      if (int t = tabAt[e.face][e.edge]; t >= 0) {
+        piece.outline.push_back(tabs[t].corners[1]);
+        piece.outline.push_back(tabs[t].corners[2]);
+      }
+    }
+    for (const auto& hole : holes_[part]) {
+      std::vector<Mm> cut;
+      for (EdgeRef e : hole) cut.push_back(faces_[e.face][e.edge]);
+      cut.push_back(cut.front());
+      piece.cuts.push_back(std::move(cut));
+    }
+  }
+
+  // Draws the part's strokes and returns them as they run.
+  std::vector<std::vector<Mm>> DrawStrokes(const Group& inGroup, PlacedPiece& piece) const {
+    const Piece& source = *topo_.piece;
+    std::vector<std::vector<Mm>> lines;
+    for (size_t s = 0; s < source.strokes.size(); ++s) {
+      if (!inGroup[topo_.strokeFace[s]]) continue;
+      const Stroke& stroke = source.strokes[s];
+      std::vector<Mm> line;
+      for (const Vec2& v : stroke.points) {
+        line.push_back(edgeMm_ * Mm{static_cast<double>(v.x), static_cast<double>(v.y)});
+      }
+      lines.push_back(line);
+      if (stroke.role == StrokeRole::kCut || stroke.role == StrokeRole::kFlap) {
+        piece.cuts.push_back(std::move(line));
+        continue;
+      }
+      auto& folds = stroke.role == StrokeRole::kMountain ? piece.mountain : piece.valley;
+      for (size_t i = 1; i < line.size(); ++i) folds.push_back({line[i - 1], line[i]});
+    }
+    return lines;
+  }
+
+  const Topology& topo_;
+  const KitOptions& options_;
+  double edgeMm_;
+  double tabMm_;
+  Area area_;
+  std::vector<Group> groups_;
+  std::vector<int> partOfFace_;
+  std::vector<std::vector<Mm>> faces_;
+  std::vector<std::vector<EdgeRef>> outer_;
+  std::vector<std::vector<std::vector<EdgeRef>>> holes_;
+  std::vector<layout::GluedPair> pairs_;
+  layout::Glueing glueing_;
+};
 
 }  // namespace
 
@@ -340,94 +433,97 @@ int LargestWholeEdgeMm(const Piece& piece, Paper paper, bool landscape) {
 
 namespace {
 
+// Places every copy of every drawing: the parts first, copy by copy, then the glue strips.
+Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const KitOptions& options,
+                  Area area) {
+  std::vector<const PieceDrawing*> order;
+  for (int copy = 0; copy < copies; ++copy) {
+    for (const PieceDrawing& drawing : drawings) {
+      if (!drawing.strip) order.push_back(&drawing);
+    }
+  }
+  for (int copy = 0; copy < copies; ++copy) {
+    for (const PieceDrawing& drawing : drawings) {
+      if (drawing.strip) order.push_back(&drawing);
+    }
+  }
+  std::vector<Mm> boxes;
+  for (const PieceDrawing* drawing : order) boxes.push_back(drawing->size);
+  int sheetCount = 0;
+  const auto placements = layout::Pack(boxes, area, kGapMm, &sheetCount);
+
+  Kit kit;
+  PaperSize paper = SizeOf(options.paper);
+  if (options.landscape) std::swap(paper.widthMm, paper.heightMm);
+  for (int s = 0; s < sheetCount; ++s) {
+    kit.sheets.push_back({paper.widthMm, paper.heightMm, s + 1, sheetCount, {}});
+  }
+  int number = 0;
+  for (size_t i = 0; i < placements.size(); ++i) {
+    const PieceDrawing& drawing = *order[i];
+    PlacedPiece placed = drawing.piece;
+    placed.number = drawing.strip ? 0 : ++number;
+    if (drawing.number) {
+      placed.labels.push_back(*drawing.number);
+      placed.labels.back().text = std::string("P").append(std::to_string(placed.number));
+    }
+    const layout::Placement& at = placements[i];
+    const double turn = drawing.turn + (at.quarter ? std::numbers::pi / 2 : 0);
+    Transform(placed, turn, {});
+    // Piece numbers stand upright on the page whichever way their piece turned.
+    if (drawing.number) placed.labels.back().angleDeg = 0;
+    std::vector<Mm> points = PointsOf(placed);
+    Mm low = points.front();
+    for (Mm p : points) low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    Transform(placed, 0, Mm{kMarginMm, kMarginMm} + at.at - low);
+    kit.sheets[at.sheet].pieces.push_back(std::move(placed));
+  }
+  return kit;
+}
+
 KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   const Piece& piece = source.piece;
   if (std::string problem = layout::Check(piece); !problem.empty()) return Failure(problem);
-  if (!std::isfinite(options.edgeMm) || options.edgeMm < 0 || options.edgeMm > 1e5) {
-    return Failure("the edge length must be a positive number of millimetres up to 100000");
+  if (!std::isfinite(options.edgeMm) ||
+      (options.edgeMm != 0 && !kEdgeLimit.Holds(options.edgeMm))) {
+    return Failure("the edge length must be between " + MmText(kEdgeLimit.least) + " and " +
+                   MmText(kEdgeLimit.most) + " mm");
   }
-  if (!std::isfinite(options.tabMm) || options.tabMm < 0 || options.tabMm > 100) {
-    return Failure("the tab depth must be between 0 and 100 mm");
+  if (options.tabs && !kTabDepthLimit.Holds(options.tabMm)) {
+    return Failure("the tab depth must be between " + MmText(kTabDepthLimit.least) + " and " +
+                   MmText(kTabDepthLimit.most) + " mm");
   }
-  const int copies = options.copies > 0 ? options.copies : std::max(1, source.copiesNeeded);
-  if (options.copies < 0 || copies > kMostCopies) {
-    return Failure("the number of copies must be between 1 and " + std::to_string(kMostCopies));
+  if (options.copies != 0 && !kModelsLimit.Holds(options.copies)) {
+    return Failure("the number of models must be between " + MmText(kModelsLimit.least) + " and " +
+                   MmText(kModelsLimit.most));
   }
+  const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
   const Topology topo = layout::TopologyOf(piece);
   const Area area = PrintableArea(options.paper, options.landscape);
-  const bool tabbed = options.tabs && options.tabMm > 0;
-  const double tabMm = tabbed ? options.tabMm : 0;
-  const size_t faceCount = topo.faces.size();
+  const double tabMm = options.tabs && options.tabMm > 0 ? options.tabMm : 0;
   double edgeMm = options.edgeMm;
-  if (edgeMm == 0) edgeMm = layout::LargestWholeLength(topo, Group(faceCount, 1), tabMm, area);
-
+  if (edgeMm == 0) {
+    edgeMm = layout::LargestWholeLength(topo, Group(topo.faces.size(), 1), tabMm, area);
+  }
   if (edgeMm == 0) return Failure("the piece does not fit the paper even at 1 mm");
   if (std::string problem = FaceTooLarge(topo, edgeMm, tabMm, area); !problem.empty()) {
     return Failure(problem);
   }
 
-  const std::vector<Group> groups = layout::Split(topo, edgeMm, tabMm, area);
-  std::vector<int> partOfFace(faceCount, 0);
-  for (size_t p = 0; p < groups.size(); ++p) {
-    for (size_t f = 0; f < faceCount; ++f) {
-      if (groups[p][f]) partOfFace[f] = static_cast<int>(p);
-    }
-  }
-  std::vector<std::vector<Mm>> faces;
-  for (const auto& corners : topo.faces) {
-    std::vector<Mm> scaled;
-    for (Mm c : corners) scaled.push_back(edgeMm * c);
-    faces.push_back(std::move(scaled));
-  }
-  std::vector<std::vector<EdgeRef>> outer(groups.size());
-  std::vector<std::vector<std::vector<EdgeRef>>> holes(groups.size());
-  for (size_t p = 0; p < groups.size(); ++p) {
-    holes[p] = layout::OutlineLoops(topo, groups[p]);
-    outer[p] = TakeOuterLoop(holes[p], faces);
-  }
-  const auto pairs = GluedPairs(piece, partOfFace);
-  const auto tabs = tabbed ? layout::PlaceTabs(faces, partOfFace, outer, pairs, tabMm)
-                           : std::vector<layout::Tab>{};
-
-  std::vector<PartDrawing> parts;
-  std::vector<Mm> boxes;
-  for (size_t p = 0; p < groups.size(); ++p) {
-    parts.push_back(DrawPart(topo, groups[p], faces, tabs, pairs, partOfFace, outer[p], holes[p],
-                             edgeMm, options));
-    ChooseTurn(parts.back(), layout::ReachOf(topo, groups[p], edgeMm, tabMm), area);
-  }
-  for (int copy = 0; copy < copies; ++copy) {
-    for (const PartDrawing& part : parts) boxes.push_back(part.size);
-  }
-  int sheetCount = 0;
-  const auto placements = layout::Pack(boxes, area, kGapMm, &sheetCount);
+  PieceLayout layout(topo, options, edgeMm, tabMm, area);
+  layout.Split();
+  layout.Glue();
+  const int numberCharacters = 1 + Digits(copies * static_cast<int>(layout.Parts()));
+  std::vector<PieceDrawing> drawings;
+  for (size_t p = 0; p < layout.Parts(); ++p)
+    drawings.push_back(layout.DrawPart(p, numberCharacters));
+  for (size_t s = 0; s < layout.Strips(); ++s) drawings.push_back(layout.DrawStrip(s));
 
   KitResult result;
   result.ok = true;
+  result.kit = PlaceOnSheets(drawings, copies, options, area);
   result.kit.title = source.title;
   result.kit.edgeMm = edgeMm;
-  PaperSize paper = SizeOf(options.paper);
-  if (options.landscape) std::swap(paper.widthMm, paper.heightMm);
-  for (int s = 0; s < sheetCount; ++s) {
-    result.kit.sheets.push_back({paper.widthMm, paper.heightMm, s + 1, sheetCount, {}});
-  }
-  for (size_t i = 0; i < placements.size(); ++i) {
-    const PartDrawing& part = parts[i % parts.size()];
-    PlacedPiece placed = part.piece;
-    placed.number = static_cast<int>(i) + 1;
-    if (options.labels) {
-      placed.labels.push_back(part.number);
-      placed.labels.back().text = "P" + std::to_string(placed.number);
-    }
-    const layout::Placement& at = placements[i];
-    const double turn = part.turn + (at.quarter ? std::numbers::pi / 2 : 0);
-    Transform(placed, turn, {});
-    std::vector<Mm> points = PointsOf(placed);
-    Mm low = points.front();
-    for (Mm p : points) low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-    Transform(placed, 0, Mm{kMarginMm, kMarginMm} + at.at - low);
-    result.kit.sheets[at.sheet].pieces.push_back(std::move(placed));
-  }
   return result;
 }
 
@@ -435,7 +531,7 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
 
 int DefaultEdgeMm(const KitSource& source, const KitOptions& options) {
   const int whole = LargestWholeEdgeMm(source.piece, options);
-  const int copies = options.copies > 0 ? options.copies : source.copiesNeeded;
+  const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
   if (copies <= 1 || whole <= 1) return whole;
   // Many copies of a small part: the largest whole size at which they all share one sheet, so
   // that a model's parts come out together rather than one to a page.

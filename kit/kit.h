@@ -8,11 +8,22 @@
 
 namespace korvesta::kit {
 
+// What a kit may be asked for, the same in the layout, the dialog's boxes and the renderer's
+// options, so that each refuses what the others refuse.
+struct Limit {
+  double least;
+  double most;
+  bool Holds(double value) const { return value >= least && value <= most; }
+};
+inline constexpr Limit kModelsLimit{1, 100};   // whole models
+inline constexpr Limit kEdgeLimit{1, 1000};    // millimetres
+inline constexpr Limit kTabDepthLimit{1, 30};  // millimetres
+
 struct KitOptions {
   double edgeMm = 0;  // the unit length in millimetres; 0: the largest whole mm that fits whole
   Paper paper = Paper::kA4;
   bool landscape = false;
-  int copies = 0;  // 0: what one model needs
+  int copies = 0;  // whole models, each with every piece it needs; 0: one
   bool tabs = true;
   double tabMm = 5;  // tab depth, never more than a third of its edge
   bool labels = true;
@@ -20,7 +31,7 @@ struct KitOptions {
 };
 
 // What the kit is made from: one piece at unit length (a net's edge, or the length the part's
-// dialog names) and how many of it one model needs.
+// dialog names) and how many of it one model needs (the parts of a star or a kaleidoscope).
 struct KitSource {
   std::string title;
   Piece piece;

@@ -66,17 +66,56 @@ struct GluedPair {
   int label = 0;
 };
 
-// The tab a pair receives: on edge a, on edge b (kSelf), shrunk where it must; none at all only
-// when even the smallest tab would overlap its piece or another tab. `faces` holds every face in
-// millimetres, `outerLoops` the outer outline loop of each part (holes take no tabs).
-std::vector<Tab> PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> partOfFace,
-                           std::span<const std::vector<EdgeRef>> outerLoops,
-                           std::span<const GluedPair> pairs, double tabMm);
+// The least depth a tab on an edge this long may have: 2 mm, or a third of a shorter edge, or
+// the depth asked for when that is less.
+double LeastTabDepth(double edgeMm, double tabMm);
+
+// How the glued pairs are glued: a tab each where one fits, else a glue strip of their own.
+struct Glueing {
+  std::vector<Tab> tabs;
+  std::vector<int> strips;  // indices into the pairs
+};
+
+// The tab a pair receives: on edge a, on edge b (kSelf), shrunk where it must but never below
+// the least depth; a pair where neither edge has room gets a glue strip instead. `faces` holds
+// every face in millimetres, `outerLoops` the outer outline loop of each part (holes take no
+// tabs).
+Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> partOfFace,
+                  std::span<const std::vector<EdgeRef>> outerLoops,
+                  std::span<const GluedPair> pairs, double tabMm);
 
 // The tab on edge `from`→`to` of a face whose shoelace area has the sign of `turning`. Its sides
 // rise at 45° unless a lean (run along the edge per unit of depth) above 1 lays them flatter.
 Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, double depth, double leanFrom = 1,
             double leanTo = 1);
+
+// A number for the edge `edge` of the part's face `face`.
+struct EdgeLabelRequest {
+  int face = 0;
+  int edge = 0;
+  std::string text;
+  std::vector<Mm> tab;  // the edge's tab, if it has one
+};
+
+struct PartLabels {
+  std::vector<Label> labels;  // one per request, in their order
+  Label pieceNumber;          // its place and digit height, upright; no text yet
+};
+
+// Places the numbers of a part's edges inside their faces, as large as they fit up to 3 mm and
+// never under a 2 mm font, clear of each other, of the faces' edges and of `lines` (its further
+// strokes); a number its face has no room for goes on the edge's tab. The piece number goes
+// where a circle holds it whichever way the piece turns.
+PartLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
+                       std::span<const std::vector<Mm>> lines,
+                       std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters);
+
+// The corners of the box a label's digits fill on the page.
+std::array<Mm, 4> TextBox(const Label& label);
+
+// A number that reads as another one up to `largest` upside down (6 and 9, 16 and 91 ...) gets a
+// dot after it.
+std::string NumberText(int number, int largest);
 
 // Where a box goes: its sheet (0-based), top-left corner, and whether it is turned a quarter.
 struct Placement {

@@ -34,11 +34,12 @@ struct Label {
   double angleDeg = 0;  // counter-clockwise as seen on the page, 0: upright
 };
 
-// One piece as placed on a sheet.
+// One piece as placed on a sheet: a connected part of the net, or a glue strip, a rectangle
+// folded down its middle that joins two edges from behind where neither has room for a tab.
 struct PlacedPiece {
-  int number = 0;                         // 1, 2, ... over the whole kit
+  int number = 0;                         // 1, 2, ... over the whole kit; 0 for a glue strip
   std::vector<std::vector<Mm>> faces;     // every face polygon (closed implicitly)
-  std::vector<std::vector<Mm>> tabs;      // glue tab polygons (closed implicitly)
+  std::vector<std::vector<Mm>> tabs;      // glue tab polygons, a glue strip's halves (closed)
   std::vector<Mm> outline;                // the cut: the piece's outline with its tabs merged in
   std::vector<std::vector<Mm>> mountain;  // fold polylines (interior folds and tab bases)
   std::vector<std::vector<Mm>> valley;

@@ -31,6 +31,16 @@ inline constexpr LineStyle kMountainStyle{kNoFill, 0xff0000, 0.1, {}};
 inline constexpr LineStyle kValleyStyle{kNoFill, 0x0000ff, 0.1, {}};
 
 // A label's font size: its height is that of the digits, about 0.72 of the font's em.
-inline double FontSizeMm(const Label& label) { return label.heightMm / 0.72; }
+inline constexpr double kDigitHeightEm = 0.72;
+inline double FontSizeMm(const Label& label) { return label.heightMm / kDigitHeightEm; }
+// The smallest font a label is printed in, and how wide a sans-serif digit runs (a little more
+// than the common faces' 0.55 to 0.64 em, so that a label is never wider than its room).
+inline constexpr double kLeastFontMm = 2;
+inline constexpr double kDigitAdvanceEm = 0.65;
+inline double TextWidthMm(const Label& label) {
+  double em = 0;
+  for (const char c : label.text) em += c == '.' ? kDigitAdvanceEm / 2 : kDigitAdvanceEm;
+  return em * FontSizeMm(label);
+}
 
 }  // namespace korvesta::kit

@@ -1,4 +1,5 @@
-// Glue tabs: one per glued pair, on whichever of its edges has room, shrunk where it must.
+// Glue tabs: one per glued pair, on whichever of its edges has room, shrunk where it must; a glue
+// strip for a pair where neither edge has room for a tab worth gluing.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,15 +15,18 @@ using plane::operator+;
 using plane::operator-;
 using plane::operator*;
 
-constexpr double kMinTabMm = 1;
+// A tab shallower than this (or than a third of its edge, on short edges) holds too little glue.
+constexpr double kLeastTabMm = 2;
 // Pulling a tab in by this much keeps the edge it shares with its face from counting as overlap.
 constexpr double kClearMm = 1e-3;
 // A tab that has no room shrinks step by step: shallower first, then narrower at its ends too.
+// A depth of 0 stands for the least depth a tab may have.
 struct Shrink {
   double depth;  // of the full depth
   double lean;   // times the corners' lean
 };
-constexpr Shrink kShrinkSteps[] = {{1, 1}, {0.75, 1}, {0.5, 1}, {0.5, 2}, {0.35, 3}};
+constexpr Shrink kShrinkSteps[] = {{1, 1},    {0.75, 1}, {0.5, 1}, {0.5, 2},
+                                   {0.35, 3}, {0, 1},    {0, 2},   {0, 3}};
 
 // How far a tab's side must lean at an outline corner whose outside angle is `outside`: never
 // steeper than 45°, and within half the angle so that the neighbouring edge keeps room too.
@@ -76,9 +80,13 @@ Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, double depth, double l
   return {edge, {from, from + depth * (out + leanFrom * u), to + depth * (out - leanTo * u), to}};
 }
 
-std::vector<Tab> PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> partOfFace,
-                           std::span<const std::vector<EdgeRef>> outerLoops,
-                           std::span<const GluedPair> pairs, double tabMm) {
+double LeastTabDepth(double edgeMm, double tabMm) {
+  return std::min({tabMm, kLeastTabMm, edgeMm / 3});
+}
+
+Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> partOfFace,
+                  std::span<const std::vector<EdgeRef>> outerLoops,
+                  std::span<const GluedPair> pairs, double tabMm) {
   const Leans leans = LeansOf(faces, outerLoops);
   std::vector<std::vector<std::vector<Mm>>> taken(outerLoops.size());  // faces and tabs per part
   for (size_t f = 0; f < faces.size(); ++f) taken[partOfFace[f]].push_back(faces[f]);
@@ -94,8 +102,10 @@ std::vector<Tab> PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<con
     auto deepest = [&](double lean) {
       return std::min(tabMm, 2 * plane::Length(to - from) / 3 / (lean * (leanFrom + leanTo)));
     };
+    const double least = LeastTabDepth(plane::Length(to - from), tabMm);
     double depth = std::min(shrink.depth * deepest(1), deepest(shrink.lean));
-    if (shrink.depth < 1 && depth < kMinTabMm) return std::nullopt;
+    if (shrink.depth == 0) depth = deepest(shrink.lean) >= least ? least : 0;
+    if (depth < least - 1e-9) return std::nullopt;
     Tab tab = MakeTab(e, from, to, plane::SignedArea(corners), depth, shrink.lean * leanFrom,
                       shrink.lean * leanTo);
     std::vector<Mm> clear = plane::Shrunk(tab.corners, kClearMm);
@@ -108,23 +118,25 @@ std::vector<Tab> PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<con
     return tab;
   };
 
-  std::vector<Tab> tabs;
-  for (const GluedPair& pair : pairs) {
+  Glueing glueing;
+  for (size_t p = 0; p < pairs.size(); ++p) {
+    const GluedPair& pair = pairs[p];
     std::vector<EdgeRef> edges{pair.a};
     if (pair.kind == GlueKind::kSelf) edges.push_back(pair.b);
     bool placed = false;
     for (Shrink shrink : kShrinkSteps) {
       for (EdgeRef e : edges) {
         if (auto tab = tryEdge(e, shrink)) {
-          tabs.push_back(*tab);
+          glueing.tabs.push_back(*tab);
           placed = true;
           break;
         }
       }
       if (placed) break;
     }
+    if (!placed) glueing.strips.push_back(static_cast<int>(p));
   }
-  return tabs;
+  return glueing;
 }
 
 }  // namespace korvesta::kit::layout

@@ -93,26 +93,23 @@ bool HasArea(const kit::Sheet& sheet) {
          sheet.heightMm > 0;
 }
 
-// Paints the sheets page by page on a device that is already set up for the first of them.
+// Paints the sheets page by page with a painter already active on a device set up for the first
+// of them. A sheet that cannot be painted stops it with a message.
 template <typename Device>
-std::string PaintPages(Device& device, const kit::Kit& kit, double pxPerMm) {
-  QPainter painter;
-  if (!painter.begin(&device)) return "cannot start the page";
+std::string PaintPages(QPainter& painter, Device& device, const kit::Kit& kit, double pxPerMm) {
   for (std::size_t i = 0; i < kit.sheets.size(); ++i) {
+    if (!HasArea(kit.sheets[i])) return "page " + std::to_string(i + 1) + " has no size";
     if (i > 0) {
       device.setPageLayout(PageOf(kit.sheets[i]));
       if (!device.newPage()) return "cannot start page " + std::to_string(i + 1);
     }
     PaintSheet(painter, kit.sheets[i], pxPerMm);
   }
-  return painter.end() ? "" : "cannot finish the pages";
+  return {};
 }
 
 std::string CheckSheets(const kit::Kit& kit) {
   if (kit.sheets.empty()) return "the kit has no sheets: nothing to write";
-  for (const kit::Sheet& sheet : kit.sheets) {
-    if (!HasArea(sheet)) return "a sheet of the kit has no size";
-  }
   return {};
 }
 
@@ -147,7 +144,13 @@ std::string WriteKitPdf(const kit::Kit& kit, const std::string& path) {
     pdf.setPageLayout(PageOf(kit.sheets.front()));
     pdf.setCreator(QStringLiteral("KORVESTA"));
     pdf.setTitle(QString::fromStdString(kit.title));
-    error = PaintPages(pdf, kit, kPdfDpi / kMmPerInch);
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+      error = "cannot start the page";
+    } else {
+      error = PaintPages(painter, pdf, kit, kPdfDpi / kMmPerInch);
+      if (!painter.end() && error.empty()) error = "cannot finish the pages";
+    }
   }
   if (!error.empty()) {
     file.cancelWriting();
@@ -157,13 +160,17 @@ std::string WriteKitPdf(const kit::Kit& kit, const std::string& path) {
   return {};
 }
 
-std::string PrintKit(QPrinter& printer, const kit::Kit& kit) {
+std::string SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit) {
   if (std::string error = CheckSheets(kit); !error.empty()) return error;
+  if (!HasArea(kit.sheets.front())) return "page 1 has no size";
   // The whole sheet is the page: its corner is the paper's corner, whatever the printer's margins.
   printer.setFullPage(true);
   printer.setPageLayout(PageOf(kit.sheets.front()));
-  const std::string error = PaintPages(printer, kit, printer.resolution() / kMmPerInch);
-  return error.empty() ? "" : "cannot print: " + error;
+  return {};
+}
+
+std::string PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit) {
+  return PaintPages(painter, printer, kit, printer.resolution() / kMmPerInch);
 }
 
 QImage SheetPreview(const kit::Sheet& sheet, int widthPx) {

@@ -18,8 +18,11 @@ void PaintSheet(QPainter& painter, const kit::Sheet& sheet, double pxPerMm);
 // One page per sheet, each page the sheet's size with no margin. Returns "" or a one-line message.
 std::string WriteKitPdf(const kit::Kit& kit, const std::string& path);
 
-// Prints every sheet at true size on the printer's whole page. Returns "" or a one-line message.
-std::string PrintKit(QPrinter& printer, const kit::Kit& kit);
+// Printing in two steps, so that a job is begun only for a kit that can be printed and sent only
+// once every page is drawn: the printer set to the first sheet's whole page, then every sheet at
+// true size by a painter already active on it. Each returns "" or a one-line message.
+std::string SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit);
+std::string PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit);
 
 // The sheet scaled to `widthPx` across, on white; a null image when there is nothing to show.
 QImage SheetPreview(const kit::Sheet& sheet, int widthPx);

@@ -148,7 +148,9 @@ TEST_F(KitPaintTest, FortyMillimetresOnPaperAreFortyMillimetres) {
          QPrinter printer(QPrinter::HighResolution);
          printer.setOutputFormat(QPrinter::PdfFormat);
          printer.setOutputFileName(QString::fromStdString(path.string()));
-         return PrintKit(printer, k);
+         if (std::string error = SetUpKitPrinter(printer, k); !error.empty()) return error;
+         QPainter painter(&printer);
+         return PaintKitPages(painter, printer, k);
        }},
   };
   for (const auto& w : writers) {

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "app/kit_dialog.h"
+#include "app/qt_printer.h"
 #include "items/catalog.h"
 #include "render/outputs.h"
 #include "tests/line_match.h"
@@ -196,6 +198,68 @@ class PrintSystemTest : public QObject {
     window.form.findChild<QAction*>("octa")->trigger();
     QCOMPARE(window.errors, QStringList());
     QCOMPARE(NewOutputs(before).size(), 1);
+  }
+
+  // A kit of two pages: one job with both, each page the kit's A4 sheet.
+  void kitPrintsEveryPageAsOneJob() {
+    korvesta::KitDialog dialog(1);  // the cube
+    QStringList errors;
+    dialog.showMessage = [&](const QString& text) { errors << text; };
+    dialog.printDialog = [this](QPrinter& printer) {
+      printer.setPrinterName(queue_);
+      printer.setResolution(kDpi);
+      return true;
+    };
+    dialog.EdgeBox->setValue(40);
+    dialog.CopiesBox->setValue(3);  // two crosses to a page
+    QCOMPARE(dialog.CurrentKit()->sheets.size(), std::size_t(2));
+    const QStringList before = Outputs();
+    dialog.PrintClick();
+    QCOMPARE(errors, QStringList());
+    const QStringList printed = NewOutputs(before);
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(Run("pdfinfo", {printed[0]}).contains(QRegularExpression(R"(Pages:\s+2\b)")),
+             qPrintable(Run("pdfinfo", {printed[0]})));
+    const PageInfo sheet = ReadPageInfo(printed[0]);
+    QVERIFY(qAbs(sheet.width - kA4Short) < 2 && qAbs(sheet.height - kA4Long) < 2);
+  }
+
+  // A kit for a queue that is stopped or rejects jobs: the message names it, nothing is sent.
+  void kitForAFailingQueueSendsNothing_data() {
+    failingQueueGivesTheErrorBoxAndTheNextJobWorks_data();
+  }
+  void kitForAFailingQueueSendsNothing() {
+    QFETCH(QString, breakQueue);
+    QFETCH(QString, mendQueue);
+    QFETCH(QString, message);
+    korvesta::KitDialog dialog(0);  // the tetrahedron
+    QStringList errors;
+    dialog.showMessage = [&](const QString& text) { errors << text; };
+    dialog.printDialog = [this](QPrinter& printer) {
+      printer.setPrinterName(queue_);
+      return true;
+    };
+    const QStringList before = Outputs();
+    Run(breakQueue, {queue_});
+    dialog.PrintClick();
+    Run(mendQueue, {queue_});
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors[0].contains(queue_ + " " + message), qPrintable(errors[0]));
+    QCOMPARE(NewOutputs(before), QStringList());
+  }
+
+  // A kit whose second page cannot be drawn: the first page is never sent on its own.
+  void kitThatFailsHalfWaySendsNothing() {
+    korvesta::kit::PlacedPiece square;
+    square.faces = {{{20, 20}, {20, 60}, {60, 60}, {60, 20}}};
+    square.outline = square.faces[0];
+    const korvesta::kit::Kit kit{"Half", 40, {{210, 297, 1, 2, {square}}, {0, 0, 2, 2, {square}}}};
+    korvesta::QtPrinter printer;
+    printer.device().setPrinterName(queue_);
+    const QStringList before = Outputs();
+    const std::string error = korvesta::PrintKit(printer, kit);
+    QVERIFY2(error.find("page 2") != std::string::npos, error.c_str());
+    QCOMPARE(NewOutputs(before), QStringList());
   }
 
   // A drawing cancelled half way: the queue gets nothing.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/kit.h"
+#include "kit/layout.h"
 #include "tests/kit/kit_checks.h"
 
 namespace korvesta::kit {
@@ -437,7 +438,8 @@ TEST(KitLayout, Copies) {
     int copiesNeeded;
     size_t pieces;
   };
-  for (Row row : {Row{3, 1, 3}, Row{0, 4, 4}, Row{0, 0, 1}, Row{2, 24, 2}}) {
+  // Copies are whole models: each brings every copy of the piece one model needs.
+  for (Row row : {Row{3, 1, 3}, Row{0, 4, 4}, Row{0, 0, 1}, Row{2, 24, 48}, Row{1, 24, 24}}) {
     KitOptions options = Options(60);
     options.copies = row.copies;
     KitResult result = LayOut(Tetrahedron(), options, row.copiesNeeded);
@@ -450,9 +452,15 @@ TEST(KitLayout, Copies) {
         if (!IsGlueLabel(label)) names.push_back(label.text);
       }
     }
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < row.pieces; ++i) {
+      std::string name = "P";
+      name += std::to_string(i + 1);
+      expected.push_back(name);
+    }
     std::sort(names.begin(), names.end());
-    for (size_t i = 0; i < row.pieces; ++i)
-      EXPECT_EQ(names[i], std::string("P").append(std::to_string(i + 1)));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
     ExpectClean(result.kit);
   }
 }
@@ -473,6 +481,18 @@ TEST(KitLayout, Pages) {
   // The cross with its tabs is 130 by 170 mm: lying on its side, two stack in the 277 mm of the
   // printable page (130 + 2 + 130), and no third.
   EXPECT_EQ(count, 6);
+  ExpectClean(result.kit);
+}
+
+// The cross of a 60 mm cube with its tabs is at least 240 by 180 mm and at most 250 by 190: lying
+// flat only one fits the 400 by 277 mm inside A3 landscape, standing up two fit side by side
+// (190 + 2 + 190) and never three (3 · 180 > 400). A hundred of them take fifty pages.
+TEST(KitLayout, PiecesStandUpWhereMoreFit) {
+  KitOptions options = Options(60, Paper::kA3, true);
+  options.copies = 100;
+  KitResult result = LayOut(Cube(), options);
+  EXPECT_EQ(result.kit.sheets.size(), 50u);
+  for (const Sheet& sheet : result.kit.sheets) EXPECT_EQ(sheet.pieces.size(), 2u);
   ExpectClean(result.kit);
 }
 
@@ -547,12 +567,12 @@ TEST(KitLayout, LabelsRunAlongTheirEdges) {
     EXPECT_TRUE(found) << label.text;
   }
   EXPECT_EQ(glue, 14);
-  // Numbers that read as others upside down carry a dot.
+  // The cube's seven seams: no number among them reads as another one upside down.
   std::map<std::string, int> texts;
   for (const Label& label : piece.labels) ++texts[label.text];
   EXPECT_EQ(texts,
             (std::map<std::string, int>{
-                {"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}, {"6.", 2}, {"7", 2}, {"P1", 1}}));
+                {"1", 2}, {"2", 2}, {"3", 2}, {"4", 2}, {"5", 2}, {"6", 2}, {"7", 2}, {"P1", 1}}));
   KitOptions quiet = Options(40);
   quiet.labels = false;
   EXPECT_TRUE(AllPieces(LayOut(Cube(), quiet).kit)[0]->labels.empty());
@@ -587,7 +607,47 @@ TEST(KitLayout, BadInputGivesAMessage) {
   EXPECT_FALSE(LayOutKit({"", Cube(), 1}, options).ok);
   options.copies = 1000000;
   EXPECT_FALSE(LayOutKit({"", Cube(), 1}, options).ok);
+  // The limits the dialog and the renderer share: just inside is laid out, just outside is not.
+  struct Limits {
+    double edgeMm;
+    double tabMm;
+    int copies;
+    bool ok;
+  };
+  for (Limits row :
+       {Limits{kEdgeLimit.least, 5, 1, true}, Limits{kEdgeLimit.least - 0.5, 5, 1, false},
+        Limits{kEdgeLimit.most + 1, 5, 1, false}, Limits{40, kTabDepthLimit.most, 1, true},
+        Limits{40, kTabDepthLimit.most + 1, 1, false},
+        Limits{40, kTabDepthLimit.least - 0.5, 1, false},
+        Limits{40, 5, static_cast<int>(kModelsLimit.most) + 1, false}}) {
+    KitOptions limited = Options(row.edgeMm);
+    limited.tabMm = row.tabMm;
+    limited.copies = row.copies;
+    EXPECT_EQ(LayOutKit({"", Cube(), 1}, limited).ok, row.ok)
+        << row.edgeMm << " mm, tabs " << row.tabMm << " mm, " << row.copies << " models";
+  }
   EXPECT_EQ(LargestWholeEdgeMm(empty, Paper::kA4, false), 0);
+}
+
+}  // namespace
+}  // namespace korvesta::kit
+
+namespace korvesta::kit {
+namespace {
+
+// A number gets a dot only when, read upside down, it is another number of the kit.
+TEST(KitLabels, DotOnlyWhereUpsideDownIsAnotherNumber) {
+  struct Row {
+    int number;
+    int largest;
+    const char* text;
+  };
+  for (Row row : {Row{6, 9, "6."}, Row{9, 9, "9."}, Row{6, 8, "6"}, Row{16, 91, "16."},
+                  Row{16, 90, "16"}, Row{10, 100, "10"}, Row{8, 100, "8"}, Row{69, 100, "69"},
+                  Row{86, 98, "86."}, Row{11, 100, "11"}, Row{12, 100, "12"}}) {
+    EXPECT_EQ(layout::NumberText(row.number, row.largest), row.text)
+        << row.number << " of " << row.largest;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,282 @@
+// Placing a piece's numbers: each glued edge's number inside its face, the piece number where it
+// stays clear of them whichever way the piece is turned; none over another or over a line.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <string_view>
+
+#include "kit/layout.h"
+#include "kit/plane.h"
+#include "kit/style.h"
+
+namespace korvesta::kit::layout {
+namespace {
+
+using plane::operator+;
+using plane::operator-;
+using plane::operator*;
+
+constexpr double kGlueLabelMm = 3;   // largest glue number's digit height
+constexpr double kPieceLabelMm = 4;  // largest piece number's
+constexpr double kLeastHeightMm = kLeastFontMm * kDigitHeightEm;
+constexpr double kClearMm = 0.3;  // between a number and a line or another number
+constexpr double kShrinkStep = 0.85;
+// Where along its edge a number may sit, the middle first.
+constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
+
+using Box = std::array<Mm, 4>;
+
+double SegmentDistance(Mm p, Mm a, Mm b) {
+  const Mm d = b - a;
+  const double length2 = plane::Dot(d, d);
+  const double t = length2 > 0 ? std::clamp(plane::Dot(p - a, d) / length2, 0.0, 1.0) : 0;
+  return plane::Length(p - (a + t * d));
+}
+
+bool SegmentsCross(Mm a, Mm b, Mm c, Mm d) {
+  const double abc = plane::Cross(b - a, c - a), abd = plane::Cross(b - a, d - a);
+  const double cda = plane::Cross(d - c, a - c), cdb = plane::Cross(d - c, b - c);
+  return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0));
+}
+
+// The distance between two segments that do not cross.
+double SegmentsDistance(Mm a, Mm b, Mm c, Mm d) {
+  if (SegmentsCross(a, b, c, d)) return 0;
+  return std::min({SegmentDistance(a, c, d), SegmentDistance(b, c, d), SegmentDistance(c, a, b),
+                   SegmentDistance(d, a, b)});
+}
+
+// Whether the box lies inside the polygon at least `clear` from every one of its edges.
+bool Inside(const Box& box, std::span<const Mm> polygon, double clear) {
+  for (Mm corner : box) {
+    if (!plane::Contains(polygon, corner)) return false;
+  }
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    for (size_t k = 0; k < 4; ++k) {
+      if (SegmentsDistance(box[k], box[(k + 1) % 4], polygon[j], polygon[i]) < clear) return false;
+    }
+  }
+  return true;
+}
+
+bool Near(const Box& box, std::span<const Mm> line, double clear) {
+  for (size_t i = 1; i < line.size(); ++i) {
+    if (plane::Contains(box, line[i])) return true;
+    for (size_t k = 0; k < 4; ++k) {
+      if (SegmentsDistance(box[k], box[(k + 1) % 4], line[i - 1], line[i]) < clear) return true;
+    }
+  }
+  return !line.empty() && plane::Contains(box, line.front());
+}
+
+// Separating axes between two boxes: apart by at least `clear`.
+bool Apart(const Box& a, const Box& b, double clear) {
+  for (const Box* box : {&a, &b}) {
+    for (size_t k = 0; k < 2; ++k) {
+      const Mm edge = (*box)[k + 1] - (*box)[k];
+      const Mm axis = (1 / plane::Length(edge)) * Mm{-edge.y, edge.x};
+      auto span = [&](const Box& p) {
+        double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+        for (Mm q : p) {
+          lo = std::min(lo, plane::Dot(q, axis));
+          hi = std::max(hi, plane::Dot(q, axis));
+        }
+        return std::pair{lo, hi};
+      };
+      const auto [alo, ahi] = span(a);
+      const auto [blo, bhi] = span(b);
+      if (ahi + clear <= blo || bhi + clear <= alo) return true;
+    }
+  }
+  return false;
+}
+
+double BoxDistance(const Box& box, Mm p) {
+  if (plane::Contains(box, p)) return 0;
+  return std::min({SegmentDistance(p, box[0], box[1]), SegmentDistance(p, box[1], box[2]),
+                   SegmentDistance(p, box[2], box[3]), SegmentDistance(p, box[3], box[0])});
+}
+
+// The radius of the circle a piece number of this many characters and digit height needs
+// whichever way it is turned.
+double PieceNumberRadius(int characters, double height) {
+  const double width = characters * kDigitAdvanceEm * height / kDigitHeightEm;
+  return std::hypot(width, height) / 2;
+}
+
+// A number running along the face's edge `edge`, its top towards the face, centred `inward`
+// from the edge at the fraction `along` of it.
+Label AlongEdge(std::span<const Mm> face, int edge, double along, double inward, double height,
+                std::string text) {
+  const Mm from = face[edge], to = face[(edge + 1) % face.size()];
+  const Mm u = (1 / plane::Length(to - from)) * (to - from);
+  const Mm in = plane::SignedArea(face) >= 0 ? Mm{-u.y, u.x} : Mm{u.y, -u.x};
+  return {std::move(text), from + along * (to - from) + inward * in, height,
+          std::atan2(-in.x, -in.y) * 180 / std::numbers::pi};
+}
+
+}  // namespace
+
+std::array<Mm, 4> TextBox(const Label& label) {
+  const double a = label.angleDeg * std::numbers::pi / 180;
+  const Mm along{std::cos(a), -std::sin(a)};
+  const Mm up{-std::sin(a), -std::cos(a)};
+  const Mm w = (TextWidthMm(label) / 2) * along;
+  const Mm h = (label.heightMm / 2) * up;
+  return {label.at - w - h, label.at + w - h, label.at + w + h, label.at - w + h};
+}
+
+std::string NumberText(int number, int largest) {
+  std::string text = std::to_string(number), turned;
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+    static constexpr std::string_view kFrom = "01689", kTo = "01986";
+    size_t at = kFrom.find(*digit);
+    if (at == std::string_view::npos) return text;
+    turned += kTo[at];
+  }
+  const bool another = turned != text && turned.front() != '0' && std::stoi(turned) <= largest;
+  return another ? text + "." : text;
+}
+
+PartLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
+                       std::span<const std::vector<Mm>> lines,
+                       std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters) {
+  PartLabels result;
+  auto labelHeight = [&](const EdgeLabelRequest& r) {
+    const auto& face = faces[r.face];
+    const double length = plane::Length(face[(r.edge + 1) % face.size()] - face[r.edge]);
+    return std::max(kLeastHeightMm, std::min(kGlueLabelMm, length / 4));
+  };
+
+  // The piece number goes where most room is left once the edges' numbers take their strips.
+  double bestHeight = -1;
+  for (size_t f = 0; f < faces.size(); ++f) {
+    const auto& face = faces[f];
+    const Mm centre = plane::LabelPoint(face);
+    if (!plane::Contains(face, centre)) continue;
+    double room = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < face.size(); ++i) {
+      double taken = 0;
+      for (const EdgeLabelRequest& r : requests) {
+        if (r.face == static_cast<int>(f) && r.edge == static_cast<int>(i)) {
+          taken = 1.3 * labelHeight(r) + kClearMm;
+        }
+      }
+      room = std::min(room, SegmentDistance(centre, face[i], face[(i + 1) % face.size()]) - taken);
+    }
+    for (const auto& line : lines) {
+      for (size_t i = 1; i < line.size(); ++i) {
+        room = std::min(room, SegmentDistance(centre, line[i - 1], line[i]));
+      }
+    }
+    room -= kClearMm;
+    double height = kPieceLabelMm;
+    while (height > kLeastHeightMm && PieceNumberRadius(pieceNumberCharacters, height) > room) {
+      height = std::max(kLeastHeightMm, height * kShrinkStep);
+    }
+    if (height > bestHeight + 1e-9) {
+      bestHeight = height;
+      result.pieceNumber = {"", centre, height, 0};
+    }
+  }
+  if (bestHeight < 0) {
+    result.pieceNumber = {"", plane::LabelPoint(faces.front()), kLeastHeightMm, 0};
+  }
+  const double numberRadius =
+      PieceNumberRadius(pieceNumberCharacters, result.pieceNumber.heightMm) + kClearMm;
+
+  std::vector<Box> taken;
+  auto free = [&](const Box& box, std::span<const Mm> region) {
+    if (!Inside(box, region, kClearMm)) return false;
+    if (BoxDistance(box, result.pieceNumber.at) < numberRadius) return false;
+    for (const auto& line : lines) {
+      if (Near(box, line, kClearMm)) return false;
+    }
+    return std::all_of(taken.begin(), taken.end(),
+                       [&](const Box& other) { return Apart(box, other, kClearMm); });
+  };
+  // The number as large as it fits, from the first place of `along` on; nothing when even the
+  // smallest does not. `inward` < 0 sets it on the edge's tab.
+  auto tryPlace = [&](const EdgeLabelRequest& r, std::span<const double> along,
+                      std::span<const Mm> region, bool onTab,
+                      bool smallest) -> std::optional<Label> {
+    const std::string& text = r.text;
+    const double largest = onTab || smallest ? kLeastHeightMm : labelHeight(r);
+    for (double height = largest;; height *= kShrinkStep) {
+      height = std::max(height, kLeastHeightMm);
+      const double depth =
+          onTab ? -plane::Length(plane::Centroid(region) -
+                                 0.5 * (faces[r.face][r.edge] +
+                                        faces[r.face][(r.edge + 1) % faces[r.face].size()]))
+                : 0;
+      const std::vector<double> inwards =
+          onTab ? std::vector<double>{depth, 0.8 * depth, 1.2 * depth}
+                : std::vector<double>{0.8 * height, 1.3 * height, 1.8 * height};
+      for (double inward : inwards) {
+        for (double at : along) {
+          Label label = AlongEdge(faces[r.face], r.edge, at, inward, height, text);
+          if (free(TextBox(label), region)) return label;
+        }
+      }
+      if (height <= kLeastHeightMm) return std::nullopt;
+    }
+  };
+  // Numbers in one face share it: middle first, or all pushed the same way round the face
+  // (which leaves a small triangle room for three), as large as each fits or all at the smallest
+  // size, whichever places more.
+  static constexpr double kMiddleFirst[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
+  static constexpr double kTowardsStart[] = {0.4, 0.35, 0.45, 0.3, 0.5, 0.25, 0.2};
+  static constexpr double kTowardsEnd[] = {0.6, 0.65, 0.55, 0.7, 0.5, 0.75, 0.8};
+  result.labels.resize(requests.size());
+  for (size_t f = 0; f < faces.size(); ++f) {
+    std::vector<size_t> here;
+    for (size_t i = 0; i < requests.size(); ++i) {
+      if (requests[i].face == static_cast<int>(f)) here.push_back(i);
+    }
+    if (here.empty()) continue;
+    const size_t before = taken.size();
+    std::vector<std::optional<Label>> best;
+    int bestMissing = std::numeric_limits<int>::max();
+    for (int strategy = 0; strategy < 6 && bestMissing > 0; ++strategy) {
+      const std::span<const double> along = strategy % 3 == 0   ? std::span(kMiddleFirst)
+                                            : strategy % 3 == 1 ? std::span(kTowardsStart)
+                                                                : std::span(kTowardsEnd);
+      const bool smallest = strategy >= 3;
+      taken.resize(before);
+      std::vector<std::optional<Label>> placed;
+      int missing = 0;
+      for (size_t i : here) {
+        placed.push_back(tryPlace(requests[i], along, faces[f], false, smallest));
+        if (placed.back()) {
+          taken.push_back(TextBox(*placed.back()));
+        } else {
+          ++missing;
+        }
+      }
+      if (missing < bestMissing) {
+        bestMissing = missing;
+        best = std::move(placed);
+      }
+    }
+    taken.resize(before);
+    for (const auto& label : best) {
+      if (label) taken.push_back(TextBox(*label));
+    }
+    for (size_t k = 0; k < here.size(); ++k) {
+      const EdgeLabelRequest& r = requests[here[k]];
+      // No room on the face even for the smallest number: on the edge's tab, else in the middle
+      // at the smallest size, which the kit's checks show up.
+      if (!best[k] && !r.tab.empty()) best[k] = tryPlace(r, kMiddleFirst, r.tab, true, true);
+      if (!best[k]) {
+        best[k] = AlongEdge(faces[f], r.edge, 0.5, 0.8 * kLeastHeightMm, kLeastHeightMm, r.text);
+      }
+      taken.push_back(TextBox(*best[k]));
+      result.labels[here[k]] = std::move(*best[k]);
+    }
+  }
+  return result;
+}
+
+}  // namespace korvesta::kit::layout

@@ -137,6 +137,9 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   LabelsBox->setChecked(true);
   PerforateBox = new QCheckBox("折り線をミシン目にする(&M)", this);
   PerforateBox->setObjectName("PerforateBox");
+  // Registration marks (トンボ) for cutting machines that find the printed sheet by them.
+  MarksBox = new QCheckBox("カッター用のトンボを付ける(&K)", this);
+  MarksBox->setObjectName("MarksBox");
 
   auto* form = new QFormLayout;
   form->addRow(LengthCaption(what), EdgeBox);
@@ -147,6 +150,7 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   form->addRow("のりしろの幅(&D):", TabDepthBox);
   form->addRow(LabelsBox);
   form->addRow(PerforateBox);
+  form->addRow(MarksBox);
 
   Preview = new QLabel;
   Preview->setObjectName("Preview");
@@ -251,7 +255,7 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
     connect(box, &QDoubleSpinBox::valueChanged, this, &KitDialog::Update);
   }
   connect(CopiesBox, &QSpinBox::valueChanged, this, &KitDialog::Update);
-  for (QCheckBox* box : {TabsBox, LabelsBox, PerforateBox}) {
+  for (QCheckBox* box : {TabsBox, LabelsBox, PerforateBox, MarksBox}) {
     connect(box, &QCheckBox::toggled, this, &KitDialog::Update);
   }
   connect(TabsBox, &QCheckBox::toggled, TabDepthBox, &QWidget::setEnabled);
@@ -307,6 +311,7 @@ kit::KitOptions KitDialog::Options() const {
   options.tabMm = TabDepthBox->value();
   options.labels = LabelsBox->isChecked();
   options.perforate = PerforateBox->isChecked();
+  options.marks = MarksBox->isChecked();
   return options;
 }
 

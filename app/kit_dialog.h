@@ -53,6 +53,7 @@ class KitDialog final : public QDialog {
   QDoubleSpinBox* TabDepthBox;
   QCheckBox* LabelsBox;
   QCheckBox* PerforateBox;
+  QCheckBox* MarksBox;
   QLabel* Preview;
   QPushButton* PreviousButton;
   QPushButton* NextButton;

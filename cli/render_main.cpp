@@ -49,7 +49,7 @@ constexpr const char* kUsage =
     "                       [--format trace|png|svg|pdf] [-o FILE]\n"
     "       korvesta-render --item ITEM --kit [--edge-mm L] [--paper A4|A3|B4|B5|Letter]\n"
     "                       [--landscape] [--copies N] [--no-tabs] [--tab-mm D] [--no-labels]\n"
-    "                       [--perforate] -o FILE.svg|FILE.pdf|FILE.dxf\n"
+    "                       [--perforate] [--marks] -o FILE.svg|FILE.pdf|FILE.dxf\n"
     "       korvesta-render --item ITEM --solid [--fold T] [--turn DEG] [--target WxH]\n"
     "                       [--edge-mm L] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
@@ -200,6 +200,8 @@ bool ParseKitArg(const std::string& arg, const std::function<std::string()>& val
     kit.labels = false;
   } else if (arg == "--perforate") {
     kit.perforate = true;
+  } else if (arg == "--marks") {
+    kit.marks = true;
   } else {
     return false;
   }

@@ -41,10 +41,13 @@ constexpr PaperRow kPapers[] = {
     {Paper::kLetter, "Letter", {215.9, 279.4}},
 };
 
-Area PrintableArea(Paper paper, bool landscape) {
-  PaperSize size = SizeOf(paper);
-  if (landscape) std::swap(size.widthMm, size.heightMm);
-  return {size.widthMm - 2 * kMarginMm, size.heightMm - 2 * kMarginMm};
+double MarginOf(const KitOptions& options) { return options.marks ? kMarkedMarginMm : kMarginMm; }
+
+Area PrintableArea(const KitOptions& options) {
+  PaperSize size = SizeOf(options.paper);
+  if (options.landscape) std::swap(size.widthMm, size.heightMm);
+  const double margin = MarginOf(options);
+  return {size.widthMm - 2 * margin, size.heightMm - 2 * margin};
 }
 
 std::string MmText(double mm) {
@@ -401,6 +404,31 @@ class PieceLayout {
 
 }  // namespace
 
+std::vector<std::vector<Mm>> RegistrationMarks(double widthMm, double heightMm) {
+  const double in = kMarkInsetMm, arm = kMarkArmMm, thick = kMarkThicknessMm;
+  const double right = widthMm - in, bottom = heightMm - in;
+  return {
+      {{in, in},
+       {in + kMarkSquareMm, in},
+       {in + kMarkSquareMm, in + kMarkSquareMm},
+       {in, in + kMarkSquareMm}},
+      // Top right: an arm along the top edge and one down the right edge.
+      {{right - arm, in},
+       {right, in},
+       {right, in + arm},
+       {right - thick, in + arm},
+       {right - thick, in + thick},
+       {right - arm, in + thick}},
+      // Bottom left: an arm up the left edge and one along the bottom edge.
+      {{in, bottom - arm},
+       {in + thick, bottom - arm},
+       {in + thick, bottom - thick},
+       {in + arm, bottom - thick},
+       {in + arm, bottom},
+       {in, bottom}},
+  };
+}
+
 std::optional<Paper> PaperNamed(std::string_view name) {
   for (const PaperRow& row : kPapers) {
     if (row.name == name) return row.paper;
@@ -420,8 +448,7 @@ int LargestWholeEdgeMm(const Piece& piece, const KitOptions& options) {
   Topology topo = layout::TopologyOf(piece);
   return layout::LargestWholeLength(
       topo, Group(topo.faces.size(), 1),
-      options.tabs && std::isfinite(options.tabMm) ? options.tabMm : 0,
-      PrintableArea(options.paper, options.landscape));
+      options.tabs && std::isfinite(options.tabMm) ? options.tabMm : 0, PrintableArea(options));
 }
 
 int LargestWholeEdgeMm(const Piece& piece, Paper paper, bool landscape) {
@@ -456,7 +483,8 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
   PaperSize paper = SizeOf(options.paper);
   if (options.landscape) std::swap(paper.widthMm, paper.heightMm);
   for (int s = 0; s < sheetCount; ++s) {
-    kit.sheets.push_back({paper.widthMm, paper.heightMm, s + 1, sheetCount, {}});
+    kit.sheets.push_back({paper.widthMm, paper.heightMm, s + 1, sheetCount, {}, {}});
+    if (options.marks) kit.sheets.back().marks = RegistrationMarks(paper.widthMm, paper.heightMm);
   }
   int number = 0;
   for (size_t i = 0; i < placements.size(); ++i) {
@@ -475,7 +503,7 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
     std::vector<Mm> points = PointsOf(placed);
     Mm low = points.front();
     for (Mm p : points) low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-    Transform(placed, 0, Mm{kMarginMm, kMarginMm} + at.at - low);
+    Transform(placed, 0, Mm{MarginOf(options), MarginOf(options)} + at.at - low);
     kit.sheets[at.sheet].pieces.push_back(std::move(placed));
   }
   return kit;
@@ -499,7 +527,7 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   }
   const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
   const Topology topo = layout::TopologyOf(piece);
-  const Area area = PrintableArea(options.paper, options.landscape);
+  const Area area = PrintableArea(options);
   const double tabMm = options.tabs && options.tabMm > 0 ? options.tabMm : 0;
   double edgeMm = options.edgeMm;
   if (edgeMm == 0) {

@@ -28,6 +28,7 @@ struct KitOptions {
   double tabMm = 5;  // tab depth, never more than a third of its edge
   bool labels = true;
   bool perforate = false;  // folds written as short cut segments
+  bool marks = false;      // registration marks for print-then-cut machines
 };
 
 // What the kit is made from: one piece at unit length (a net's edge, or the length the part's

@@ -25,6 +25,15 @@ PaperSize SizeOf(Paper paper);
 // The paper a name gives ("A4", "A3", "B4", "B5", "Letter"; B sizes are JIS), if any.
 std::optional<Paper> PaperNamed(std::string_view name);
 inline constexpr double kMarginMm = 10;
+// Print-then-cut registration marks, as cutting machines with an optical sensor look for them: a
+// filled square at the top left corner and L-shaped marks at the top right and bottom left,
+// their outer corners kMarkInsetMm in from the paper's edges. The pieces keep kMarkedMarginMm
+// from the edges, clear of the marks.
+inline constexpr double kMarkInsetMm = 10;
+inline constexpr double kMarkSquareMm = 5;
+inline constexpr double kMarkArmMm = 20;
+inline constexpr double kMarkThicknessMm = 0.5;
+inline constexpr double kMarkedMarginMm = kMarkInsetMm + kMarkSquareMm + 5;
 
 // A number printed on the sheet: a glued pair's label near its edge, or a piece number.
 struct Label {
@@ -53,7 +62,11 @@ struct Sheet {
   int number = 1;  // 1-based page number
   int count = 1;   // pages in the kit
   std::vector<PlacedPiece> pieces;
+  std::vector<std::vector<Mm>> marks;  // registration marks, filled black polygons
 };
+
+// The registration marks of a sheet this size.
+std::vector<std::vector<Mm>> RegistrationMarks(double widthMm, double heightMm);
 
 struct Kit {
   std::string title;  // e.g. the item's caption, for page headers

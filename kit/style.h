@@ -25,6 +25,7 @@ inline constexpr LineStyle kTabStyle{0xd9d9d9, 0x808080, 0.2, {}};
 inline constexpr LineStyle kMountainPrintStyle{kNoFill, 0x404040, 0.3, kDashDotMm};
 inline constexpr LineStyle kValleyPrintStyle{kNoFill, 0x404040, 0.3, kDashedMm};
 inline constexpr LineStyle kCutPrintStyle{kNoFill, 0x000000, 0.25, {}};
+inline constexpr LineStyle kMarkStyle{0x000000, 0x000000, 0, {}};  // solid black, no outline
 // The lines a cutting machine reads.
 inline constexpr LineStyle kCutStyle{kNoFill, 0x000000, 0.1, {}};
 inline constexpr LineStyle kMountainStyle{kNoFill, 0xff0000, 0.1, {}};

@@ -144,6 +144,11 @@ std::string SheetSvg(const Sheet& sheet, const SvgOptions& options) {
     }
     w.Close("g");
   }
+  if (options.printLayer && !sheet.marks.empty()) {
+    w.OpenLayer("marks");
+    w.Paths(sheet.marks, true, kMarkStyle);
+    w.Close("g");
+  }
   w.OpenLayer("cut");
   for (const PlacedPiece& piece : sheet.pieces) {
     w.Path(piece.outline, true, kCutStyle);

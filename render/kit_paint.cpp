@@ -128,6 +128,9 @@ void PaintSheet(QPainter& painter, const kit::Sheet& sheet, double pxPerMm) {
     Draw(painter, {piece.outline}, true, kit::kCutPrintStyle);
     Draw(painter, piece.cuts, false, kit::kCutPrintStyle);
   }
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  for (const auto& mark : sheet.marks) painter.drawPolygon(PolygonOf(mark));
   painter.restore();
 }
 

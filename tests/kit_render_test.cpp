@@ -98,7 +98,7 @@ TEST_F(KitPaintTest, PdfPagesHaveTheSheetsSize) {
   } cases[] = {{210, 297}, {297, 210}, {215.9, 279.4}};
   for (const Case& c : cases) {
     const fs::path pdf = dir_ / "kit.pdf";
-    const Sheet sheet{c.widthMm, c.heightMm, 1, 2, {SquareWithTab()}};
+    const Sheet sheet{c.widthMm, c.heightMm, 1, 2, {SquareWithTab()}, {}};
     ASSERT_EQ(WriteKitPdf(Kit{"Kit", 40, {sheet, sheet}}, pdf.string()), "");
     const auto boxes = MediaBoxes(Slurp(pdf));
     ASSERT_EQ(boxes.size(), 2u) << "one page per sheet";
@@ -136,7 +136,7 @@ TEST_F(KitPaintTest, FortyMillimetresOnPaperAreFortyMillimetres) {
   if (std::system("pdftoppm -v >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "\n\n*** pdftoppm (poppler-utils) is missing: true size was NOT checked. ***\n";
   }
-  const Kit kit{"Ruler", 40, {Sheet{210, 297, 1, 1, {Ruler()}}}};
+  const Kit kit{"Ruler", 40, {Sheet{210, 297, 1, 1, {Ruler()}, {}}}};
   using Write = std::string (*)(const Kit&, const fs::path&);
   const struct {
     const char* name;
@@ -169,7 +169,7 @@ TEST_F(KitPaintTest, FortyMillimetresOnPaperAreFortyMillimetres) {
 }
 
 TEST_F(KitPaintTest, PreviewShowsFacesTabsLabelsAndCuts) {
-  const Sheet sheet{210, 297, 1, 1, {SquareWithTab()}};
+  const Sheet sheet{210, 297, 1, 1, {SquareWithTab()}, {}};
   const QImage preview = SheetPreview(sheet, 420);  // 2 pixels per millimetre
   ASSERT_EQ(preview.size(), QSize(420, 594));
   const struct {
@@ -197,13 +197,13 @@ TEST_F(KitPaintTest, PreviewShowsFacesTabsLabelsAndCuts) {
   // Nothing to show is a null image, not a crash.
   EXPECT_TRUE(SheetPreview(sheet, 0).isNull());
   EXPECT_TRUE(SheetPreview(Sheet{}, 400).isNull());
-  EXPECT_TRUE(SheetPreview(Sheet{0.001, 1e9, 1, 1, {}}, 400).isNull());
+  EXPECT_TRUE(SheetPreview(Sheet{0.001, 1e9, 1, 1, {}, {}}, 400).isNull());
 }
 
 TEST_F(KitPaintTest, UnwritablePdfIsAMessage) {
   const std::string path = (dir_ / "no-such-folder" / "kit.pdf").string();
   const std::string error =
-      WriteKitPdf(Kit{"Kit", 40, {Sheet{210, 297, 1, 1, {SquareWithTab()}}}}, path);
+      WriteKitPdf(Kit{"Kit", 40, {Sheet{210, 297, 1, 1, {SquareWithTab()}, {}}}}, path);
   EXPECT_EQ(error.rfind("cannot write " + path, 0), 0u) << error;
   EXPECT_EQ(WriteKitPdf(Kit{}, (dir_ / "empty.pdf").string()),
             "the kit has no sheets: nothing to write");

@@ -253,7 +253,8 @@ class PrintSystemTest : public QObject {
     korvesta::kit::PlacedPiece square;
     square.faces = {{{20, 20}, {20, 60}, {60, 60}, {60, 20}}};
     square.outline = square.faces[0];
-    const korvesta::kit::Kit kit{"Half", 40, {{210, 297, 1, 2, {square}}, {0, 0, 2, 2, {square}}}};
+    const korvesta::kit::Kit kit{
+        "Half", 40, {{210, 297, 1, 2, {square}, {}}, {0, 0, 2, 2, {square}, {}}}};
     korvesta::QtPrinter printer;
     printer.device().setPrinterName(queue_);
     const QStringList before = Outputs();

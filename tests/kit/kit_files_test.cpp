@@ -50,7 +50,7 @@ PlacedPiece Rhombus() {
 }
 
 Sheet A4(std::vector<PlacedPiece> pieces, int number = 1, int count = 1) {
-  return Sheet{210, 297, number, count, std::move(pieces)};
+  return Sheet{210, 297, number, count, std::move(pieces), {}};
 }
 
 std::string Slurp(const fs::path& path) {
@@ -145,7 +145,7 @@ TEST(KitSvgTest, RootIsTheSheetInMillimetres) {
       {215.9, 279.4, "215.9mm", "279.4mm", "0 0 215.9 279.4"},  // Letter: 8.5 x 11 inches
   };
   for (const Case& c : cases) {
-    const std::string svg = SheetSvg(Sheet{c.width, c.height, 1, 1, {}}, {});
+    const std::string svg = SheetSvg(Sheet{c.width, c.height, 1, 1, {}, {}}, {});
     const std::vector<Element> elements = Elements(svg);
     ASSERT_FALSE(elements.empty());
     const auto& root = elements.front();

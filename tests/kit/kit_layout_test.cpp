@@ -10,6 +10,7 @@
 
 #include "kit/kit.h"
 #include "kit/layout.h"
+#include "kit/svg.h"
 #include "tests/kit/kit_checks.h"
 
 namespace korvesta::kit {
@@ -494,6 +495,49 @@ TEST(KitLayout, PiecesStandUpWhereMoreFit) {
   EXPECT_EQ(result.kit.sheets.size(), 50u);
   for (const Sheet& sheet : result.kit.sheets) EXPECT_EQ(sheet.pieces.size(), 2u);
   ExpectClean(result.kit);
+}
+
+// Registration marks at three corners, 10 mm in from the paper's edges: a 5 mm square at the top
+// left, Ls with 20 mm arms at the top right and the bottom left. Every piece keeps 5 mm from them.
+TEST(KitLayout, RegistrationMarksStandClearOfThePieces) {
+  for (bool landscape : {false, true}) {
+    KitOptions options = Options(0, Paper::kA4, landscape);
+    options.marks = true;
+    const KitResult result = LayOut(Cube(), options);
+    const double w = landscape ? 297 : 210, h = landscape ? 210 : 297;
+    struct Box {
+      double x0, y0, x1, y1;
+    };
+    const Box expected[] = {{10, 10, 15, 15}, {w - 30, 10, w - 10, 30}, {10, h - 30, 30, h - 10}};
+    for (const Sheet& sheet : result.kit.sheets) {
+      ASSERT_EQ(sheet.marks.size(), 3u);
+      for (size_t m = 0; m < 3; ++m) {
+        Box box{1e9, 1e9, -1e9, -1e9};
+        for (Mm p : sheet.marks[m]) {
+          box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x),
+                 std::max(box.y1, p.y)};
+        }
+        EXPECT_NEAR(box.x0, expected[m].x0, 1e-9);
+        EXPECT_NEAR(box.y0, expected[m].y0, 1e-9);
+        EXPECT_NEAR(box.x1, expected[m].x1, 1e-9);
+        EXPECT_NEAR(box.y1, expected[m].y1, 1e-9);
+        for (const PlacedPiece& piece : sheet.pieces) {
+          for (Mm p : piece.outline) {
+            const double dx = std::max({box.x0 - p.x, 0.0, p.x - box.x1});
+            const double dy = std::max({box.y0 - p.y, 0.0, p.y - box.y1});
+            EXPECT_GE(std::hypot(dx, dy), 5 - 1e-9) << p.x << ", " << p.y;
+          }
+        }
+      }
+      // Printed, not cut: the marks layer of the printed SVG, nothing of them for a cutter.
+      const std::string svg = SheetSvg(sheet, {});
+      EXPECT_NE(svg.find("id=\"marks\""), std::string::npos);
+      EXPECT_EQ(SheetSvg(sheet, {"", false}).find("id=\"marks\""), std::string::npos);
+    }
+    // The marks take room: the default cube is smaller than without them.
+    KitOptions plain = Options(0, Paper::kA4, landscape);
+    EXPECT_LT(result.kit.edgeMm, LayOut(Cube(), plain).kit.edgeMm);
+  }
 }
 
 TEST(KitLayout, Perforation) {

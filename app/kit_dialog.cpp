@@ -272,6 +272,7 @@ KitDialog::~KitDialog() {
   settings->setValue("tabMm", TabDepthBox->value());
   settings->setValue("labels", LabelsBox->isChecked());
   settings->setValue("perforate", PerforateBox->isChecked());
+  settings->setValue("marks", MarksBox->isChecked());
   settings->endGroup();
 }
 
@@ -286,6 +287,7 @@ void KitDialog::LoadSettings() {
   if (settings->contains("tabMm")) TabDepthBox->setValue(settings->value("tabMm").toDouble());
   LabelsBox->setChecked(settings->value("labels", true).toBool());
   PerforateBox->setChecked(settings->value("perforate", false).toBool());
+  MarksBox->setChecked(settings->value("marks", false).toBool());
   settings->endGroup();
 }
 

@@ -75,6 +75,7 @@ class SettingsTest : public QObject {
       dialog.TabDepthBox->setValue(7);
       dialog.LabelsBox->setChecked(false);
       dialog.PerforateBox->setChecked(true);
+      dialog.MarksBox->setChecked(true);
     }
     KitDialog dialog(Drawn::Item(0));
     QCOMPARE(dialog.PaperBox->currentIndex(), 1);
@@ -82,6 +83,7 @@ class SettingsTest : public QObject {
     QCOMPARE(dialog.TabDepthBox->value(), 7.0);
     QVERIFY(!dialog.LabelsBox->isChecked());
     QVERIFY(dialog.PerforateBox->isChecked());
+    QVERIFY(dialog.MarksBox->isChecked());
     // The kit it lays out is on that paper: A3 landscape is 420 mm wide.
     QVERIFY(dialog.CurrentKit().has_value());
     QCOMPARE(dialog.CurrentKit()->sheets[0].widthMm, 420.0);

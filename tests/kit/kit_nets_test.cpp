@@ -25,9 +25,10 @@ constexpr int kNets[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
                          12, 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
 constexpr double kNear = 2e-3;  // the SVG keeps three decimals
 
-// The text of the element that starts at `at` up to its end, and one attribute of it.
+// One attribute of an element's text.
 std::string Attribute(std::string_view element, std::string_view name) {
-  const std::string key = " " + std::string(name) + "=\"";
+  std::string key(1, ' ');
+  key.append(name).append("=\"");
   const std::size_t at = element.find(key);
   if (at == std::string_view::npos) return "";
   const std::size_t from = at + key.size();

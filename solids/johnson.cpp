@@ -1,0 +1,633 @@
+// The 92 Johnson solids, built from rings, caps and the Archimedean solids, or solved numerically.
+#include "solids/johnson.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace korvesta {
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+using Points = std::vector<Vec3>;
+
+// The circumradius of a regular n-gon of unit edge (an apex for n = 1, an edge for n = 2).
+long double Circumradius(int n) { return n == 1 ? 0 : 0.5L / std::sin(kPi / n); }
+
+Vec3 Unit(Vec3 v) { return (1 / Norm(v)) * v; }
+
+Points Centred(Points points) {
+  Vec3 centre;
+  for (const Vec3& p : points) centre = centre + p;
+  centre = (1.0L / points.size()) * centre;
+  for (Vec3& p : points) p = p - centre;
+  return points;
+}
+
+// A solid stacked along the z axis ring by ring, each ring a regular polygon of unit edge with
+// its corner 0 at `angle` (one point for an apex, two for an edge). Caps go on the top ring;
+// Flip() turns the stack over so that the bottom ring becomes the top.
+class Stack {
+ public:
+  Stack(int n, long double angle) { bottom_ = top_ = Add(n, angle, 0); }
+
+  // A ring above the top one, as high as its corners must be to lie a unit from the nearest
+  // corners below.
+  Stack& Ring(int n, long double angle) {
+    const Vec3 corner = Corner(n, angle, 0, 0);
+    long double nearest = INFINITY;
+    for (int k = 0; k < top_.n; ++k) {
+      const Vec3 below = Corner(top_.n, top_.angle, k, 0);
+      nearest = std::min(nearest, Norm(corner - below));
+    }
+    top_ = Add(n, angle, top_.z + std::sqrt(1 - nearest * nearest));
+    return *this;
+  }
+  Stack& Pyramid() { return Ring(1, 0); }
+  Stack& Prism() { return Ring(top_.n, top_.angle); }
+  Stack& Antiprism() { return Ring(top_.n, top_.angle + kPi / top_.n); }
+  // From a 2n ring to an n ring: its triangles stand on the top ring's edges 0-1, 2-3, ..., or
+  // on 1-2, 3-4, ... when turned.
+  Stack& Cupola(bool turned) {
+    const int n = top_.n / 2;
+    return Ring(n, top_.angle + kPi / (2 * n) + (turned ? kPi / n : 0));
+  }
+  // Half an icosidodecahedron on a decagon: its triangles stand on the decagon's edges 0-1,
+  // 2-3, ..., or on 1-2, 3-4, ... when turned. All its corners lie on the sphere through the
+  // decagon about the decagon's centre.
+  Stack& Rotunda(bool turned) {
+    const long double r = Circumradius(10), r5 = Circumradius(5);
+    // The corner above a decagon edge lies a unit from both of the edge's ends.
+    const long double middle = (2 * r * r - 1) / (2 * r * std::cos(kPi / 10));
+    const long double angle = top_.angle + kPi / 10 + (turned ? kPi / 5 : 0);
+    const long double z = top_.z;
+    Add(5, angle, z + std::sqrt(r * r - middle * middle), middle);
+    top_ = Add(5, angle + kPi / 5, z + std::sqrt(r * r - r5 * r5));
+    return *this;
+  }
+  Stack& Flip() {
+    for (Vec3& p : points_) p.z = -p.z;
+    std::swap(top_, bottom_);
+    top_.z = -top_.z;
+    bottom_.z = -bottom_.z;
+    return *this;
+  }
+  Points Take() const { return Centred(points_); }
+
+ private:
+  struct Level {
+    int n;
+    long double angle, z;
+  };
+  static Vec3 Corner(int n, long double angle, int k, long double z, long double radius = -1) {
+    if (radius < 0) radius = Circumradius(n);
+    const long double a = angle + 2 * kPi * k / n;
+    return {radius * std::cos(a), radius * std::sin(a), z};
+  }
+  Level Add(int n, long double angle, long double z, long double radius = -1) {
+    for (int k = 0; k < n; ++k) points_.push_back(Corner(n, angle, k, z, radius));
+    return {n, angle, z};
+  }
+  Points points_;
+  Level bottom_{}, top_{};
+};
+
+// ---- Operations on the faces of a point set's hull ----
+
+struct Face {
+  std::vector<int> loop;
+  Vec3 centre, normal;
+};
+
+std::vector<Face> FacesOf(const Points& points) {
+  std::vector<Face> faces;
+  for (auto& loop : HullFaces(points)) {
+    Face face;
+    Vec3 newell;
+    for (size_t k = 0; k < loop.size(); ++k) {
+      face.centre = face.centre + points[loop[k]];
+      newell = newell + Cross(points[loop[k]], points[loop[(k + 1) % loop.size()]]);
+    }
+    face.centre = (1.0L / loop.size()) * face.centre;
+    face.normal = Unit(newell);
+    face.loop = std::move(loop);
+    faces.push_back(std::move(face));
+  }
+  return faces;
+}
+
+// The face with `sides` corners whose outward normal is nearest to `direction`.
+Face FaceToward(const Points& points, Vec3 direction, int sides) {
+  std::vector<Face> faces = FacesOf(points);
+  const Face* best = nullptr;
+  for (const Face& face : faces) {
+    if (static_cast<int>(face.loop.size()) != sides) continue;
+    if (best == nullptr || Dot(face.normal, direction) > Dot(best->normal, direction)) {
+      best = &face;
+    }
+  }
+  if (best == nullptr) throw std::logic_error("no such face");
+  return *best;
+}
+
+// The outward normals of the faces with `sides` corners.
+std::vector<Vec3> NormalsOf(const Points& points, int sides) {
+  std::vector<Vec3> normals;
+  for (const Face& face : FacesOf(points)) {
+    if (static_cast<int>(face.loop.size()) == sides) normals.push_back(face.normal);
+  }
+  return normals;
+}
+
+// Which faces of a family get a cap: one; two opposite (para); two at the widest angle short of
+// opposite (meta); three pairwise at that angle (tri). The normals may be any common length.
+enum class Pick { kOne, kPara, kMeta, kTri };
+
+std::vector<Vec3> Choose(const std::vector<Vec3>& normals, Pick pick) {
+  constexpr long double kSame = 1e-9L;
+  const Vec3 first = normals.front();
+  std::vector<Vec3> chosen = {first};
+  if (pick == Pick::kOne) return chosen;
+  // Unit normals: opposite is -1; meta the widest angle short of that.
+  long double meta = INFINITY;
+  for (const Vec3& n : normals) {
+    const long double d = Dot(n, first) / Dot(first, first);
+    if (d > -1 + kSame) meta = std::min(meta, d);
+  }
+  const long double wanted = (pick == Pick::kPara ? -1 : meta) * Dot(first, first);
+  const size_t count = pick == Pick::kTri ? 3 : 2;
+  for (const Vec3& n : normals) {
+    bool fits = true;
+    for (const Vec3& c : chosen) fits = fits && std::abs(Dot(n, c) - wanted) < kSame;
+    if (fits) chosen.push_back(n);
+    if (chosen.size() == count) return chosen;
+  }
+  throw std::logic_error("no such choice of faces");
+}
+
+// A pyramid on the face: its apex a unit from the face's corners.
+void AddPyramid(Points& points, Vec3 direction, int sides) {
+  const Face face = FaceToward(points, direction, sides);
+  const long double r = Norm(points[face.loop[0]] - face.centre);
+  points.push_back(face.centre + std::sqrt(1 - r * r) * face.normal);
+}
+
+// A cupola on the 2n-gon face, turned the one way of the two that keeps the solid strictly
+// convex (the other lays a cupola face flat against a neighbour).
+void AddCupola(Points& points, Vec3 direction, int sides) {
+  const Face face = FaceToward(points, direction, sides);
+  const size_t faceCount = FacesOf(points).size();
+  const int n = sides / 2;
+  for (int turn = 0; turn < 2; ++turn) {
+    Points grown = points;
+    for (int k = 0; k < n; ++k) {
+      const Vec3 a = points[face.loop[2 * k + turn]];
+      const Vec3 b = points[face.loop[(2 * k + turn + 1) % sides]];
+      const Vec3 out = Unit(0.5L * (a + b) - face.centre);
+      grown.push_back(face.centre + Circumradius(n) * out);
+    }
+    const long double d = Norm(grown[points.size()] - points[face.loop[turn]]);
+    for (size_t k = points.size(); k < grown.size(); ++k) {
+      grown[k] = grown[k] + std::sqrt(1 - d * d) * face.normal;
+    }
+    // A cupola adds n triangles, n squares and its top, and takes the face it stands on.
+    if (FacesOf(grown).size() == faceCount + 2 * n) {
+      points = std::move(grown);
+      return;
+    }
+  }
+  throw std::logic_error("no convex cupola");
+}
+
+// Removes the face's corners: a cap whose top is that face comes off, leaving its base.
+void RemoveFace(Points& points, Vec3 direction, int sides) {
+  const Face face = FaceToward(points, direction, sides);
+  std::vector<int> gone = face.loop;
+  std::sort(gone.rbegin(), gone.rend());
+  for (int i : gone) points.erase(points.begin() + i);
+}
+
+// Turns the face's corners about its axis by half a corner: the cap whose top it is turns
+// onto its base the other way round.
+void TurnFace(Points& points, Vec3 direction, int sides) {
+  const Face face = FaceToward(points, direction, sides);
+  const long double c = std::cos(kPi / sides), s = std::sin(kPi / sides);
+  for (int i : face.loop) {
+    const Vec3 v = points[i] - face.centre;
+    // Rodrigues' rotation; v is perpendicular to the axis.
+    points[i] = face.centre + c * v + s * Cross(face.normal, v);
+  }
+}
+
+// Removes the vertex farthest toward `direction`: a pyramid of the icosahedron comes off.
+void RemoveVertex(Points& points, Vec3 direction) {
+  const auto farthest = std::max_element(points.begin(), points.end(), [&](Vec3 a, Vec3 b) {
+    return Dot(a, direction) < Dot(b, direction);
+  });
+  points.erase(farthest);
+}
+
+// One of the nets' Platonic or Archimedean solids. Those nets' deltahedra come from here, so
+// the five of them must never ask for one.
+Points Named(std::string_view name) { return SolidNamed(name)->vertices; }
+
+// ---- Solved numerically ----
+
+// D2d: a top edge along x at height h, a bottom edge along y at -h, and four middle vertices
+// (0, ±a, b), (±a, 0, -b). The unit edges fix a and h from b, and b from the one edge left;
+// that residual rises monotonically in b, so bisection finds it to the last bit.
+Points SnubDisphenoid() {
+  struct Shape {
+    long double a, h, residual;
+  };
+  const auto shape = [](long double b) {
+    const long double a = std::sqrt((1 - 4 * b * b) / 2);
+    const long double h = b + std::sqrt(0.75L - a * a);
+    return Shape{a, h, (b + h) * (b + h) + (a - 0.5L) * (a - 0.5L) - 1};
+  };
+  long double lo = 0, hi = 0.5L;
+  for (int i = 0; i < 80; ++i) {
+    const long double mid = (lo + hi) / 2;
+    (shape(mid).residual < 0 ? lo : hi) = mid;
+  }
+  const long double b = (lo + hi) / 2;
+  const Shape s = shape(b);
+  return {{0.5L, 0, s.h}, {-0.5L, 0, s.h}, {0, 0.5L, -s.h}, {0, -0.5L, -s.h},
+          {0, s.a, b},    {0, -s.a, b},    {s.a, 0, -b},    {-s.a, 0, -b}};
+}
+
+// D4d: a square at height a and one turned by 45° at -a, and between them a zigzag of eight
+// vertices at radius r, alternately at heights b (under the top square's edges) and -b (under
+// its corners). With T = (s, 0, a), U = (r/√2, r/√2, b), L = (r, 0, -b), s = 1/√2, the unit
+// edges are TU, TL and UL; UL gives b from r, TL gives a, and TU is left to bisection in r.
+Points SnubSquareAntiprism() {
+  const long double s = 1 / std::numbers::sqrt2_v<long double>;
+  struct Shape {
+    long double a, b, residual;
+  };
+  const auto shape = [s](long double r) {
+    const long double b = std::sqrt(std::max(0.0L, 1 - r * r * (2 - 2 * s))) / 2;
+    const long double a = std::sqrt(1 - (s - r) * (s - r)) - b;
+    const long double dx = s - r * s, dy = r * s, dz = a - b;
+    return Shape{a, b, dx * dx + dy * dy + dz * dz - 1};
+  };
+  // The zigzag's vertices must lie outside the squares' radius and its edges stay real.
+  long double lo = s, hi = std::sqrt(1 / (2 - 2 * s));
+  const bool rising = shape(hi).residual > shape(lo).residual;
+  for (int i = 0; i < 80; ++i) {
+    const long double mid = (lo + hi) / 2;
+    ((shape(mid).residual < 0) == rising ? lo : hi) = mid;
+  }
+  const long double r = (lo + hi) / 2;
+  const Shape shaped = shape(r);
+  Points points;
+  for (int k = 0; k < 4; ++k) {
+    const long double t = k * kPi / 2;
+    points.push_back({s * std::cos(t), s * std::sin(t), shaped.a});
+    points.push_back({s * std::cos(t + kPi / 4), s * std::sin(t + kPi / 4), -shaped.a});
+    points.push_back({r * std::cos(t + kPi / 4), r * std::sin(t + kPi / 4), shaped.b});
+    points.push_back({r * std::cos(t), r * std::sin(t), -shaped.b});
+  }
+  return points;
+}
+
+Points Build(int n) {
+  constexpr long double p = kPi;
+  switch (n) {
+    case 1:
+      return Stack(4, 0).Pyramid().Take();
+    case 2:
+      return Stack(5, 0).Pyramid().Take();
+    case 3:
+      return Stack(6, 0).Cupola(false).Take();
+    case 4:
+      return Stack(8, 0).Cupola(false).Take();
+    case 5:
+      return Stack(10, 0).Cupola(false).Take();
+    case 6:
+      return Stack(10, 0).Rotunda(false).Take();
+    case 7:
+      return Stack(3, 0).Prism().Pyramid().Take();
+    case 8:
+      return Stack(4, 0).Prism().Pyramid().Take();
+    case 9:
+      return Stack(5, 0).Prism().Pyramid().Take();
+    case 10:
+      return Stack(4, 0).Antiprism().Pyramid().Take();
+    case 11:
+      return Stack(5, 0).Antiprism().Pyramid().Take();
+    case 12:
+      return Stack(3, 0).Pyramid().Flip().Pyramid().Take();
+    case 13:
+      return Stack(5, 0).Pyramid().Flip().Pyramid().Take();
+    case 14:
+      return Stack(3, 0).Pyramid().Flip().Prism().Pyramid().Take();
+    case 15:
+      return Stack(4, 0).Pyramid().Flip().Prism().Pyramid().Take();
+    case 16:
+      return Stack(5, 0).Pyramid().Flip().Prism().Pyramid().Take();
+    case 17:
+      return Stack(4, 0).Pyramid().Flip().Antiprism().Pyramid().Take();
+    case 18:
+      return Stack(6, 0).Prism().Cupola(false).Take();
+    case 19:
+      return Stack(8, 0).Prism().Cupola(false).Take();
+    case 20:
+      return Stack(10, 0).Prism().Cupola(false).Take();
+    case 21:
+      return Stack(10, 0).Prism().Rotunda(false).Take();
+    case 22:
+      return Stack(6, 0).Antiprism().Cupola(false).Take();
+    case 23:
+      return Stack(8, 0).Antiprism().Cupola(false).Take();
+    case 24:
+      return Stack(10, 0).Antiprism().Cupola(false).Take();
+    case 25:
+      return Stack(10, 0).Antiprism().Rotunda(false).Take();
+    // Two triangular prisms on one square, their ridges crossed.
+    case 26:
+      return Stack(4, p / 4).Ring(2, 0).Flip().Ring(2, p / 2).Take();
+    // Ortho: like faces meet across the middle (a mirror image); gyro: turned by one edge.
+    case 27:
+      return Stack(6, 0).Cupola(false).Flip().Cupola(false).Take();
+    case 28:
+      return Stack(8, 0).Cupola(false).Flip().Cupola(false).Take();
+    case 29:
+      return Stack(8, 0).Cupola(false).Flip().Cupola(true).Take();
+    case 30:
+      return Stack(10, 0).Cupola(false).Flip().Cupola(false).Take();
+    case 31:
+      return Stack(10, 0).Cupola(false).Flip().Cupola(true).Take();
+    case 32:
+      return Stack(10, 0).Cupola(false).Flip().Rotunda(false).Take();
+    case 33:
+      return Stack(10, 0).Cupola(false).Flip().Rotunda(true).Take();
+    case 34:
+      return Stack(10, 0).Rotunda(false).Flip().Rotunda(false).Take();
+    case 35:
+      return Stack(6, 0).Cupola(false).Flip().Prism().Cupola(false).Take();
+    case 36:
+      return Stack(6, 0).Cupola(false).Flip().Prism().Cupola(true).Take();
+    case 37:
+      return Stack(8, 0).Cupola(false).Flip().Prism().Cupola(true).Take();
+    case 38:
+      return Stack(10, 0).Cupola(false).Flip().Prism().Cupola(false).Take();
+    case 39:
+      return Stack(10, 0).Cupola(false).Flip().Prism().Cupola(true).Take();
+    case 40:
+      return Stack(10, 0).Cupola(false).Flip().Prism().Rotunda(false).Take();
+    case 41:
+      return Stack(10, 0).Cupola(false).Flip().Prism().Rotunda(true).Take();
+    case 42:
+      return Stack(10, 0).Rotunda(false).Flip().Prism().Rotunda(false).Take();
+    case 43:
+      return Stack(10, 0).Rotunda(false).Flip().Prism().Rotunda(true).Take();
+    case 44:
+      return Stack(6, 0).Cupola(false).Flip().Antiprism().Cupola(false).Take();
+    case 45:
+      return Stack(8, 0).Cupola(false).Flip().Antiprism().Cupola(false).Take();
+    case 46:
+      return Stack(10, 0).Cupola(false).Flip().Antiprism().Cupola(false).Take();
+    case 47:
+      return Stack(10, 0).Cupola(false).Flip().Antiprism().Rotunda(false).Take();
+    case 48:
+      return Stack(10, 0).Rotunda(false).Flip().Antiprism().Rotunda(false).Take();
+    default:
+      break;
+  }
+  // Square pyramids on the side faces of prisms.
+  const auto augmentedPrism = [](int sides, Pick pick) {
+    Points points = Stack(sides, 0).Prism().Take();
+    for (const Vec3& d : Choose(NormalsOf(points, 4), pick)) AddPyramid(points, d, 4);
+    return Centred(points);
+  };
+  // Caps on the faces of an Archimedean solid.
+  const auto augmented = [](std::string_view name, int sides, Pick pick) {
+    Points points = Named(name);
+    for (const Vec3& d : Choose(NormalsOf(points, sides), pick)) {
+      if (sides == 5) {
+        AddPyramid(points, d, sides);
+      } else {
+        AddCupola(points, d, sides);
+      }
+    }
+    return Centred(points);
+  };
+  // The rhombicosidodecahedron's pentagonal cupolas, each turned (true) or taken off (false).
+  const auto rhombicosidodecahedron = [](Pick pick, std::initializer_list<bool> turns) {
+    Points points = Named("small rhombicosidodecahedron");
+    const std::vector<Vec3> chosen = Choose(NormalsOf(points, 5), pick);
+    auto turn = turns.begin();
+    // Turn first: taking a cupola off renumbers the points.
+    for (size_t k = 0; k < chosen.size(); ++k, ++turn) {
+      if (*turn) TurnFace(points, chosen[k], 5);
+    }
+    turn = turns.begin();
+    for (size_t k = 0; k < chosen.size(); ++k, ++turn) {
+      if (!*turn) RemoveFace(points, chosen[k], 5);
+    }
+    return Centred(points);
+  };
+  // Pentagonal pyramids taken off the icosahedron: its vertices pick like a dodecahedron's faces.
+  const auto diminishedIcosahedron = [](Pick pick) {
+    Points points = Named("icosahedron");
+    const std::vector<Vec3> chosen = Choose(Centred(Named("icosahedron")), pick);
+    for (const Vec3& d : chosen) RemoveVertex(points, d);
+    return std::pair{points, chosen};
+  };
+  switch (n) {
+    case 49:
+      return augmentedPrism(3, Pick::kOne);
+    case 50:
+      return augmentedPrism(3, Pick::kMeta);
+    case 51:
+      return augmentedPrism(3, Pick::kTri);
+    case 52:
+      return augmentedPrism(5, Pick::kOne);
+    case 53:
+      return augmentedPrism(5, Pick::kMeta);
+    case 54:
+      return augmentedPrism(6, Pick::kOne);
+    case 55:
+      return augmentedPrism(6, Pick::kPara);
+    case 56:
+      return augmentedPrism(6, Pick::kMeta);
+    case 57:
+      return augmentedPrism(6, Pick::kTri);
+    case 58:
+      return augmented("dodecahedron", 5, Pick::kOne);
+    case 59:
+      return augmented("dodecahedron", 5, Pick::kPara);
+    case 60:
+      return augmented("dodecahedron", 5, Pick::kMeta);
+    case 61:
+      return augmented("dodecahedron", 5, Pick::kTri);
+    case 62:
+      return Centred(diminishedIcosahedron(Pick::kMeta).first);
+    case 63:
+      return Centred(diminishedIcosahedron(Pick::kTri).first);
+    case 64: {
+      // A tetrahedron on the triangle that the three pentagons surround.
+      auto [points, chosen] = diminishedIcosahedron(Pick::kTri);
+      AddPyramid(points, chosen[0] + chosen[1] + chosen[2], 3);
+      return Centred(points);
+    }
+    case 65:
+      return augmented("truncated tetrahedron", 6, Pick::kOne);
+    case 66:
+      return augmented("truncated cube", 8, Pick::kOne);
+    case 67:
+      return augmented("truncated cube", 8, Pick::kPara);
+    case 68:
+      return augmented("truncated dodecahedron", 10, Pick::kOne);
+    case 69:
+      return augmented("truncated dodecahedron", 10, Pick::kPara);
+    case 70:
+      return augmented("truncated dodecahedron", 10, Pick::kMeta);
+    case 71:
+      return augmented("truncated dodecahedron", 10, Pick::kTri);
+    case 72:
+      return rhombicosidodecahedron(Pick::kOne, {true});
+    case 73:
+      return rhombicosidodecahedron(Pick::kPara, {true, true});
+    case 74:
+      return rhombicosidodecahedron(Pick::kMeta, {true, true});
+    case 75:
+      return rhombicosidodecahedron(Pick::kTri, {true, true, true});
+    case 76:
+      return rhombicosidodecahedron(Pick::kOne, {false});
+    case 77:
+      return rhombicosidodecahedron(Pick::kPara, {false, true});
+    case 78:
+      return rhombicosidodecahedron(Pick::kMeta, {false, true});
+    case 79:
+      return rhombicosidodecahedron(Pick::kTri, {false, true, true});
+    case 80:
+      return rhombicosidodecahedron(Pick::kPara, {false, false});
+    case 81:
+      return rhombicosidodecahedron(Pick::kMeta, {false, false});
+    case 82:
+      return rhombicosidodecahedron(Pick::kTri, {false, false, true});
+    case 83:
+      return rhombicosidodecahedron(Pick::kTri, {false, false, false});
+    case 84:
+      return Centred(SnubDisphenoid());
+    case 85:
+      return Centred(SnubSquareAntiprism());
+    default:
+      break;
+  }
+  return {};
+}
+
+constexpr std::array<JohnsonName, kJohnsonCount> kNames = {{
+    {"正四角錐", "square pyramid"},
+    {"正五角錐", "pentagonal pyramid"},
+    {"三角キューポラ", "triangular cupola"},
+    {"四角キューポラ", "square cupola"},
+    {"五角キューポラ", "pentagonal cupola"},
+    {"五角ロトンダ", "pentagonal rotunda"},
+    {"ジョンソンの立体 J7", "elongated triangular pyramid"},
+    {"ジョンソンの立体 J8", "elongated square pyramid"},
+    {"ジョンソンの立体 J9", "elongated pentagonal pyramid"},
+    {"ジョンソンの立体 J10", "gyroelongated square pyramid"},
+    {"ジョンソンの立体 J11", "gyroelongated pentagonal pyramid"},
+    {"デルタ六面体", "triangular bipyramid"},
+    {"デルタ十面体", "pentagonal bipyramid"},
+    {"ジョンソンの立体 J14", "elongated triangular bipyramid"},
+    {"ジョンソンの立体 J15", "elongated square bipyramid"},
+    {"ジョンソンの立体 J16", "elongated pentagonal bipyramid"},
+    {"デルタ十六面体", "gyroelongated square bipyramid"},
+    {"ジョンソンの立体 J18", "elongated triangular cupola"},
+    {"ジョンソンの立体 J19", "elongated square cupola"},
+    {"ジョンソンの立体 J20", "elongated pentagonal cupola"},
+    {"ジョンソンの立体 J21", "elongated pentagonal rotunda"},
+    {"ジョンソンの立体 J22", "gyroelongated triangular cupola"},
+    {"ジョンソンの立体 J23", "gyroelongated square cupola"},
+    {"ジョンソンの立体 J24", "gyroelongated pentagonal cupola"},
+    {"ジョンソンの立体 J25", "gyroelongated pentagonal rotunda"},
+    {"ジョンソンの立体 J26", "gyrobifastigium"},
+    {"ジョンソンの立体 J27", "triangular orthobicupola"},
+    {"ジョンソンの立体 J28", "square orthobicupola"},
+    {"ジョンソンの立体 J29", "square gyrobicupola"},
+    {"ジョンソンの立体 J30", "pentagonal orthobicupola"},
+    {"ジョンソンの立体 J31", "pentagonal gyrobicupola"},
+    {"ジョンソンの立体 J32", "pentagonal orthocupolarotunda"},
+    {"ジョンソンの立体 J33", "pentagonal gyrocupolarotunda"},
+    {"ジョンソンの立体 J34", "pentagonal orthobirotunda"},
+    {"ジョンソンの立体 J35", "elongated triangular orthobicupola"},
+    {"ジョンソンの立体 J36", "elongated triangular gyrobicupola"},
+    {"ジョンソンの立体 J37", "elongated square gyrobicupola"},
+    {"ジョンソンの立体 J38", "elongated pentagonal orthobicupola"},
+    {"ジョンソンの立体 J39", "elongated pentagonal gyrobicupola"},
+    {"ジョンソンの立体 J40", "elongated pentagonal orthocupolarotunda"},
+    {"ジョンソンの立体 J41", "elongated pentagonal gyrocupolarotunda"},
+    {"ジョンソンの立体 J42", "elongated pentagonal orthobirotunda"},
+    {"ジョンソンの立体 J43", "elongated pentagonal gyrobirotunda"},
+    {"ジョンソンの立体 J44", "gyroelongated triangular bicupola"},
+    {"ジョンソンの立体 J45", "gyroelongated square bicupola"},
+    {"ジョンソンの立体 J46", "gyroelongated pentagonal bicupola"},
+    {"ジョンソンの立体 J47", "gyroelongated pentagonal cupolarotunda"},
+    {"ジョンソンの立体 J48", "gyroelongated pentagonal birotunda"},
+    {"ジョンソンの立体 J49", "augmented triangular prism"},
+    {"ジョンソンの立体 J50", "biaugmented triangular prism"},
+    {"デルタ十四面体", "triaugmented triangular prism"},
+    {"ジョンソンの立体 J52", "augmented pentagonal prism"},
+    {"ジョンソンの立体 J53", "biaugmented pentagonal prism"},
+    {"ジョンソンの立体 J54", "augmented hexagonal prism"},
+    {"ジョンソンの立体 J55", "parabiaugmented hexagonal prism"},
+    {"ジョンソンの立体 J56", "metabiaugmented hexagonal prism"},
+    {"ジョンソンの立体 J57", "triaugmented hexagonal prism"},
+    {"ジョンソンの立体 J58", "augmented dodecahedron"},
+    {"ジョンソンの立体 J59", "parabiaugmented dodecahedron"},
+    {"ジョンソンの立体 J60", "metabiaugmented dodecahedron"},
+    {"ジョンソンの立体 J61", "triaugmented dodecahedron"},
+    {"ジョンソンの立体 J62", "metabidiminished icosahedron"},
+    {"ジョンソンの立体 J63", "tridiminished icosahedron"},
+    {"ジョンソンの立体 J64", "augmented tridiminished icosahedron"},
+    {"ジョンソンの立体 J65", "augmented truncated tetrahedron"},
+    {"ジョンソンの立体 J66", "augmented truncated cube"},
+    {"ジョンソンの立体 J67", "biaugmented truncated cube"},
+    {"ジョンソンの立体 J68", "augmented truncated dodecahedron"},
+    {"ジョンソンの立体 J69", "parabiaugmented truncated dodecahedron"},
+    {"ジョンソンの立体 J70", "metabiaugmented truncated dodecahedron"},
+    {"ジョンソンの立体 J71", "triaugmented truncated dodecahedron"},
+    {"ジョンソンの立体 J72", "gyrate rhombicosidodecahedron"},
+    {"ジョンソンの立体 J73", "parabigyrate rhombicosidodecahedron"},
+    {"ジョンソンの立体 J74", "metabigyrate rhombicosidodecahedron"},
+    {"ジョンソンの立体 J75", "trigyrate rhombicosidodecahedron"},
+    {"ジョンソンの立体 J76", "diminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J77", "paragyrate diminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J78", "metagyrate diminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J79", "bigyrate diminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J80", "parabidiminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J81", "metabidiminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J82", "gyrate bidiminished rhombicosidodecahedron"},
+    {"ジョンソンの立体 J83", "tridiminished rhombicosidodecahedron"},
+    {"デルタ十二面体", "snub disphenoid"},
+    {"ジョンソンの立体 J85", "snub square antiprism"},
+    {"ジョンソンの立体 J86", "sphenocorona"},
+    {"ジョンソンの立体 J87", "augmented sphenocorona"},
+    {"ジョンソンの立体 J88", "sphenomegacorona"},
+    {"ジョンソンの立体 J89", "hebesphenomegacorona"},
+    {"ジョンソンの立体 J90", "disphenocingulum"},
+    {"ジョンソンの立体 J91", "bilunabirotunda"},
+    {"ジョンソンの立体 J92", "triangular hebesphenorotunda"},
+}};
+
+}  // namespace
+
+JohnsonName JohnsonNameOf(int n) {
+  if (n < 1 || n > kJohnsonCount) return {};
+  return kNames[n - 1];
+}
+
+std::vector<Vec3> JohnsonVertices(int n) {
+  if (n < 1 || n > kJohnsonCount) return {};
+  return Build(n);
+}
+
+}  // namespace korvesta

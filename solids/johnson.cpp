@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <stdexcept>
 
 namespace korvesta {
@@ -294,6 +295,203 @@ Points SnubSquareAntiprism() {
   return points;
 }
 
+// Two points apart along a distance that must come out as `length`.
+struct Link {
+  int a, b;
+  long double length;
+};
+
+// Newton's method on a symmetric ansatz: `shape` turns the parameters into the vertices, and
+// each link is one equation |a - b|² = length², as many as there are parameters. The equations
+// are quadratic in the parameters, so central differences give the Jacobian exactly; steps are
+// halved while they make the residual worse.
+template <class Shape>
+Points Solve(Shape shape, std::vector<long double> x, std::span<const Link> links) {
+  const size_t n = x.size();
+  const auto residuals = [&](const std::vector<long double>& y) {
+    const Points p = shape(y);
+    std::vector<long double> r;
+    for (const Link& link : links) {
+      const Vec3 d = p[link.a] - p[link.b];
+      r.push_back(Dot(d, d) - link.length * link.length);
+    }
+    return r;
+  };
+  const auto size = [](const std::vector<long double>& r) {
+    long double largest = 0;
+    for (long double v : r) largest = std::max(largest, std::abs(v));
+    return largest;
+  };
+  std::vector<long double> r = residuals(x);
+  for (int iteration = 0; iteration < 100 && size(r) > 1e-18L; ++iteration) {
+    std::vector<std::vector<long double>> m(n, std::vector<long double>(n + 1));
+    for (size_t c = 0; c < n; ++c) {
+      constexpr long double kStep = 1e-4L;
+      std::vector<long double> up = x, down = x;
+      up[c] += kStep;
+      down[c] -= kStep;
+      const std::vector<long double> ru = residuals(up), rd = residuals(down);
+      for (size_t e = 0; e < n; ++e) m[e][c] = (ru[e] - rd[e]) / (2 * kStep);
+    }
+    for (size_t e = 0; e < n; ++e) m[e][n] = -r[e];
+    for (size_t c = 0; c < n; ++c) {
+      size_t pivot = c;
+      for (size_t e = c + 1; e < n; ++e) {
+        if (std::abs(m[e][c]) > std::abs(m[pivot][c])) pivot = e;
+      }
+      std::swap(m[c], m[pivot]);
+      if (m[c][c] == 0) throw std::logic_error("singular ansatz");
+      for (size_t e = 0; e < n; ++e) {
+        if (e == c) continue;
+        const long double f = m[e][c] / m[c][c];
+        for (size_t k = c; k <= n; ++k) m[e][k] -= f * m[c][k];
+      }
+    }
+    long double scale = 1;
+    for (int halving = 0; halving < 40; ++halving, scale /= 2) {
+      std::vector<long double> next = x;
+      for (size_t c = 0; c < n; ++c) next[c] += scale * m[c][n] / m[c][c];
+      const std::vector<long double> rn = residuals(next);
+      if (size(rn) < size(r) || halving == 39) {
+        x = next;
+        r = rn;
+        break;
+      }
+    }
+  }
+  if (size(r) > 1e-15L) throw std::logic_error("no solution near the start");
+  return shape(x);
+}
+
+// The four mirror images of p in the planes x = 0 and y = 0, or two when p lies on one.
+void AddMirrored(Points& points, Vec3 p) {
+  for (int sx : {1, -1}) {
+    for (int sy : {1, -1}) {
+      const Vec3 q{sx * p.x, sy * p.y, p.z};
+      if ((sx < 0 && p.x == 0) || (sy < 0 && p.y == 0)) continue;
+      points.push_back(q);
+    }
+  }
+}
+
+// The coronae: a wedge of lunes (squares with triangles on two opposite edges) on top, hinged
+// along edges parallel to x and mirrored in x = 0 and y = 0, and a crown of triangles below.
+// Vertices by pairs: A (the wedge's ridge), B and C (the outer edges of its squares), D (the
+// apex of the wedge's triangles), E and F (the crown).
+//
+// Sphenocorona: two lunes, A± = (0, ±½, 0); the crown is the edge E± = (±½, 0, ze) under the
+// two outer square edges. Parameters xb, zb, yd, zd, ze.
+Points Sphenocorona() {
+  const auto shape = [](const std::vector<long double>& q) {
+    Points p;
+    AddMirrored(p, {0, 0.5L, 0});        // A 0, 1
+    AddMirrored(p, {q[0], 0.5L, q[1]});  // B, C 2-5
+    AddMirrored(p, {0, q[2], q[3]});     // D 6, 7
+    AddMirrored(p, {0.5L, 0, q[4]});     // E 8, 9
+    return p;
+  };
+  // A+B+, A+D+, B+D+, B+E+, D+E+ (the others are their mirror images).
+  constexpr Link kLinks[] = {{0, 2, 1}, {0, 6, 1}, {2, 6, 1}, {2, 8, 1}, {6, 8, 1}};
+  // The start: a wedge opened to about 120°, the crown a unit and a half below its ridge.
+  return Solve(shape, {0.85L, -0.5L, 0.8L, -0.9L, -1.3L}, kLinks);
+}
+
+// Two lunes (sphenomegacorona) or three in a row (hebesphenomegacorona) over a crown of four:
+// E± = (±½, 0, ze) under the outer square edges, F± = (0, ±yf, zf) under the wedge's triangles.
+// Parameters xb, zb, yd, zd, ze, yf, zf.
+Points Megacorona(int lunes) {
+  const long double ridge = lunes == 2 ? 0 : 0.5L;
+  const auto shape = [ridge](const std::vector<long double>& q) {
+    Points p;
+    AddMirrored(p, {ridge, 0.5L, 0});    // the ridge, 2 or 4 points
+    AddMirrored(p, {q[0], 0.5L, q[1]});  // B, C
+    AddMirrored(p, {0, q[2], q[3]});     // D
+    AddMirrored(p, {0.5L, 0, q[4]});     // E
+    AddMirrored(p, {0, q[5], q[6]});     // F
+    return p;
+  };
+  const int a = 0, b = lunes == 2 ? 2 : 4, d = b + 4, e = d + 2, f = e + 2;
+  const Link links[] = {{a, b, 1}, {a, d, 1}, {b, d, 1}, {b, e, 1},
+                        {b, f, 1}, {d, f, 1}, {e, f, 1}};
+  return lunes == 2 ? Solve(shape, {0.6L, -0.8L, 1.3L, -0.6L, -1.7L, 0.75L, -1.55L}, links)
+                    : Solve(shape, {0.72L, -0.98L, 1.1L, -0.62L, -1.8L, 0.7L, -1.6L}, links);
+}
+
+// Two sphenocorona wedges, one turned a quarter and upside down, joined by a zigzag belt of
+// twelve triangles: A± = (0, ±½, a), B, C = (±xb, ±½, zb), D± = (0, ±yd, zd), and the images
+// under (x, y, z) -> (y, -x, -z). Parameters a, xb, zb, yd, zd.
+Points Disphenocingulum() {
+  const auto shape = [](const std::vector<long double>& q) {
+    Points top;
+    AddMirrored(top, {0, 0.5L, q[0]});     // A 0, 1
+    AddMirrored(top, {q[1], 0.5L, q[2]});  // B+ 2, B- 3, C+ 4, C- 5
+    AddMirrored(top, {0, q[3], q[4]});     // D 6, 7
+    Points p = top;
+    for (const Vec3& v : top) p.push_back({v.y, -v.x, -v.z});  // the bottom: 8 ... 15
+    return p;
+  };
+  // A+B+, A+D+, B+D+, and across the belt B+ to its neighbours below: the images of D+ (14)
+  // and of C+ (12).
+  constexpr Link kLinks[] = {{0, 2, 1}, {0, 6, 1}, {2, 6, 1}, {2, 14, 1}, {2, 12, 1}};
+  return Solve(shape, {1.1L, 0.75L, 0.45L, 1.2L, 0.45L}, kLinks);
+}
+
+// Two lunes facing out along x (squares in the planes x = ±φ/2, as far apart as a pentagon's
+// diagonal, which spans from one to the other), pairs of pentagons hinged on ridges along x
+// above and below, U± = (±½, 0, ±h), and W± = (0, ±w, 0) on the y axis, where two pentagons
+// and two lune triangles meet. The unit edges U-S and S-W give h and w.
+Points Bilunabirotunda() {
+  constexpr long double kPhi = std::numbers::phi_v<long double>;
+  const long double half = kPhi / 2;
+  const long double h = 0.5L + std::sqrt(0.75L - (half - 0.5L) * (half - 0.5L));
+  const long double w = 0.5L + std::sqrt(0.75L - half * half);
+  Points points;
+  for (long double z : {0.5L, -0.5L}) AddMirrored(points, {half, 0.5L, z});
+  for (long double z : {h, -h}) AddMirrored(points, {0.5L, 0, z});
+  AddMirrored(points, {0, w, 0});
+  return points;
+}
+
+// A triangle of the icosidodecahedron with the three pentagons on its edges (shaped like a
+// rotunda: the corners between the pentagons are triangles too), and below it a hexagon with
+// an edge under each pentagon's lowest corner, a unit from it.
+Points TriangularHebesphenorotunda() {
+  const Points ico = Named("icosidodecahedron");
+  const std::vector<Face> faces = FacesOf(ico);
+  const Face top = FaceToward(ico, faces.front().centre, 3);
+  Points points;
+  for (const Face& face : faces) {
+    if (face.loop.size() != 5) continue;
+    int shared = 0;
+    for (int i : face.loop) shared += std::count(top.loop.begin(), top.loop.end(), i);
+    if (shared != 2) continue;
+    for (int i : face.loop) {
+      const Vec3 v = ico[i];
+      if (std::none_of(points.begin(), points.end(), [&](Vec3 q) { return Norm(q - v) < 1e-9L; })) {
+        points.push_back(v);
+      }
+    }
+  }
+  const Vec3 axis = top.normal;
+  std::vector<Vec3> byHeight = points;
+  std::sort(byHeight.begin(), byHeight.end(),
+            [&](Vec3 a, Vec3 b) { return Dot(a, axis) < Dot(b, axis); });
+  for (int k = 0; k < 3; ++k) {
+    const Vec3 tip = byHeight[k] - top.centre;
+    const long double height = Dot(tip, axis);
+    const Vec3 radial = tip - height * axis;
+    const long double rho = Norm(radial);
+    const Vec3 e1 = (1 / rho) * radial, e2 = Cross(axis, e1);
+    // The hexagon's circumradius is 1; its corners lie 30° either side of the tip.
+    const long double gap2 = rho * rho + 1 - 2 * rho * std::cos(kPi / 6);
+    const long double z = height - std::sqrt(1 - gap2);
+    for (long double side : {1.0L, -1.0L}) {
+      points.push_back(top.centre + z * axis + std::cos(kPi / 6) * e1 + side * 0.5L * e2);
+    }
+  }
+  return points;
+}
+
 Points Build(int n) {
   constexpr long double p = kPi;
   switch (n) {
@@ -517,6 +715,23 @@ Points Build(int n) {
       return Centred(SnubDisphenoid());
     case 85:
       return Centred(SnubSquareAntiprism());
+    case 86:
+      return Centred(Sphenocorona());
+    case 87: {
+      Points points = Sphenocorona();
+      AddPyramid(points, NormalsOf(points, 4).front(), 4);
+      return Centred(points);
+    }
+    case 88:
+      return Centred(Megacorona(2));
+    case 89:
+      return Centred(Megacorona(3));
+    case 90:
+      return Centred(Disphenocingulum());
+    case 91:
+      return Centred(Bilunabirotunda());
+    case 92:
+      return Centred(TriangularHebesphenorotunda());
     default:
       break;
   }

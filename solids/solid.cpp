@@ -10,6 +10,8 @@
 #include <numbers>
 #include <utility>
 
+#include "solids/johnson.h"
+
 namespace korvesta {
 namespace {
 
@@ -69,38 +71,6 @@ std::vector<Vec3> Expand(std::initializer_list<Orbit> orbits) {
 constexpr long double kPhi = std::numbers::phi_v<long double>;
 constexpr long double kSqrt2 = std::numbers::sqrt2_v<long double>;
 constexpr long double kPi = std::numbers::pi_v<long double>;
-
-// A regular n-gon of unit edge in the plane z, turned by `turn` radians about the z axis.
-void AddRing(std::vector<Vec3>& points, int n, long double z, long double turn) {
-  const long double radius = 0.5L / std::sin(kPi / n);
-  for (int k = 0; k < n; ++k) {
-    const long double angle = turn + 2 * kPi * k / n;
-    points.push_back({radius * std::cos(angle), radius * std::sin(angle), z});
-  }
-}
-
-// D2d-symmetric: a top edge along x at height h, a bottom edge along y at -h, and four middle
-// vertices (0, ±a, b), (±a, 0, -b). The unit edges fix a and h from b, and b from the one edge
-// left; that residual rises monotonically in b, so bisection finds it to the last bit.
-std::vector<Vec3> SnubDisphenoid() {
-  struct Shape {
-    long double a, h, residual;
-  };
-  const auto shape = [](long double b) {
-    const long double a = std::sqrt((1 - 4 * b * b) / 2);
-    const long double h = b + std::sqrt(0.75L - a * a);
-    return Shape{a, h, (b + h) * (b + h) + (a - 0.5L) * (a - 0.5L) - 1};
-  };
-  long double lo = 0, hi = 0.5L;
-  for (int i = 0; i < 80; ++i) {
-    const long double mid = (lo + hi) / 2;
-    (shape(mid).residual < 0 ? lo : hi) = mid;
-  }
-  const long double b = (lo + hi) / 2;
-  const Shape s = shape(b);
-  return {{0.5L, 0, s.h}, {-0.5L, 0, s.h}, {0, 0.5L, -s.h}, {0, -0.5L, -s.h},
-          {0, s.a, b},    {0, -s.a, b},    {s.a, 0, -b},    {-s.a, 0, -b}};
-}
 
 enum class Kind {
   kTetrahedron,
@@ -196,47 +166,17 @@ std::vector<Vec3> VerticesOf(Kind kind) {
                      {{-a / p + b * p - 1, a - b / p - p, a * p + b + 1 / p}, e, s},
                      {{a + b / p - p, a * p - b + 1 / p, a / p + b * p + 1}, e, s}});
     }
-    case Kind::kTriangularBipyramid: {
-      std::vector<Vec3> v;
-      AddRing(v, 3, 0, 0);
-      const long double apex = std::sqrt(2.0L / 3);
-      v.push_back({0, 0, apex});
-      v.push_back({0, 0, -apex});
-      return v;
-    }
-    case Kind::kPentagonalBipyramid: {
-      std::vector<Vec3> v;
-      AddRing(v, 5, 0, 0);
-      const long double radius = 0.5L / std::sin(kPi / 5);
-      const long double apex = std::sqrt(1 - radius * radius);
-      v.push_back({0, 0, apex});
-      v.push_back({0, 0, -apex});
-      return v;
-    }
+    // The deltahedra among the Johnson solids.
+    case Kind::kTriangularBipyramid:
+      return JohnsonVertices(12);
+    case Kind::kPentagonalBipyramid:
+      return JohnsonVertices(13);
     case Kind::kSnubDisphenoid:
-      return SnubDisphenoid();
-    case Kind::kTriaugmentedTriangularPrism: {
-      // A unit prism with a square pyramid (apex 1/√2 above the square) on each side.
-      std::vector<Vec3> v;
-      AddRing(v, 3, 0.5L, 0);
-      AddRing(v, 3, -0.5L, 0);
-      const long double out = 0.5L / std::sqrt(3.0L) + 1 / kSqrt2;
-      for (int k = 0; k < 3; ++k) {
-        const long double angle = kPi / 3 + 2 * kPi * k / 3;  // normal of the square between rings
-        v.push_back({out * std::cos(angle), out * std::sin(angle), 0});
-      }
-      return v;
-    }
-    case Kind::kGyroelongatedSquareBipyramid: {
-      // A unit square antiprism (height 2^(-1/4)) capped by two square pyramids.
-      std::vector<Vec3> v;
-      const long double half = std::pow(2.0L, -0.25L) / 2;
-      AddRing(v, 4, half, 0);
-      AddRing(v, 4, -half, kPi / 4);
-      v.push_back({0, 0, half + 1 / kSqrt2});
-      v.push_back({0, 0, -half - 1 / kSqrt2});
-      return v;
-    }
+      return JohnsonVertices(84);
+    case Kind::kTriaugmentedTriangularPrism:
+      return JohnsonVertices(51);
+    case Kind::kGyroelongatedSquareBipyramid:
+      return JohnsonVertices(17);
   }
   return {};
 }

@@ -118,8 +118,14 @@ TEST_P(JohnsonSolid, SatisfiesEulersFormula) {
   EXPECT_EQ(v - e + f, 2) << v << " " << e << " " << f;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, JohnsonSolid, testing::Range(1, kJohnsonCount + 1),
-                         [](const auto& info) { return "J" + std::to_string(info.param); });
+// Named J1 ... J92 after the solids.
+std::string JohnsonKey(const testing::TestParamInfo<int>& info) {
+  std::string key = "J";
+  key += std::to_string(info.param);
+  return key;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, JohnsonSolid, testing::Range(1, kJohnsonCount + 1), JohnsonKey);
 
 // What tells solids apart: counts, the sorted dihedral angles, and the sorted distances between
 // vertices (which part isomers such as the para and meta ones, whose dihedral angles agree).

@@ -305,8 +305,12 @@ TEST(JohnsonSolids, OrthoAndGyroAsNamed) {
     const Solid ortho = row.ortho != 0 ? Johnson()[row.ortho - 1] : *SolidNamed(row.archimedean);
     const Solid gyro = row.gyro != 0 ? Johnson()[row.gyro - 1] : *SolidNamed(row.archimedean);
     const auto measure = row.elongated ? SquaresBetweenTriangles : TrianglesMeeting;
-    EXPECT_EQ(measure(ortho), row.orthoCount) << "J" << row.ortho << " / J" << row.gyro;
-    EXPECT_EQ(measure(gyro), row.gyroCount) << "J" << row.ortho << " / J" << row.gyro;
+    const auto name = [&](int n) {
+      return std::string(n != 0 ? JohnsonNameOf(n).en : row.archimedean);
+    };
+    const std::string pair = name(row.ortho) + " / " + name(row.gyro);
+    EXPECT_EQ(measure(ortho), row.orthoCount) << pair;
+    EXPECT_EQ(measure(gyro), row.gyroCount) << pair;
   }
 }
 

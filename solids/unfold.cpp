@@ -21,6 +21,10 @@ constexpr int kEnoughNets = 12;
 constexpr long kWorkAfterFirst = 60000;
 constexpr std::uint64_t kSeed = 0x6b6f7276657374aULL;
 
+// No more work than this (faces laid out) is spent on random directions: a solid too large for
+// it to find a net is joined greedily into pieces instead.
+constexpr long kMostWork = 2000000;
+
 // Directions along at most this many vertices and face normals, and breadth-first trees from at
 // most this many faces, are tried too, each kind within this much work (faces laid out).
 constexpr int kAxes = 48;
@@ -492,10 +496,11 @@ class Unfolder {
     bestMm_ = 0;
     found_ = 0;
     Directions directions;
-    long workAfterFirst = 0;
-    for (int i = 0; i < maxDirections; ++i) {
+    long workAfterFirst = 0, work = 0;
+    for (int i = 0; i < maxDirections && work < kMostWork; ++i) {
       ++result.directions;
       if (!SteepestEdgeTree(directions.Next())) continue;
+      work += g_.faces;
       if (found_ > 0) workAfterFirst += g_.faces;
       Consider();
       if (found_ == 1 && result.firstNet == 0) result.firstNet = result.directions;

@@ -314,6 +314,25 @@ TEST(JohnsonSolids, OrthoAndGyroAsNamed) {
   }
 }
 
+// The snub disphenoid, the snub square antiprism, the coronae and the disphenocingulum are
+// solved numerically: to 1e-12 in every edge and every face's corner angles.
+TEST(JohnsonSolids, SolvedOnesAreExact) {
+  for (int n = 84; n <= 90; ++n) {
+    const Solid& s = Johnson()[n - 1];
+    for (const auto& loop : s.faces) {
+      const size_t k = loop.size();
+      for (size_t c = 0; c < k; ++c) {
+        const Vec3 here = s.vertices[loop[c]];
+        const Vec3 prev = s.vertices[loop[(c + k - 1) % k]] - here;
+        const Vec3 next = s.vertices[loop[(c + 1) % k]] - here;
+        EXPECT_NEAR(Norm(next), 1.0L, 1e-12L) << "J" << n;
+        EXPECT_NEAR(std::atan2(Norm(Cross(prev, next)), Dot(prev, next)), kPi * (k - 2) / k, 1e-12L)
+            << "J" << n;
+      }
+    }
+  }
+}
+
 TEST(JohnsonSolids, OutOfRangeIsEmpty) {
   for (int n : {-1, 0, kJohnsonCount + 1}) {
     EXPECT_TRUE(JohnsonVertices(n).empty()) << n;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "solids/fold.h"
+#include "solids/johnson.h"
 #include "solids/polyhedra.h"
 #include "tests/solids/fold_checks.h"
 
@@ -284,6 +285,24 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueNetTest, ::testing::ValuesIn(Catalo
                          [](const auto& info) {
                            std::string name = info.param;
                            std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+class JohnsonNetTest : public ::testing::TestWithParam<int> {};
+
+// The Johnson solids straight from their vertices, whether or not the catalogue lists them yet.
+TEST_P(JohnsonNetTest, OnePieceThatFoldsOntoItsSolid) {
+  const Solid solid = HullOf("Johnson solid", JohnsonVertices(GetParam()));
+  const Unfolding unfolding = UnfoldSolid(solid);
+  ASSERT_TRUE(unfolding.ok) << unfolding.error;
+  ASSERT_EQ(unfolding.pieces.size(), 1u);
+  ExpectNetOf(solid, unfolding.pieces[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Johnson, JohnsonNetTest, ::testing::Range(1, kJohnsonCount + 1),
+                         [](const auto& info) {
+                           std::string name = "J";
+                           name += std::to_string(info.param);
                            return name;
                          });
 

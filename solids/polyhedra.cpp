@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "solids/dual.h"
+#include "solids/johnson.h"
 
 namespace korvesta {
 namespace {
@@ -22,12 +23,13 @@ enum class Recipe {
   kDual,       // the canonical dual of another row
   kPrism,      // uniform: unit edges, square sides
   kAntiprism,  // uniform: unit edges, equilateral sides
+  kJohnson,    // J1 ... J92, from their vertices
 };
 
 struct Row {
   Recipe recipe;
   std::string_view source;  // kNamed: the name among the 24 nets' solids
-  int sides = 0;            // kPrism, kAntiprism: the polygon's sides
+  int number = 0;           // kPrism, kAntiprism: the polygon's sides; kJohnson: its number
 };
 
 struct Catalogue {
@@ -125,6 +127,15 @@ Catalogue MakeCatalogue() {
          std::string(d.of)},
         {Recipe::kDual, {}, 0});
   }
+  for (int n = 1; n <= kJohnsonCount; ++n) {
+    const JohnsonName name = JohnsonNameOf(n);
+    add({"J" + std::to_string(n),
+         std::string(name.ja),
+         std::string(name.en),
+         PolyhedronFamily::kJohnson,
+         {}},
+        {Recipe::kJohnson, {}, n});
+  }
   struct Family {
     PolyhedronFamily family;
     std::string_view key, ja, en;
@@ -201,7 +212,8 @@ Solid FromPoints(std::vector<Vec3> points) {
   return solid;
 }
 
-Solid Build(int index) {
+// The solid of a row; nullopt if its construction failed (no hull, or a dual without a midsphere).
+std::optional<Solid> Build(int index) {
   const Catalogue& c = TheCatalogue();
   const Row& row = c.rows[index];
   Solid solid;
@@ -212,18 +224,23 @@ Solid Build(int index) {
       break;
     case Recipe::kDual:
       // The primal's midsphere is about its centroid by symmetry, so the dual stays centred on it.
-      solid = CanonicalDual(Build(IndexOf(c.infos[index].dualOf))).value();
-      break;
+      {
+        const std::optional<Solid> primal = Build(IndexOf(c.infos[index].dualOf));
+        std::optional<Solid> dual = primal ? CanonicalDual(*primal) : std::nullopt;
+        if (!dual) return std::nullopt;
+        solid = std::move(*dual);
+        break;
+      }
     case Recipe::kPrism: {
       std::vector<Vec3> points;
-      AddRing(points, row.sides, 0.5L, 0);
-      AddRing(points, row.sides, -0.5L, 0);
+      AddRing(points, row.number, 0.5L, 0);
+      AddRing(points, row.number, -0.5L, 0);
       solid = FromPoints(std::move(points));
       break;
     }
     case Recipe::kAntiprism: {
       // The side edge joins rings a chord of angle π/n apart: (2R sin(π/2n))² + height² = 1.
-      const int n = row.sides;
+      const int n = row.number;
       const long double radius = 0.5L / std::sin(kPi / n),
                         chord = 2 * radius * std::sin(kPi / 2 / n);
       const long double half = std::sqrt(1 - chord * chord) / 2;
@@ -233,7 +250,11 @@ Solid Build(int index) {
       solid = FromPoints(std::move(points));
       break;
     }
+    case Recipe::kJohnson:
+      solid = FromPoints(JohnsonVertices(row.number));
+      break;
   }
+  if (solid.faces.size() < 4) return std::nullopt;
   ScaleLongestEdgeToOne(solid);
   solid.name = c.infos[index].key;
   return solid;
@@ -281,7 +302,11 @@ const Solid* FindPolyhedron(std::string_view key) {
   const int index = IndexOf(key);
   if (index < 0) return nullptr;
   Slot& slot = kSlots[index];
-  std::call_once(slot.once, [&] { slot.solid = std::make_unique<const Solid>(Build(index)); });
+  std::call_once(slot.once, [&] {
+    if (std::optional<Solid> solid = Build(index)) {
+      slot.solid = std::make_unique<const Solid>(std::move(*solid));
+    }
+  });
   return slot.solid.get();
 }
 

@@ -164,11 +164,12 @@ TEST_P(PolyhedronTest, CentredAtTheOrigin) {
   EXPECT_LT(Norm(centroid), 1e-15L) << centroid.x << " " << centroid.y << " " << centroid.z;
 }
 
+using RegularFacedTest = PolyhedronTest;
 using UniformTest = PolyhedronTest;
 using MidsphereTest = PolyhedronTest;
 using DualTest = PolyhedronTest;
 
-TEST_P(UniformTest, UnitEdgesRegularFacesAndOneCircumsphere) {
+TEST_P(RegularFacedTest, UnitEdgesAndRegularFaces) {
   const Solid& solid = TheSolid();
   for (const Edge& e : EdgesOf(solid)) {
     EXPECT_NEAR(Norm(solid.vertices[e.b] - solid.vertices[e.a]), 1, 1e-9L) << e.a << "-" << e.b;
@@ -182,6 +183,10 @@ TEST_P(UniformTest, UnitEdgesRegularFacesAndOneCircumsphere) {
           << "face " << f;
     }
   }
+}
+
+TEST_P(UniformTest, OneSphereThroughEveryVertex) {
+  const Solid& solid = TheSolid();
   const long double radius = Norm(solid.vertices[0]);
   for (const Vec3& v : solid.vertices) EXPECT_NEAR(Norm(v), radius, 1e-12L);
 }
@@ -287,6 +292,10 @@ std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, PolyhedronTest,
                          ::testing::ValuesIn(KeysWhere([](Family) { return true; })), TestName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegularFacedTest, ::testing::ValuesIn(KeysWhere([](Family f) {
+                           return IsUniform(f) || f == Family::kJohnson;
+                         })),
+                         TestName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, UniformTest, ::testing::ValuesIn(KeysWhere(IsUniform)),
                          TestName);
 INSTANTIATE_TEST_SUITE_P(Catalogue, MidsphereTest, ::testing::ValuesIn(KeysWhere([](Family f) {

@@ -385,12 +385,16 @@ TEST(Polyhedra, PrismFamiliesHaveTheirFacesAndVertices) {
 }
 
 TEST(Polyhedra, KeysAndNamesAreDistinctAndComplete) {
-  std::set<std::string> keys, ja, en;
+  // English names may repeat across families (J12 and bipyramid-3 are both triangular
+  // bipyramids), never within one.
+  std::set<std::string> keys, ja;
+  std::set<std::pair<Family, std::string>> en;
   for (const PolyhedronInfo& info : Polyhedra()) {
     EXPECT_TRUE(keys.insert(info.key).second) << info.key;
     EXPECT_TRUE(ja.insert(info.nameJa).second) << info.nameJa;
-    EXPECT_TRUE(en.insert(info.nameEn).second) << info.nameEn;
+    EXPECT_TRUE(en.insert({info.family, info.nameEn}).second) << info.nameEn;
     EXPECT_FALSE(info.nameJa.empty()) << info.key;
+    EXPECT_FALSE(info.nameEn.empty()) << info.key;
   }
   for (const char* key : {"tetrahedron",
                           "cube",
@@ -430,6 +434,7 @@ TEST(Polyhedra, KeysAndNamesAreDistinctAndComplete) {
       EXPECT_TRUE(keys.contains(family + std::to_string(n))) << family << n;
     }
   }
+  for (int n = 1; n <= 92; ++n) EXPECT_TRUE(keys.contains("J" + std::to_string(n))) << n;
 }
 
 TEST(Polyhedra, NamesOfTheSolidsTheMenusAlreadyHave) {
@@ -476,6 +481,7 @@ TEST(Polyhedra, ClosestKeysForMistypedKeys) {
       {"trapezohedron-05", "trapezohedron-5"},
       {"snub_cube", "snub-cube"},
       {"icosahedrom", "icosahedron"},
+      {"j27", "J27"},
   };
   for (const auto& [typed, nearest] : rows) {
     const std::vector<std::string> keys = ClosestKeys(typed);

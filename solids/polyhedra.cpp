@@ -129,7 +129,8 @@ Catalogue MakeCatalogue() {
   }
   for (int n = 1; n <= kJohnsonCount; ++n) {
     const JohnsonName name = JohnsonNameOf(n);
-    add({"J" + std::to_string(n),
+    std::string key = "J" + std::to_string(n);
+    add({std::move(key),
          std::string(name.ja),
          std::string(name.en),
          PolyhedronFamily::kJohnson,
@@ -142,6 +143,9 @@ Catalogue MakeCatalogue() {
     Recipe recipe;
     std::string_view dualOf;  // the key's stem of the primal, for the duals
   };
+  // The uniform prisms and antiprisms are canonical already, so their polar duals are the
+  // canonical bipyramids and trapezohedra: equal edges between points of one sphere have their
+  // midpoints at one distance from its centre, and the symmetry centres those midpoints.
   static constexpr Family kFamilies[] = {
       {PolyhedronFamily::kPrism, "prism", "正#角柱", "prism", Recipe::kPrism, ""},
       {PolyhedronFamily::kAntiprism, "antiprism", "正#角反柱", "antiprism", Recipe::kAntiprism, ""},
@@ -218,19 +222,21 @@ std::optional<Solid> Build(int index) {
   const Row& row = c.rows[index];
   Solid solid;
   switch (row.recipe) {
-    case Recipe::kNamed:
-      solid = *SolidNamed(row.source);
+    case Recipe::kNamed: {
+      const Solid* named = SolidNamed(row.source);
+      if (named == nullptr) return std::nullopt;
+      solid = *named;
       Centre(solid);
       break;
-    case Recipe::kDual:
+    }
+    case Recipe::kDual: {
       // The primal's midsphere is about its centroid by symmetry, so the dual stays centred on it.
-      {
-        const std::optional<Solid> primal = Build(IndexOf(c.infos[index].dualOf));
-        std::optional<Solid> dual = primal ? CanonicalDual(*primal) : std::nullopt;
-        if (!dual) return std::nullopt;
-        solid = std::move(*dual);
-        break;
-      }
+      const std::optional<Solid> primal = Build(IndexOf(c.infos[index].dualOf));
+      std::optional<Solid> dual = primal ? CanonicalDual(*primal) : std::nullopt;
+      if (!dual) return std::nullopt;
+      solid = std::move(*dual);
+      break;
+    }
     case Recipe::kPrism: {
       std::vector<Vec3> points;
       AddRing(points, row.number, 0.5L, 0);

@@ -324,6 +324,42 @@ TEST(Polyhedra, SnubDualsHaveTheHandOfTheirSnub) {
   }
 }
 
+// Shapes known in closed form: the ratio of a dual's shortest edge to its longest, and of the
+// diagonals of its first face (the short one over the long one) for the rhombic solids.
+TEST(Polyhedra, DualsMatchTheirKnownProportions) {
+  const long double r2 = std::numbers::sqrt2_v<long double>, phi = std::numbers::phi_v<long double>;
+  struct Row {
+    const char* key;
+    long double edges, diagonals;
+  };
+  const Row rows[] = {
+      {"triakis-tetrahedron", 3.0L / 5, 0},
+      {"rhombic-dodecahedron", 1, 1 / r2},
+      {"triakis-octahedron", 2 - r2, 0},
+      {"tetrakis-hexahedron", 3.0L / 4, 0},
+      {"deltoidal-icositetrahedron", 1 / (2 - 1 / r2), 0},
+      {"rhombic-triacontahedron", 1, 1 / phi},
+      {"bipyramid-4", 1, 0},      // the octahedron
+      {"trapezohedron-3", 1, 1},  // the cube: square faces
+  };
+  for (const Row& row : rows) {
+    const Solid& solid = *FindPolyhedron(row.key);
+    long double shortest = INFINITY, longest = 0;
+    for (const Edge& e : EdgesOf(solid)) {
+      const long double length = Norm(solid.vertices[e.b] - solid.vertices[e.a]);
+      shortest = std::min(shortest, length);
+      longest = std::max(longest, length);
+    }
+    EXPECT_NEAR(shortest / longest, row.edges, 1e-15L) << row.key;
+    if (row.diagonals == 0) continue;
+    const auto& loop = solid.faces[0];
+    ASSERT_EQ(loop.size(), 4u) << row.key;
+    const long double d1 = Norm(solid.vertices[loop[2]] - solid.vertices[loop[0]]),
+                      d2 = Norm(solid.vertices[loop[3]] - solid.vertices[loop[1]]);
+    EXPECT_NEAR(std::min(d1, d2) / std::max(d1, d2), row.diagonals, 1e-15L) << row.key;
+  }
+}
+
 // Face counts read from the names: the Greek numeral of "-hedron", times the "-kis" of a kis solid.
 TEST(Polyhedra, FaceCountsAgreeWithTheNames) {
   const std::map<std::string, int> kHedra = {{"tetrahedron", 4},       {"cube", 6},
@@ -434,7 +470,11 @@ TEST(Polyhedra, KeysAndNamesAreDistinctAndComplete) {
       EXPECT_TRUE(keys.contains(family + std::to_string(n))) << family << n;
     }
   }
-  for (int n = 1; n <= 92; ++n) EXPECT_TRUE(keys.contains("J" + std::to_string(n))) << n;
+  for (int n = 1; n <= 92; ++n) {
+    std::string key = std::to_string(n);
+    key.insert(key.begin(), 'J');  // not "J" + ..., which GCC 12 warns about wrongly (-Wrestrict)
+    EXPECT_TRUE(keys.contains(key)) << key;
+  }
 }
 
 TEST(Polyhedra, NamesOfTheSolidsTheMenusAlreadyHave) {

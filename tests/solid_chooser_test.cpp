@@ -67,6 +67,7 @@ class SolidChooserTest : public QObject {
         {"RHOMBIC DODECA", "rhombic-dodecahedron", 1},
         {"trapezohedron-5", "trapezohedron-5", 1},
         {"prism-12", "antiprism-12", 2},
+        {"J27", "J27", 1},
         {"pentagonal", "prism-5", 200},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,17 +18,20 @@
 #include <QStyle>
 #include <algorithm>
 #include <exception>
+#include <tuple>
 
 #include "app/form2.h"
 #include "app/form3.h"
 #include "app/help.h"
 #include "app/icon.h"
 #include "app/kit_dialog.h"
+#include "app/language.h"
 #include "app/progress.h"
 #include "app/settings.h"
 #include "app/solid_chooser.h"
 #include "app/solid_view.h"
 #include "app/text.h"
+#include "drawing/convert.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
 #include "render/net_paint.h"
@@ -175,7 +179,7 @@ void StatusLine::paintEvent(QPaintEvent*) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingState()) {
   setObjectName("Form1");
-  setWindowTitle("準正多面体の展開図");
+  setWindowTitle(tr("準正多面体の展開図"));
   setWindowIcon(QPixmap::fromImage(KorvestaIcon()));
   setFont(ProgramFont(12));
   BuildControls();
@@ -208,7 +212,10 @@ TForm1::~TForm1() { SaveSettings(); }
 void TForm1::LoadSettings() {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   settings->beginGroup("window");
-  if (settings->contains("sizeText")) Edit1->setText(settings->value("sizeText").toString());
+  if (settings->contains("sizeText")) {
+    const QString text = settings->value("sizeText").toString();
+    Edit1->setText(text == Q(kStandardText) ? StandardWord() : text);
+  }
   (settings->value("printer").toBool() ? RadioButton2 : RadioButton1)->setChecked(true);
   CheckBox1->setChecked(settings->value("normalize").toBool());
   if (settings->contains("geometry")) restoreGeometry(settings->value("geometry").toByteArray());
@@ -219,7 +226,7 @@ void TForm1::LoadSettings() {
 void TForm1::SaveSettings() const {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   settings->beginGroup("window");
-  settings->setValue("sizeText", Edit1->text());
+  settings->setValue("sizeText", Q(SizeText()));
   settings->setValue("printer", RadioButton2->isChecked());
   settings->setValue("normalize", CheckBox1->isChecked());
   settings->setValue("geometry", saveGeometry());
@@ -255,7 +262,7 @@ void TForm1::BuildControls() {
   Panel1->setFixedWidth(kPanelWidth);
   Panel1->setMinimumHeight(407);
 
-  auto label = [this](const char* name, const char* text, QRect geometry, bool wrap) {
+  auto label = [this](const char* name, const QString& text, QRect geometry, bool wrap) {
     auto* l = new QLabel(text, Panel1);
     l->setObjectName(name);
     l->setGeometry(geometry);
@@ -269,27 +276,27 @@ void TForm1::BuildControls() {
     return l;
   };
   Label2 = label("Label2",
-                 "外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、"
-                 "サイズを指定して下さい。",
+                 tr("外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、"
+                    "サイズを指定して下さい。"),
                  {16, 216, 79, 105}, true);
-  Label1 =
-      label("Label1", "サイズは標準の値より小さな値をセットして下さい。", {16, 16, 81, 49}, true);
-  Label3 = label("Label3", "サイズ", {32, 80, 34, 12}, false);
+  Label1 = label("Label1", tr("サイズは標準の値より小さな値をセットして下さい。"), {16, 16, 81, 49},
+                 true);
+  Label3 = label("Label3", tr("サイズ"), {32, 80, 34, 12}, false);
   Label3->adjustSize();
   Edit1 = new QLineEdit(Panel1);
   Edit1->setObjectName("Edit1");
   Edit1->setGeometry(24, 104, 57, 20);
   Label3->setBuddy(Edit1);
-  RadioButton1 = new QRadioButton("画面", Panel1);
+  RadioButton1 = new QRadioButton(tr("画面"), Panel1);
   RadioButton1->setObjectName("RadioButton1");
   RadioButton1->setGeometry(24, 144, 113, 17);
-  RadioButton2 = new QRadioButton("プリンタ", Panel1);
+  RadioButton2 = new QRadioButton(tr("プリンタ"), Panel1);
   RadioButton2->setObjectName("RadioButton2");
   RadioButton2->setGeometry(24, 176, 113, 17);
-  CheckBox1 = new QCheckBox("規格化", Panel1);
+  CheckBox1 = new QCheckBox(tr("規格化"), Panel1);
   CheckBox1->setObjectName("CheckBox1");
   CheckBox1->setGeometry(16, 336, 97, 17);
-  Button1 = new QPushButton("再描画", Panel1);
+  Button1 = new QPushButton(tr("再描画"), Panel1);
   Button1->setObjectName("Button1");
   Button1->setGeometry(16, 368, 75, 33);
   connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -379,6 +386,24 @@ void TForm1::BuildMenu() {
   help->addSeparator();
   connect(action(help, "KitHelp1", tr("キットと立体表示の使い方(&K)...")), &QAction::triggered,
           this, [this] { ShowHelpPage(this); });
+  // Named in both languages, so that either reader finds the way back.
+  QMenu* language = help->addMenu("言語 / Language");
+  language->setObjectName("Language1");
+  auto* languages = new QActionGroup(language);
+  for (const auto& [name, caption, code, spoken] :
+       {std::tuple{"LanguageJa", "日本語", "ja", Language::kJapanese},
+        std::tuple{"LanguageEn", "English", "en", Language::kEnglish}}) {
+    QAction* choice = action(language, name, caption);
+    choice->setCheckable(true);
+    choice->setChecked(CurrentLanguage() == spoken);
+    languages->addAction(choice);
+    connect(choice, &QAction::triggered, this, [this, code = QString(code)] {
+      SetChosenLanguage(code);
+      showInformation(
+          "言語は次にプログラムを起動したときに切り替わります。\n"
+          "The language changes the next time the program starts.");
+    });
+  }
 }
 
 void TForm1::FormCreate() {
@@ -386,13 +411,19 @@ void TForm1::FormCreate() {
   state_.PiValue = InitialDrawingState().PiValue;
   RadioButton1->setChecked(true);
   CheckBox1->setChecked(false);
-  Edit1->setText(Q(kStandardText));
+  Edit1->setText(StandardWord());
 }
 
 // ---- FormView ----------------------------------------------------------------------------------
 
 bool TForm1::PrinterChecked() const { return RadioButton2->isChecked(); }
-std::string TForm1::SizeText() const { return Edit1->text().toStdString(); }
+std::string TForm1::SizeText() const {
+  // The standard size's word in the window's language stands for the program's own.
+  if (Edit1->text() == StandardWord()) return std::string(kStandardText);
+  return Edit1->text().toStdString();
+}
+
+QString TForm1::StandardWord() { return tr("標準"); }
 bool TForm1::NormalizeChecked() const { return CheckBox1->isChecked(); }
 int TForm1::ImageWidth() const { return Image1->width(); }
 int TForm1::ImageHeight() const { return Image1->height(); }
@@ -401,6 +432,13 @@ void TForm1::ReleaseImageCanvas() { Image1->EndDrawing(); }
 bool TForm1::ShowPrintDialog() { return printDialog(printer_.device()); }
 Printer& TForm1::ThePrinter() { return *printerInUse_; }
 void TForm1::SetStatusText(std::string_view text) { ShowStatus(Q(text)); }
+
+void TForm1::StatusPieces(std::string_view label, long size) {
+  // The Japanese line is the program's own; another language words the line from its pieces.
+  if (CurrentLanguage() == Language::kJapanese) return;
+  const std::string pattern = std::string(label) + "%1です";
+  ShowStatus(QCoreApplication::translate("Status", pattern.c_str()).arg(size));
+}
 
 void TForm1::ShowStatus(const QString& text) {
   statusText->setText(text);
@@ -413,11 +451,16 @@ bool TForm1::CancelRequested() { return progress_ && progress_->CancelRequested(
 void TForm1::Guarded(const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const ConvertError&) {
+    // Worded here rather than taken from the core, so that it speaks the window's language.
+    showException(tr("'%1' は浮動小数点数ではありません").arg(Edit1->text()));
+  } catch (const PrinterError&) {
+    showException(tr("印刷を開始できません: %1").arg(Q(printerInUse_->LastError())));
   } catch (const std::exception& e) {
     showException(QString::fromUtf8(e.what()));
   } catch (...) {
     // Nothing may escape into Qt's event loop.
-    showException("予期しないエラーが発生しました。");
+    showException(tr("予期しないエラーが発生しました。"));
   }
 }
 
@@ -558,8 +601,7 @@ void TForm1::SaveAs1Click() {
   if (path.isEmpty()) return;
   const SaveFormat* format = FindSaveFormat(path);
   if (!format) {
-    showException(
-        QString("%1 には保存できません。PNG、SVG、PDF のどれかを選んでください。").arg(path));
+    showException(tr("%1 には保存できません。PNG、SVG、PDF のどれかを選んでください。").arg(path));
     return;
   }
   // Both ways write a temporary file and rename it: a failed save leaves the old file as it was.
@@ -579,7 +621,7 @@ void TForm1::SaveAs1Click() {
             : RenderToFile(*lastDrawn_, format->format, path.toStdString());
     if (!result.ok) error = Q(result.error);
   }
-  if (!error.isEmpty()) showException(QString("%1 に保存できません。\n%2").arg(path, error));
+  if (!error.isEmpty()) showException(tr("%1 に保存できません。\n%2").arg(path, error));
 }
 
 void TForm1::N9Click() {

@@ -111,7 +111,10 @@ class TForm1 final : public QMainWindow, public FormView {
   bool ShowPrintDialog() override;
   Printer& ThePrinter() override;
   void SetStatusText(std::string_view text) override;
+  void StatusPieces(std::string_view label, long size) override;
   bool CancelRequested() override;
+  // "標準" in the window's language.
+  static QString StandardWord();
 
   // Milliseconds for the long-drawing progress dialog; replaceable so tests need no real time.
   std::function<std::int64_t()> progressClock;

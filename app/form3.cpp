@@ -51,7 +51,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent) {
   navy.setColor(QPalette::WindowText, QColor::fromRgb(kNavy));
   Label1->setPalette(navy);
   Label2 = TextLabel(Panel1, "Label2", "Version " KORVESTA_VERSION, {104, 72}, 21);
-  Label3 = TextLabel(Panel1, "Label3", "多面体の展開図を描く無料ソフトです", {16, 104}, 16);
+  Label3 = TextLabel(Panel1, "Label3", tr("多面体の展開図を描く無料ソフトです"), {16, 104}, 16);
 
   BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
   BitBtn1->setObjectName("BitBtn1");

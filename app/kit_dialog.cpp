@@ -1,6 +1,7 @@
 // The kit dialog: every change lays the kit out again and shows its first page at once.
 #include "app/kit_dialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -37,11 +38,12 @@ struct PaperChoice {
   const char* caption;
   kit::Paper paper;
 };
-constexpr PaperChoice kPapers[] = {{"A4", kit::Paper::kA4},
-                                   {"A3", kit::Paper::kA3},
-                                   {"B4 (JIS)", kit::Paper::kB4},
-                                   {"B5 (JIS)", kit::Paper::kB5},
-                                   {"レター", kit::Paper::kLetter}};
+constexpr PaperChoice kPapers[] = {
+    {"A4", kit::Paper::kA4},
+    {"A3", kit::Paper::kA3},
+    {"B4 (JIS)", kit::Paper::kB4},
+    {"B5 (JIS)", kit::Paper::kB5},
+    {QT_TRANSLATE_NOOP("korvesta::KitDialog", "レター"), kit::Paper::kLetter}};
 
 // What the length box measures: a net's or template's edge, a kaleidoscope part's outer radius,
 // a star part's size as the picture takes it.
@@ -80,7 +82,9 @@ std::string SaveKit(const kit::Kit& kit, const std::string& path) {
   if (extension == ".svg") return kit::WriteKitSvg(kit, path);
   if (extension == ".pdf") return WriteKitPdf(kit, path);
   if (extension == ".dxf") return kit::WriteKitDxf(kit, path);
-  return "ファイルの種類は .svg、.pdf、.dxf のどれかにしてください";
+  return QCoreApplication::translate("korvesta::KitDialog",
+                                     "ファイルの種類は .svg、.pdf、.dxf のどれかにしてください")
+      .toStdString();
 }
 
 std::string PrintKit(QtPrinter& printer, const kit::Kit& kit) {
@@ -113,17 +117,17 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   EdgeBox->setSuffix(" mm");
   PaperBox = new QComboBox(this);
   PaperBox->setObjectName("PaperBox");
-  for (const PaperChoice& choice : kPapers) PaperBox->addItem(choice.caption);
+  for (const PaperChoice& choice : kPapers) PaperBox->addItem(tr(choice.caption));
   OrientationBox = new QComboBox(this);
   OrientationBox->setObjectName("OrientationBox");
-  OrientationBox->addItems({"縦", "横"});
+  OrientationBox->addItems({tr("縦"), tr("横")});
   CopiesBox = new QSpinBox(this);
   CopiesBox->setObjectName("CopiesBox");
   // Whole models: a part's copies come with each.
   CopiesBox->setRange(static_cast<int>(kit::kModelsLimit.least),
                       static_cast<int>(kit::kModelsLimit.most));
   CopiesBox->setValue(1);
-  TabsBox = new QCheckBox("のりしろを付ける(&T)", this);
+  TabsBox = new QCheckBox(tr("のりしろを付ける(&T)"), this);
   TabsBox->setObjectName("TabsBox");
   TabsBox->setChecked(true);
   TabDepthBox = new QDoubleSpinBox(this);
@@ -132,10 +136,10 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   TabDepthBox->setDecimals(1);
   TabDepthBox->setSuffix(" mm");
   TabDepthBox->setValue(kit::KitOptions{}.tabMm);
-  LabelsBox = new QCheckBox("貼り合わせる辺に番号を付ける(&N)", this);
+  LabelsBox = new QCheckBox(tr("貼り合わせる辺に番号を付ける(&N)"), this);
   LabelsBox->setObjectName("LabelsBox");
   LabelsBox->setChecked(true);
-  PerforateBox = new QCheckBox("折り線をミシン目にする(&M)", this);
+  PerforateBox = new QCheckBox(tr("折り線をミシン目にする(&M)"), this);
   PerforateBox->setObjectName("PerforateBox");
   // Registration marks (トンボ) for cutting machines that find the printed sheet by them.
   MarksBox = new QCheckBox("カッター用のトンボを付ける(&K)", this);
@@ -143,11 +147,11 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
 
   auto* form = new QFormLayout;
   form->addRow(LengthCaption(what), EdgeBox);
-  form->addRow("用紙(&P):", PaperBox);
-  form->addRow("向き(&O):", OrientationBox);
-  form->addRow("部数(&C):", CopiesBox);
+  form->addRow(tr("用紙(&P):"), PaperBox);
+  form->addRow(tr("向き(&O):"), OrientationBox);
+  form->addRow(tr("部数(&C):"), CopiesBox);
   form->addRow(TabsBox);
-  form->addRow("のりしろの幅(&D):", TabDepthBox);
+  form->addRow(tr("のりしろの幅(&D):"), TabDepthBox);
   form->addRow(LabelsBox);
   form->addRow(PerforateBox);
   form->addRow(MarksBox);
@@ -183,9 +187,9 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   info_->setWordWrap(true);
   info_->setMaximumWidth(kPreviewWidth);
 
-  PrintButton = new QPushButton("印刷(&R)...", this);
+  PrintButton = new QPushButton(tr("印刷(&R)..."), this);
   PrintButton->setObjectName("PrintButton");
-  SaveButton = new QPushButton("保存(&S)...", this);
+  SaveButton = new QPushButton(tr("保存(&S)..."), this);
   SaveButton->setObjectName("SaveButton");
   auto* close = new QPushButton(tr("閉じる"), this);
   close->setObjectName("CloseButton");
@@ -321,7 +325,7 @@ void KitDialog::Update() {
   if (building_) return;
   kit_.reset();
   if (!source_) {
-    info_->setText("この品目のキットは作れません。");
+    info_->setText(tr("この品目のキットは作れません。"));
   } else {
     kit::KitResult result = kit::LayOutKit(*source_, Options());
     if (result.ok && !result.kit.sheets.empty()) {
@@ -335,11 +339,10 @@ void KitDialog::Update() {
       info_->setText(text);
     } else {
       const int largest = kit::LargestWholeEdgeMm(source_->piece, Options());
-      info_->setText(
-          largest > 0
-              ? QString("大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。")
-                    .arg(largest)
-              : QString("この用紙にはキットを置けません。"));
+      info_->setText(largest > 0
+                         ? tr("大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。")
+                               .arg(largest)
+                         : tr("この用紙にはキットを置けません。"));
     }
   }
   PrintButton->setEnabled(kit_.has_value());
@@ -369,7 +372,7 @@ void KitDialog::PrintClick() {
   printer.device().setFullPage(true);
   if (!printDialog(printer.device())) return;
   const std::string error = PrintKit(printer, *kit_);
-  if (!error.empty()) showMessage("印刷できませんでした: " + Q(error));
+  if (!error.empty()) showMessage(tr("印刷できませんでした: %1").arg(Q(error)));
 }
 
 void KitDialog::SaveClick() {

@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
     }
   }
   QApplication app(argc, argv);
-  QTranslator qtTranslator;
-  korvesta::PrepareApplication(qtTranslator);
+  korvesta::Translations translations;
+  korvesta::PrepareApplication(translations);
   try {
     korvesta::ProgramWindows windows;
     windows.form1.show();

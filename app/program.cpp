@@ -1,3 +1,4 @@
+// The program's start: its name, its language, its icon and its font.
 #include "app/program.h"
 
 #include <QApplication>
@@ -8,13 +9,10 @@
 
 namespace korvesta {
 
-void PrepareApplication(QTranslator& qtTranslator) {
+void PrepareApplication(Translations& translations) {
   QApplication::setApplicationName("KORVESTA");
   QApplication::setApplicationVersion(KORVESTA_VERSION);
-  // The program speaks Japanese; so do Qt's own dialogs (the print dialog).
-  if (qtTranslator.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  translations.Install(ChooseLanguage(ChosenLanguage(), QLocale::system()));
   QApplication::setWindowIcon(QPixmap::fromImage(KorvestaIcon()));
   InstallFontSubstitutes();
   QApplication::setFont(ProgramFont(12));

@@ -2,16 +2,16 @@
 // dialogs in Japanese, the icon and the font; then the main window with its two dialogs.
 #pragma once
 
-#include <QTranslator>
-
 #include "app/form1.h"
 #include "app/form2.h"
 #include "app/form3.h"
+#include "app/language.h"
 
 namespace korvesta {
 
-// Call once the QApplication exists, before any window is made.
-void PrepareApplication(QTranslator& qtTranslator);
+// Call once the QApplication exists, before any window is made: installs the language the
+// settings or the desktop ask for.
+void PrepareApplication(Translations& translations);
 
 // The windows FormCreate expects at start-up: the main window and its dialogs, created together.
 struct ProgramWindows {

@@ -28,7 +28,9 @@ bool DrawingProgress::CancelRequested() {
   if (now - lastEvents_ < kEventsEveryMs) return false;
   lastEvents_ = now;
   if (!dialog_ && now - *started_ >= kShowAfterMs) {
-    dialog_ = new QProgressDialog("描画しています…", "キャンセル", 0, 0, parent_);
+    dialog_ = new QProgressDialog(
+        QCoreApplication::translate("korvesta::DrawingProgress", "描画しています…"),
+        QCoreApplication::translate("korvesta::DrawingProgress", "キャンセル"), 0, 0, parent_);
     dialog_->setWindowTitle(parent_ ? parent_->windowTitle() : QString());
     // Modal like the drawing it stands for: no other command can start meanwhile.
     dialog_->setWindowModality(Qt::ApplicationModal);

@@ -1,6 +1,7 @@
 // QPrinter behind the platform printer; a job that cannot start says why.
 #include "app/qt_printer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
@@ -91,9 +92,14 @@ bool QtPrinter::BeginDoc() {
     SpoolForQueue();
   }
   if (!painter_.begin(&printer_)) {
-    error_ = systemQueue || printer_.outputFileName().isEmpty()
-                 ? "プリンタ " + printer_.printerName().toStdString() + " が応答しません。"
-                 : "ファイル " + printer_.outputFileName().toStdString() + " に書き込めません。";
+    error_ =
+        systemQueue || printer_.outputFileName().isEmpty()
+            ? QCoreApplication::translate("korvesta::QtPrinter", "プリンタ %1 が応答しません。")
+                  .arg(printer_.printerName())
+                  .toStdString()
+            : QCoreApplication::translate("korvesta::QtPrinter", "ファイル %1 に書き込めません。")
+                  .arg(printer_.outputFileName())
+                  .toStdString();
     DropSpool();
     return false;
   }

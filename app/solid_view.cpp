@@ -28,7 +28,8 @@ constexpr double kPlayMs = 3000;  // flat to closed
 constexpr int kFrameMs = 16;      // about 60 frames a second
 constexpr int kSliderSteps = 1000;
 constexpr double kTurnsPerPlay = 1;  // a flat piece turns round once
-const char* const kHint = "展開図を描くと、その立体がここに表示されます。";
+const char* const kHint =
+    QT_TRANSLATE_NOOP("korvesta::SolidView", "展開図を描くと、その立体がここに表示されます。");
 
 }  // namespace
 
@@ -76,7 +77,7 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   setObjectName("SolidView");
   picture = new SolidPicture(this);
   picture->setObjectName("SolidPicture");
-  playButton = new QPushButton("再生", this);
+  playButton = new QPushButton(tr("再生"), this);
   playButton->setObjectName("SolidPlay");
   slider = new QSlider(Qt::Horizontal, this);
   slider->setObjectName("SolidFold");
@@ -87,10 +88,10 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   edgeMm->setDecimals(1);
   edgeMm->setValue(30);
   edgeMm->setSuffix(" mm");
-  edgeMm->setToolTip("保存する立体の辺の長さ");
-  saveButton = new QPushButton("保存...", this);
+  edgeMm->setToolTip(tr("保存する立体の辺の長さ"));
+  saveButton = new QPushButton(tr("保存..."), this);
   saveButton->setObjectName("SolidSave");
-  saveButton->setToolTip("立体を STL または OBJ で保存します");
+  saveButton->setToolTip(tr("立体を STL または OBJ で保存します"));
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(playButton);
@@ -109,14 +110,14 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   connect(playButton, &QPushButton::clicked, this, [this] {
     if (Playing()) {
       timer_.stop();
-      playButton->setText("再生");
+      playButton->setText(tr("再生"));
     } else {
       Play();
     }
   });
   connect(slider, &QSlider::valueChanged, this, [this](int value) {
     timer_.stop();
-    playButton->setText("再生");
+    playButton->setText(tr("再生"));
     SetProgress(static_cast<double>(value) / kSliderSteps);
   });
   connect(saveButton, &QPushButton::clicked, this, &SolidView::SaveSolid);
@@ -131,7 +132,7 @@ void SolidView::ShowHint() {
   folding_.reset();
   flat_ = {};
   picture->frame = {};
-  picture->params.caption = kHint;
+  picture->params.caption = tr(kHint);
   for (QWidget* w : std::initializer_list<QWidget*>{playButton, slider, edgeMm, saveButton}) {
     w->setEnabled(false);
   }
@@ -158,7 +159,7 @@ void SolidView::ShowItem(NetType type) {
 
 void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding) {
   timer_.stop();
-  playButton->setText("再生");
+  playButton->setText(tr("再生"));
   shown_ = what;
   folding_ = std::move(folding);
   flat_ = {};
@@ -194,7 +195,7 @@ void SolidView::Play() {
   if (!shown_) return;
   if (progress_ >= 1) SetProgress(0);
   clock_.start();
-  playButton->setText("停止");
+  playButton->setText(tr("停止"));
   timer_.start();
 }
 
@@ -208,7 +209,7 @@ void SolidView::Step() {
   }
   if (progress_ >= 1) {
     timer_.stop();
-    playButton->setText("再生");
+    playButton->setText(tr("再生"));
   }
 }
 

@@ -52,8 +52,8 @@ class FirstPaint final : public QObject {
 int main(int argc, char** argv) {
   // The same start as the program's main().
   QApplication app(argc, argv);
-  QTranslator qtTranslator;
-  korvesta::PrepareApplication(qtTranslator);
+  korvesta::Translations translations;
+  korvesta::PrepareApplication(translations);
   korvesta::ProgramWindows windows;
   korvesta::TForm1& form1 = windows.form1;
   FirstPaint probe;

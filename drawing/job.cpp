@@ -124,8 +124,9 @@ void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
   LabelKind kind = LabelKind::kPlain;
   if (net && now.NormalizeActive) kind = accepted ? LabelKind::kValid : LabelKind::kFailed;
 
-  form.SetStatusText(item.StatusPrefix(kind, sizeText) + std::to_string(static_cast<long>(s)) +
-                     "です");
+  const std::string label = item.StatusPrefix(kind, sizeText);
+  form.SetStatusText(label + std::to_string(static_cast<long>(s)) + "です");
+  form.StatusPieces(label, static_cast<long>(s));
   const DrawArgs args{*now.ActiveCanvas, s, target, state.PiValue, form};
   const DrawResult drawn = s >= 1 ? item.Draw(args) : DrawResult::kFinished;
   // A cancelled drawing keeps what the screen shows, but a half page must not be printed.

@@ -72,6 +72,12 @@ class FormView {
   virtual bool ShowPrintDialog() = 0;  // PrintDialog1: true when confirmed
   virtual Printer& ThePrinter() = 0;
   virtual void SetStatusText(std::string_view text) = 0;  // StatusBar1's simple panel
+  // The status line just set, in its pieces: the label up to the size, and the size. A window
+  // that speaks another language words the line from these.
+  virtual void StatusPieces(std::string_view label, long size) {
+    (void)label;
+    (void)size;
+  }
   // Called between tiles so a long drawing can be cancelled; true stops the drawing.
   virtual bool CancelRequested() { return false; }
 };

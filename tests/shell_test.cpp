@@ -176,7 +176,8 @@ std::vector<MenuGroup> ExpectedMenu() {
         kSeparator,
         {"N11", "ヴァージョン情報"},
         kSeparator,
-        {"KitHelp1", "キットと立体表示の使い方(&K)..."}}},
+        {"KitHelp1", "キットと立体表示の使い方(&K)..."},
+        {"", "言語 / Language"}}},
   };
 }
 

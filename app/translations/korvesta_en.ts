@@ -1,0 +1,908 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+  <context>
+    <name>korvesta::DrawingProgress</name>
+    <message>
+      <source>描画しています…</source>
+      <translation>Drawing…</translation>
+    </message>
+    <message>
+      <source>キャンセル</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::HelpPage</name>
+    <message>
+      <source>&lt;h2&gt;キット&lt;/h2&gt;&lt;p&gt;「ファイル &amp;gt; キットを作る」は、いま描いてある展開図やパーツを、実寸で印刷して切って折って貼れるキットにします。&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;辺の長さ&lt;/b&gt;: 展開図と型紙では面の辺、万華鏡のパーツでは外側の半径、星形のパーツでは絵と同じ大きさの単位を、ミリメートルで指定します。はじめは、用紙に一枚で収まる最大の整数の長さです。自分で長さを入れるまでは、用紙や向きを変えるとその用紙に合わせて長さも変わります。&lt;/li&gt;&lt;li&gt;&lt;b&gt;用紙&lt;/b&gt;と&lt;b&gt;向き&lt;/b&gt;: A4、A3、B4、B5、レター、縦か横。余白は 10 mm です。用紙に収まらない展開図は、折り線に沿っていくつかに分けられます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;部数&lt;/b&gt;: 作る模型の数です。パーツを組み合わせる立体では、1 部はステイタスバーに書かれた数のパーツです。&lt;/li&gt;&lt;li&gt;&lt;b&gt;のりしろ&lt;/b&gt;: 貼り合わせる辺の組ごとに一つ、台形ののりしろを付けます。&lt;b&gt;のりしろの幅&lt;/b&gt;はその深さです（辺の長さの 3 分の 1 まで）。&lt;/li&gt;&lt;li&gt;&lt;b&gt;番号&lt;/b&gt;: 貼り合わせる二つの辺に同じ番号を付けます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ミシン目&lt;/b&gt;: 折り線を点線の切れ目にして、カッティングマシンで切るときに折りやすくします。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;プレビューは「前へ」「次へ」でページをめくり、拡大率で大きく見られます。「印刷」は実寸で印刷し（40 mm の辺は紙の上で 40 mm）、「保存」は SVG、PDF、DXF に書き出します。SVG は 1 ページ 1 ファイルなので、何ページもあるキットは「名前-1.svg」「名前-2.svg」…に分けて保存します。&lt;/p&gt;&lt;h2&gt;線の意味&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;実線: 切る線。&lt;/li&gt;&lt;li&gt;一点鎖線: 山折り（印刷した面が外側になるように折る）。凸な立体の折り線はすべて山折りです。&lt;/li&gt;&lt;li&gt;破線: 谷折り。&lt;/li&gt;&lt;li&gt;灰色の台形: のりしろ。&lt;/li&gt;&lt;li&gt;数字: 同じ数字の辺どうしを貼り合わせます。&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;カッティングマシン用の SVG と DXF では、切る線は黒、山折りは赤、谷折りは青です。&lt;/p&gt;&lt;h2&gt;作り方&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;実線に沿って切り抜きます。のりしろも一緒に切り抜きます。&lt;/li&gt;&lt;li&gt;定規とへらや空のボールペンで折り線に筋を付けてから、すべての折り線を折ります。&lt;/li&gt;&lt;li&gt;同じ番号の辺を合わせ、のりしろに糊を付けて裏側から貼ります。最後の面は内側から押さえられないので、のりしろを先に全部折っておいてから閉じます。&lt;/li&gt;&lt;/ol&gt;&lt;h2&gt;立体表示&lt;/h2&gt;&lt;p&gt;「表示 &amp;gt; 立体表示」は、いま描いてある展開図を立体にして別のウィンドウに表示します。スライダーか「再生」で、平らな展開図から閉じた立体まで折れていく様子が見られます。ドラッグで回し、ホイールで拡大縮小し、ダブルクリックで元に戻します。貼り合わせる辺の組は、折っている間同じ色で表示されます。「保存」は閉じた立体を指定した辺の長さで STL か OBJ に書き出します。パーツと型紙は平らなまま回ります。&lt;/p&gt;</source>
+      <translation>&lt;h2&gt;The kit&lt;/h2&gt;&lt;p&gt;"File &amp;gt; Make a Kit" turns the net or part drawn now into a kit to print at true size, cut, fold and glue.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Edge length&lt;/b&gt;: the edge of the faces for nets and templates, the outer radius for kaleidoscope parts, the unit the picture uses for star parts, in millimetres. It starts at the largest whole length at which the kit fits one sheet. Until you type a length yourself, it follows the paper and the orientation when you change them.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Paper&lt;/b&gt; and &lt;b&gt;orientation&lt;/b&gt;: A4, A3, B4, B5 or Letter, portrait or landscape, with 10 mm margins. A net too large for the paper is cut along some of its folds into pieces that fit.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Copies&lt;/b&gt;: the number of models. For solids built from parts, one model is as many parts as the status line names.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Glue tabs&lt;/b&gt;: one trapezoid tab for each pair of edges glued together. &lt;b&gt;Tab depth&lt;/b&gt; is how deep it is (at most a third of its edge).&lt;/li&gt;&lt;li&gt;&lt;b&gt;Numbers&lt;/b&gt;: the two edges glued together carry the same number.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Perforation&lt;/b&gt;: folds become dotted cuts, which fold easily after a cutting machine.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;"Previous" and "Next" page through the preview; the zoom enlarges it. "Print" prints at true size (a 40 mm edge measures 40 mm on paper); "Save" writes SVG, PDF or DXF. An SVG file holds one page, so a kit of several pages goes to "name-1.svg", "name-2.svg" and so on.&lt;/p&gt;&lt;h2&gt;What the lines mean&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;Solid line: cut.&lt;/li&gt;&lt;li&gt;Dash-dot line: mountain fold (the printed side stays outside). Every fold of a convex solid is a mountain fold.&lt;/li&gt;&lt;li&gt;Dashed line: valley fold.&lt;/li&gt;&lt;li&gt;Grey trapezoid: glue tab.&lt;/li&gt;&lt;li&gt;Number: glue the edges with the same number together.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;In the SVG and DXF for cutting machines, cuts are black, mountain folds red and valley folds blue.&lt;/p&gt;&lt;h2&gt;Making the model&lt;/h2&gt;&lt;ol&gt;&lt;li&gt;Cut along the solid lines, tabs included.&lt;/li&gt;&lt;li&gt;Score every fold with a ruler and a blunt point (an empty ball pen), then fold them all.&lt;/li&gt;&lt;li&gt;Bring the edges with the same number together, put glue on the tab and glue it from the inside. The last face cannot be pressed from inside: fold all its tabs first, then close it.&lt;/li&gt;&lt;/ol&gt;&lt;h2&gt;The solid view&lt;/h2&gt;&lt;p&gt;"View &amp;gt; 3D solid view" shows the net drawn now as a solid in a window of its own. The slider or "Play" folds it from the flat net to the closed solid. Drag to turn it, use the wheel to zoom, double-click to reset. Edges glued together share a colour while it folds. "Save" writes the closed solid as STL or OBJ at the edge length shown. Parts and templates turn flat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+      <source>キットと立体表示の使い方</source>
+      <translation>Using the kit and the solid view</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::KitDialog</name>
+    <message>
+      <source>外側の半径(&amp;L):</source>
+      <translation>Outer &amp;radius:</translation>
+    </message>
+    <message>
+      <source>パーツの大きさ(&amp;L):</source>
+      <translation>Part si&amp;ze:</translation>
+    </message>
+    <message>
+      <source>辺の長さ(&amp;L):</source>
+      <translation>Edge &amp;length:</translation>
+    </message>
+    <message>
+      <source>%1 のキット</source>
+      <translation>Kit of %1</translation>
+    </message>
+    <message>
+      <source>縦</source>
+      <translation>Portrait</translation>
+    </message>
+    <message>
+      <source>横</source>
+      <translation>Landscape</translation>
+    </message>
+    <message>
+      <source>のりしろを付ける(&amp;T)</source>
+      <translation>Glue &amp;tabs</translation>
+    </message>
+    <message>
+      <source>貼り合わせる辺に番号を付ける(&amp;N)</source>
+      <translation>&amp;Number the edges glued together</translation>
+    </message>
+    <message>
+      <source>折り線をミシン目にする(&amp;M)</source>
+      <translation>Perforate the folds (cutting &amp;machines)</translation>
+    </message>
+    <message>
+      <source>用紙(&amp;P):</source>
+      <translation>&amp;Paper:</translation>
+    </message>
+    <message>
+      <source>向き(&amp;O):</source>
+      <translation>&amp;Orientation:</translation>
+    </message>
+    <message>
+      <source>部数(&amp;C):</source>
+      <translation>&amp;Copies (models):</translation>
+    </message>
+    <message>
+      <source>のりしろの幅(&amp;D):</source>
+      <translation>Tab &amp;depth:</translation>
+    </message>
+    <message>
+      <source>◀ 前へ</source>
+      <translation>◀ Previous</translation>
+    </message>
+    <message>
+      <source>次へ ▶</source>
+      <translation>Next ▶</translation>
+    </message>
+    <message>
+      <source>プレビューの拡大率</source>
+      <translation>Zoom of the preview</translation>
+    </message>
+    <message>
+      <source>印刷(&amp;R)...</source>
+      <translation>P&amp;rint...</translation>
+    </message>
+    <message>
+      <source>保存(&amp;S)...</source>
+      <translation>&amp;Save...</translation>
+    </message>
+    <message>
+      <source>閉じる</source>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>ヘルプ(&amp;H)</source>
+      <translation>&amp;Help</translation>
+    </message>
+    <message>
+      <source>この品目のキットは作れません。</source>
+      <translation>No kit can be made of this item.</translation>
+    </message>
+    <message numerus="yes">
+      <source>全 %n ページ</source>
+      <translation>
+        <numerusform>%n page</numerusform>
+        <numerusform>%n pages</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>（1 部はパーツ %1 個、全部でパーツ %2 個）</source>
+      <translation> (one model is %1 parts; %2 parts in all)</translation>
+    </message>
+    <message>
+      <source>大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。</source>
+      <translation>A face is too large for the paper. Use %1 mm or less.</translation>
+    </message>
+    <message>
+      <source>この用紙にはキットを置けません。</source>
+      <translation>The kit does not fit this paper.</translation>
+    </message>
+    <message>
+      <source>印刷できませんでした: %1</source>
+      <translation>Could not print: %1</translation>
+    </message>
+    <message>
+      <source>キットを保存</source>
+      <translation>Save the kit</translation>
+    </message>
+    <message>
+      <source>SVG (*.svg)</source>
+      <translation>SVG (*.svg)</translation>
+    </message>
+    <message>
+      <source>PDF (*.pdf)</source>
+      <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+      <source>DXF (*.dxf)</source>
+      <translation>DXF (*.dxf)</translation>
+    </message>
+    <message>
+      <source>保存できませんでした: %1</source>
+      <translation>Could not save: %1</translation>
+    </message>
+    <message>
+      <source>キットは %1 ページあるので、ページごとに次のファイルに保存しました:
+%2</source>
+      <translation>The kit has %1 pages, so each page went to its own file:
+%2</translation>
+    </message>
+    <message>
+      <source>レター</source>
+      <translation>Letter</translation>
+    </message>
+    <message>
+      <source>ファイルの種類は .svg、.pdf、.dxf のどれかにしてください</source>
+      <translation>Use the extension .svg, .pdf or .dxf</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::PrintQueue</name>
+    <message>
+      <source>CUPS からの応答がありません</source>
+      <translation>no answer from CUPS</translation>
+    </message>
+    <message>
+      <source>プリンタ %1 が見つかりません (%2)。</source>
+      <translation>Printer %1 not found (%2).</translation>
+    </message>
+    <message>
+      <source>プリンタ %1 は停止しています。</source>
+      <translation>Printer %1 is stopped.</translation>
+    </message>
+    <message>
+      <source>プリンタ %1 は印刷ジョブを受け付けていません。</source>
+      <translation>Printer %1 does not accept jobs.</translation>
+    </message>
+    <message>
+      <source>プリンタ %1 に送れません (%2)。</source>
+      <translation>Cannot send to printer %1 (%2).</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::QtPrinter</name>
+    <message>
+      <source>プリンタ %1 が応答しません。</source>
+      <translation>Printer %1 does not answer.</translation>
+    </message>
+    <message>
+      <source>ファイル %1 に書き込めません。</source>
+      <translation>Cannot write the file %1.</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::SolidView</name>
+    <message>
+      <source>再生</source>
+      <translation>Play</translation>
+    </message>
+    <message>
+      <source>保存する立体の辺の長さ</source>
+      <translation>Edge length of the saved solid</translation>
+    </message>
+    <message>
+      <source>保存...</source>
+      <translation>Save...</translation>
+    </message>
+    <message>
+      <source>立体を STL または OBJ で保存します</source>
+      <translation>Saves the solid as STL or OBJ</translation>
+    </message>
+    <message>
+      <source>立体表示</source>
+      <translation>Solid view</translation>
+    </message>
+    <message>
+      <source>停止</source>
+      <translation>Stop</translation>
+    </message>
+    <message>
+      <source>立体を保存</source>
+      <translation>Save the solid</translation>
+    </message>
+    <message>
+      <source>STL (*.stl)</source>
+      <translation>STL (*.stl)</translation>
+    </message>
+    <message>
+      <source>OBJ (*.obj)</source>
+      <translation>OBJ (*.obj)</translation>
+    </message>
+    <message>
+      <source>展開図を描くと、その立体がここに表示されます。</source>
+      <translation>Draw a net and its solid shows here.</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::SolidViewWindow</name>
+    <message>
+      <source>表示(&amp;V)</source>
+      <translation>&amp;View</translation>
+    </message>
+    <message>
+      <source>立体表示(&amp;3)</source>
+      <translation>&amp;3D solid view</translation>
+    </message>
+    <message>
+      <source>立体表示</source>
+      <translation>Solid view</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::TForm1</name>
+    <message>
+      <source>準正多面体の展開図</source>
+      <translation>KORVESTA Polyhedron Nets</translation>
+    </message>
+    <message>
+      <source>外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、サイズを指定して下さい。</source>
+      <translation>For the same circumscribed sphere on every solid, check the box below and give a size.</translation>
+    </message>
+    <message>
+      <source>サイズは標準の値より小さな値をセットして下さい。</source>
+      <translation>Give a size below the standard one.</translation>
+    </message>
+    <message>
+      <source>サイズ</source>
+      <translation>Size</translation>
+    </message>
+    <message>
+      <source>画面</source>
+      <translation>Screen</translation>
+    </message>
+    <message>
+      <source>プリンタ</source>
+      <translation>Printer</translation>
+    </message>
+    <message>
+      <source>規格化</source>
+      <translation>Normalise</translation>
+    </message>
+    <message>
+      <source>再描画</source>
+      <translation>Redraw</translation>
+    </message>
+    <message>
+      <source>ファイル(&amp;F)</source>
+      <translation>&amp;File</translation>
+    </message>
+    <message>
+      <source>印刷(&amp;P)...</source>
+      <translation>&amp;Print...</translation>
+    </message>
+    <message>
+      <source>名前を付けて保存(&amp;S)...</source>
+      <translation>&amp;Save As...</translation>
+    </message>
+    <message>
+      <source>キットを作る(&amp;K)...</source>
+      <translation>Make a &amp;Kit...</translation>
+    </message>
+    <message>
+      <source>終了(&amp;X)</source>
+      <translation>E&amp;xit</translation>
+    </message>
+    <message>
+      <source>再描画(&amp;R)</source>
+      <translation>&amp;Redraw</translation>
+    </message>
+    <message>
+      <source>ヘルプ</source>
+      <translation>Help</translation>
+    </message>
+    <message>
+      <source>説明</source>
+      <translation>Explanation</translation>
+    </message>
+    <message>
+      <source>ヴァージョン情報</source>
+      <translation>Version</translation>
+    </message>
+    <message>
+      <source>キットと立体表示の使い方(&amp;K)...</source>
+      <translation>Using the &amp;Kit and the Solid View...</translation>
+    </message>
+    <message>
+      <source>'%1' は浮動小数点数ではありません</source>
+      <translation>'%1' is not a valid floating point value</translation>
+    </message>
+    <message>
+      <source>印刷を開始できません: %1</source>
+      <translation>Cannot start printing: %1</translation>
+    </message>
+    <message>
+      <source>予期しないエラーが発生しました。</source>
+      <translation>An unexpected error occurred.</translation>
+    </message>
+    <message>
+      <source>%1（描画を中止しました）</source>
+      <translation>%1 (drawing cancelled)</translation>
+    </message>
+    <message>
+      <source>キットにする立体やパーツを、先にメニューから選んで描いてください。</source>
+      <translation>First pick a solid or part from the menu and draw it; then make its kit.</translation>
+    </message>
+    <message>
+      <source>名前を付けて保存</source>
+      <translation>Save As</translation>
+    </message>
+    <message>
+      <source>%1 には保存できません。PNG、SVG、PDF のどれかを選んでください。</source>
+      <translation>Cannot save as %1. Choose PNG, SVG or PDF.</translation>
+    </message>
+    <message>
+      <source>%1 に保存できません。
+%2</source>
+      <translation>Cannot save %1.
+%2</translation>
+    </message>
+    <message>
+      <source>正多面体</source>
+      <translation>Regular</translation>
+    </message>
+    <message>
+      <source>準正多面体</source>
+      <translation>Semi-regular</translation>
+    </message>
+    <message>
+      <source>多面角万華鏡</source>
+      <translation>Kaleidoscopes</translation>
+    </message>
+    <message>
+      <source>星形正多面体</source>
+      <translation>Star polyhedra</translation>
+    </message>
+    <message>
+      <source>デルタ多面体</source>
+      <translation>Deltahedra</translation>
+    </message>
+    <message>
+      <source>PNG 画像 (*.png)</source>
+      <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+      <source>SVG 画像 (*.svg)</source>
+      <translation>SVG image (*.svg)</translation>
+    </message>
+    <message>
+      <source>PDF 文書 (*.pdf)</source>
+      <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+      <source>標準</source>
+      <translation>Standard</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::TForm3</name>
+    <message>
+      <source>多面体の展開図を描く無料ソフトです</source>
+      <translation>Free software that draws nets of polyhedra</translation>
+    </message>
+  </context>
+  <context>
+    <name>Catalog</name>
+    <message>
+      <source>正四面体</source>
+      <translation>Tetrahedron</translation>
+    </message>
+    <message>
+      <source>立方体</source>
+      <translation>Cube</translation>
+    </message>
+    <message>
+      <source>正八面体</source>
+      <translation>Octahedron</translation>
+    </message>
+    <message>
+      <source>正十二面体</source>
+      <translation>Dodecahedron</translation>
+    </message>
+    <message>
+      <source>正二十面体</source>
+      <translation>Icosahedron</translation>
+    </message>
+    <message>
+      <source>正二十面体Ⅱ</source>
+      <translation>Icosahedron II</translation>
+    </message>
+    <message>
+      <source>切頭四面体</source>
+      <translation>Truncated tetrahedron</translation>
+    </message>
+    <message>
+      <source>切頭六面体</source>
+      <translation>Truncated cube</translation>
+    </message>
+    <message>
+      <source>切頭八面体</source>
+      <translation>Truncated octahedron</translation>
+    </message>
+    <message>
+      <source>切頭十二面体</source>
+      <translation>Truncated dodecahedron</translation>
+    </message>
+    <message>
+      <source>切頭二十面体</source>
+      <translation>Truncated icosahedron</translation>
+    </message>
+    <message>
+      <source>立方八面体</source>
+      <translation>Cuboctahedron</translation>
+    </message>
+    <message>
+      <source>二十面十二面体</source>
+      <translation>Icosidodecahedron</translation>
+    </message>
+    <message>
+      <source>大菱形立方八面体</source>
+      <translation>Great rhombicuboctahedron</translation>
+    </message>
+    <message>
+      <source>大菱形二十面十二面体</source>
+      <translation>Great rhombicosidodecahedron</translation>
+    </message>
+    <message>
+      <source>小菱形立方八面体</source>
+      <translation>Small rhombicuboctahedron</translation>
+    </message>
+    <message>
+      <source>小菱形二十面十二面体</source>
+      <translation>Small rhombicosidodecahedron</translation>
+    </message>
+    <message>
+      <source>変形立方体</source>
+      <translation>Snub cube</translation>
+    </message>
+    <message>
+      <source>変形十二面体</source>
+      <translation>Snub dodecahedron</translation>
+    </message>
+    <message>
+      <source>４面角万華鏡</source>
+      <translation>Kaleidoscope of 4-faced angles</translation>
+    </message>
+    <message>
+      <source>８面角万華鏡</source>
+      <translation>Kaleidoscope of 8-faced angles</translation>
+    </message>
+    <message>
+      <source>２０面角万華鏡</source>
+      <translation>Kaleidoscope of 20-faced angles</translation>
+    </message>
+    <message>
+      <source>星形８面体</source>
+      <translation>Stellated octahedron</translation>
+    </message>
+    <message>
+      <source>小星形１２面体</source>
+      <translation>Small stellated dodecahedron</translation>
+    </message>
+    <message>
+      <source>大１２面体</source>
+      <translation>Great dodecahedron</translation>
+    </message>
+    <message>
+      <source>大星形１２面体</source>
+      <translation>Great stellated dodecahedron</translation>
+    </message>
+    <message>
+      <source>大２０面体</source>
+      <translation>Great icosahedron</translation>
+    </message>
+    <message>
+      <source>デルタ六面体</source>
+      <translation>Deltahedron of 6 faces</translation>
+    </message>
+    <message>
+      <source>デルタ十面体</source>
+      <translation>Deltahedron of 10 faces</translation>
+    </message>
+    <message>
+      <source>デルタ十二面体</source>
+      <translation>Deltahedron of 12 faces</translation>
+    </message>
+    <message>
+      <source>デルタ十四面体</source>
+      <translation>Deltahedron of 14 faces</translation>
+    </message>
+    <message>
+      <source>デルタ十六面体</source>
+      <translation>Deltahedron of 16 faces</translation>
+    </message>
+    <message>
+      <source>正三角形の型紙</source>
+      <translation>Triangle template</translation>
+    </message>
+    <message>
+      <source>正方形の型紙</source>
+      <translation>Square template</translation>
+    </message>
+    <message>
+      <source>正五角形の型紙</source>
+      <translation>Pentagon template</translation>
+    </message>
+    <message>
+      <source>正六角形の型紙</source>
+      <translation>Hexagon template</translation>
+    </message>
+    <message>
+      <source>正七角形の型紙</source>
+      <translation>Heptagon template</translation>
+    </message>
+    <message>
+      <source>正八角形の型紙</source>
+      <translation>Octagon template</translation>
+    </message>
+    <message>
+      <source>正九角形の型紙</source>
+      <translation>Nonagon template</translation>
+    </message>
+    <message>
+      <source>正十角形の型紙</source>
+      <translation>Decagon template</translation>
+    </message>
+    <message>
+      <source>正十一角形の型紙</source>
+      <translation>Hendecagon template</translation>
+    </message>
+    <message>
+      <source>正十二角形の型紙</source>
+      <translation>Dodecagon template</translation>
+    </message>
+  </context>
+  <context>
+    <name>Status</name>
+    <message>
+      <source>ケプラーの大星形１２面体のパーツです。２０個必要です。サイズは%1です</source>
+      <translation>Part of Kepler's great stellated dodecahedron; 20 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>ケプラーの小星形１２面体のパーツです。１２個必要です。サイズは%1です</source>
+      <translation>Part of Kepler's small stellated dodecahedron; 12 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>ケプラーの星形８面体のパーツです。８個必要です。サイズは%1です</source>
+      <translation>Part of Kepler's stellated octahedron; 8 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>デルタ六面体の展開図です。サイズは%1です</source>
+      <translation>Net of the deltahedron of 6 faces. Size %1.</translation>
+    </message>
+    <message>
+      <source>デルタ十二面体の展開図です。サイズは%1です</source>
+      <translation>Net of the deltahedron of 12 faces. Size %1.</translation>
+    </message>
+    <message>
+      <source>デルタ十六面体の展開図です。サイズは%1です</source>
+      <translation>Net of the deltahedron of 16 faces. Size %1.</translation>
+    </message>
+    <message>
+      <source>デルタ十四面体の展開図です。サイズは%1です</source>
+      <translation>Net of the deltahedron of 14 faces. Size %1.</translation>
+    </message>
+    <message>
+      <source>デルタ十面体の展開図です。サイズは%1です</source>
+      <translation>Net of the deltahedron of 10 faces. Size %1.</translation>
+    </message>
+    <message>
+      <source>デルタ多面体のパーツです。最低４個、最大２０個必要です。サイズは%1です</source>
+      <translation>Part of the deltahedra; 4 to 20 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>ポアンソの大１２面体のパーツです。２０個必要です。サイズは%1です</source>
+      <translation>Part of Poinsot's great dodecahedron; 20 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>ポアンソの大２０面体のパーツです。１２個必要です。サイズは%1です</source>
+      <translation>Part of Poinsot's great icosahedron; 12 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>二十面十二面体(The icosidodecahedron)です。サイズは%1です</source>
+      <translation>Net of the icosidodecahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>二十面十二面体(The icosidodecahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the icosidodecahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>二十面十二面体(The icosidodecahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the icosidodecahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭二十面体(The truncated icosahedron)です。サイズは%1です</source>
+      <translation>Net of the truncated icosahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭二十面体(The truncated icosahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the truncated icosahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭二十面体(The truncated icosahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the truncated icosahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭八面体(The truncated octahedron)です。サイズは%1です</source>
+      <translation>Net of the truncated octahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭八面体(The truncated octahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the truncated octahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭八面体(The truncated octahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the truncated octahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭六面体(The truncated hexahedron(cube))です。サイズは%1です</source>
+      <translation>Net of the truncated hexahedron (cube). Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭六面体(The truncated hexahedron(cube))です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the truncated hexahedron (cube); normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭六面体(The truncated hexahedron(cube))です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the truncated hexahedron (cube), normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭十二面体(The truncated dodecahedron)です。サイズは%1です</source>
+      <translation>Net of the truncated dodecahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭十二面体(The truncated dodecahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the truncated dodecahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭十二面体(The truncated dodecahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the truncated dodecahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭四面体(The truncated tetrahedron)です。サイズは%1です</source>
+      <translation>Net of the truncated tetrahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭四面体(The truncated tetrahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the truncated tetrahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>切頭四面体(The truncated tetrahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the truncated tetrahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>変形十二面体(The snub dodecahedron)です。サイズは%1です</source>
+      <translation>Net of the snub dodecahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>変形十二面体(The snub dodecahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the snub dodecahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>変形十二面体(The snub dodecahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the snub dodecahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>変形立方体(The snub cube)です。サイズは%1です</source>
+      <translation>Net of the snub cube. Size %1.</translation>
+    </message>
+    <message>
+      <source>変形立方体(The snub cube)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the snub cube; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>変形立方体(The snub cube)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the snub cube, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>大菱形二十面十二面体(The rhombitruncated icosidodecahedron)です。サイズは%1です</source>
+      <translation>Net of the rhombitruncated icosidodecahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>大菱形二十面十二面体(The rhombitruncated icosidodecahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the rhombitruncated icosidodecahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>大菱形二十面十二面体(The rhombitruncated icosidodecahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the rhombitruncated icosidodecahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>大菱形立方八面体(The rhombitruncated cuboctahedron)です。サイズは%1です</source>
+      <translation>Net of the rhombitruncated cuboctahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>大菱形立方八面体(The rhombitruncated cuboctahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the rhombitruncated cuboctahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>大菱形立方八面体(The rhombitruncated cuboctahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the rhombitruncated cuboctahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>小菱形二十面十二面体(The rhombicosidodecahedron)です。サイズは%1です</source>
+      <translation>Net of the rhombicosidodecahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>小菱形二十面十二面体(The rhombicosidodecahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the rhombicosidodecahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>小菱形二十面十二面体(The rhombicosidodecahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the rhombicosidodecahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>小菱形立方八面体(The rhombicuboctahedron)です。サイズは%1です</source>
+      <translation>Net of the rhombicuboctahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>小菱形立方八面体(The rhombicuboctahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the rhombicuboctahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>小菱形立方八面体(The rhombicuboctahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the rhombicuboctahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>正七角形です。サイズは%1です</source>
+      <translation>Regular heptagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正九角形です。サイズは%1です</source>
+      <translation>Regular nonagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正二十面体(The icosahedron)です。サイズは%1です</source>
+      <translation>Net of the icosahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>正二十面体(The icosahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the icosahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>正二十面体(The icosahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the icosahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>正八角形です。サイズは%1です</source>
+      <translation>Regular octagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正八面体(The octahedron)です。サイズは%1です</source>
+      <translation>Net of the octahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>正八面体(The octahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the octahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>正八面体(The octahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the octahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>正六角形です。サイズは%1です</source>
+      <translation>Regular hexagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十一角形です。サイズが大きすぎます。小さくして下さい。サイズは%1です</source>
+      <translation>Regular hendecagon. The size is too large: make it smaller. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十一角形です。サイズは%1です</source>
+      <translation>Regular hendecagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十二角形です。サイズが大きすぎます。小さくして下さい。サイズは%1です</source>
+      <translation>Regular dodecagon. The size is too large: make it smaller. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十二角形です。サイズは%1です</source>
+      <translation>Regular dodecagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十二面体(The dodecahedron)です。サイズは%1です</source>
+      <translation>Net of the dodecahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十二面体(The dodecahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the dodecahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十二面体(The dodecahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the dodecahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十二面体のパーツです。１２個必要です。サイズは%1です</source>
+      <translation>Part of the dodecahedron; 12 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十角形です。サイズが大きすぎます。小さくして下さい。サイズは%1です</source>
+      <translation>Regular decagon. The size is too large: make it smaller. Size %1.</translation>
+    </message>
+    <message>
+      <source>正十角形です。サイズは%1です</source>
+      <translation>Regular decagon. Size %1.</translation>
+    </message>
+    <message>
+      <source>正四面体(The tetrahedron)です。サイズは%1です</source>
+      <translation>Net of the tetrahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>正四面体(The tetrahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the tetrahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>正四面体(The tetrahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the tetrahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>立方体(The hexahedron(cube))です。サイズは%1です</source>
+      <translation>Net of the hexahedron (cube). Size %1.</translation>
+    </message>
+    <message>
+      <source>立方体(The hexahedron(cube))です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the hexahedron (cube); normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>立方体(The hexahedron(cube))です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the hexahedron (cube), normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>立方体のパーツです。６個必要です。サイズは%1です</source>
+      <translation>Part of the cube; 6 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>立方八面体(The cuboctahedron)です。サイズは%1です</source>
+      <translation>Net of the cuboctahedron. Size %1.</translation>
+    </message>
+    <message>
+      <source>立方八面体(The cuboctahedron)です。規格化に失敗しました。サイズは%1です</source>
+      <translation>Net of the cuboctahedron; normalisation failed. Size %1.</translation>
+    </message>
+    <message>
+      <source>立方八面体(The cuboctahedron)です。規格化は有効です。サイズは%1です</source>
+      <translation>Net of the cuboctahedron, normalised. Size %1.</translation>
+    </message>
+    <message>
+      <source>２０面角万華鏡のパーツです。１２０個必要です。サイズは%1です</source>
+      <translation>Part of the kaleidoscope of 20-faced angles; 120 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>４面角万華鏡のパーツです。２４個必要です。サイズは%1です</source>
+      <translation>Part of the kaleidoscope of 4-faced angles; 24 needed. Size %1.</translation>
+    </message>
+    <message>
+      <source>８面角万華鏡のパーツです。４８個必要です。サイズは%1です</source>
+      <translation>Part of the kaleidoscope of 8-faced angles; 48 needed. Size %1.</translation>
+    </message>
+  </context>
+</TS>

@@ -1,0 +1,153 @@
+// The window's language: English on an English desktop, Japanese on a Japanese one and under the
+// C locale, the user's choice remembered; every item's caption and status line worded in English.
+#include "app/language.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+#include <optional>
+
+#include "app/form1.h"
+#include "drawing/job.h"
+#include "items/catalog.h"
+#include "tests/private_settings.h"
+
+using korvesta::ChooseLanguage;
+using korvesta::Language;
+using korvesta::TForm1;
+
+Q_DECLARE_METATYPE(Language)
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+  static QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
+
+ private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
+  void languageFollowsTheDesktopUnlessChosen_data() {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Language>("expected");
+    QTest::newRow("English desktop") << ""
+                                     << "en_US" << Language::kEnglish;
+    QTest::newRow("German desktop") << ""
+                                    << "de_DE" << Language::kEnglish;
+    QTest::newRow("Japanese desktop") << ""
+                                      << "ja_JP" << Language::kJapanese;
+    QTest::newRow("C locale") << ""
+                              << "C" << Language::kJapanese;
+    QTest::newRow("POSIX locale") << ""
+                                  << "POSIX" << Language::kJapanese;
+    QTest::newRow("Japanese chosen") << "ja"
+                                     << "en_US" << Language::kJapanese;
+    QTest::newRow("English chosen") << "en"
+                                    << "ja_JP" << Language::kEnglish;
+    QTest::newRow("C with English chosen") << "en"
+                                           << "C" << Language::kEnglish;
+  }
+
+  void languageFollowsTheDesktopUnlessChosen() {
+    QFETCH(QString, chosen);
+    QFETCH(QString, locale);
+    QFETCH(Language, expected);
+    QCOMPARE(ChooseLanguage(chosen, QLocale(locale)), expected);
+  }
+
+  void anEnglishDesktopGetsAnEnglishWindow() {
+    QImage japanese;
+    {
+      TForm1 form;
+      form.show();
+      Item(form, "cube")->trigger();
+      japanese = form.Image1->picture();
+    }
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(ChooseLanguage("", QLocale("en_US"))));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QString("KORVESTA Polyhedron Nets"));
+    QCOMPARE(form.findChild<QMenu*>("File1")->title(), QString("&File"));
+    QCOMPARE(Item(form, "cube")->text(), QString("Cube"));
+    QCOMPARE(form.Button1->text(), QString("Redraw"));
+    QCOMPARE(form.Edit1->text(), QString("Standard"));
+    Item(form, "cube")->trigger();
+    QCOMPARE(form.statusText->text(), QString("Net of the hexahedron (cube). Size 115."));
+    // The drawing itself is the same, pixel for pixel.
+    QCOMPARE(form.Image1->picture(), japanese);
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    form.Edit1->setText("abc");
+    form.Button1Click();
+    QCOMPARE(shown, QStringList{"'abc' is not a valid floating point value"});
+    form.Edit1->setText("40");
+    form.CheckBox1->setChecked(true);
+    Item(form, "N17")->trigger();
+    QCOMPARE(form.statusText->text(),
+             QString("Part of Kepler's stellated octahedron; 8 needed. Size 40."));
+  }
+
+  void theCLocaleKeepsTheProgramsOwnTexts() {
+    korvesta::Translations translations;
+    translations.Install(ChooseLanguage("", QLocale::c()));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.windowTitle(), QString("準正多面体の展開図"));
+    QCOMPARE(form.Edit1->text(), QString("標準"));
+    Item(form, "cube")->trigger();
+    QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは115です"));
+  }
+
+  // Every caption and every status label an item can show has its English.
+  void everyItemSpeaksEnglish() {
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(Language::kEnglish));
+    for (const korvesta::CatalogEntry& entry : korvesta::Catalog()) {
+      const std::string caption(entry.caption);
+      QVERIFY2(QCoreApplication::translate("Catalog", caption.c_str()) !=
+                   QString::fromStdString(caption),
+               caption.c_str());
+      const korvesta::DrawingItem* item = korvesta::FindItem(entry.type);
+      QVERIFY(item);
+      for (const korvesta::LabelKind kind :
+           {korvesta::LabelKind::kValid, korvesta::LabelKind::kPlain,
+            korvesta::LabelKind::kFailed}) {
+        for (const char* sizeText : {"標準", "50"}) {
+          if (item->Rule() == korvesta::SizeRule::kPart && kind != korvesta::LabelKind::kPlain) {
+            continue;
+          }
+          const std::string pattern = item->StatusPrefix(kind, sizeText) + "%1です";
+          const QString english = QCoreApplication::translate("Status", pattern.c_str());
+          QVERIFY2(english != QString::fromStdString(pattern) && english.contains("%1"),
+                   pattern.c_str());
+        }
+      }
+    }
+  }
+
+  // "ヘルプ > 言語 / Language" remembers the choice for the next start.
+  void theChoiceIsRemembered() {
+    TForm1 form;
+    QStringList told;
+    form.showInformation = [&](const QString& text) { told << text; };
+    QAction* english = Item(form, "LanguageEn");
+    QVERIFY(english);
+    QVERIFY(Item(form, "LanguageJa")->isChecked());
+    english->trigger();
+    QCOMPARE(korvesta::ChosenLanguage(), QString("en"));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(ChooseLanguage(korvesta::ChosenLanguage(), QLocale("ja_JP")), Language::kEnglish);
+    Item(form, "LanguageJa")->trigger();
+    QCOMPARE(korvesta::ChosenLanguage(), QString("ja"));
+  }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "language_test.moc"

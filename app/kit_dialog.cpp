@@ -142,7 +142,7 @@ KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what
   PerforateBox = new QCheckBox(tr("折り線をミシン目にする(&M)"), this);
   PerforateBox->setObjectName("PerforateBox");
   // Registration marks (トンボ) for cutting machines that find the printed sheet by them.
-  MarksBox = new QCheckBox("カッター用のトンボを付ける(&K)", this);
+  MarksBox = new QCheckBox(tr("カッター用のトンボを付ける(&K)"), this);
   MarksBox->setObjectName("MarksBox");
 
   auto* form = new QFormLayout;

@@ -166,6 +166,10 @@
       <source>ファイルの種類は .svg、.pdf、.dxf のどれかにしてください</source>
       <translation>Use the extension .svg, .pdf or .dxf</translation>
     </message>
+    <message>
+      <source>カッター用のトンボを付ける(&amp;K)</source>
+      <translation>Registration mar&amp;ks for cutting machines</translation>
+    </message>
   </context>
   <context>
     <name>korvesta::PrintQueue</name>

@@ -70,6 +70,32 @@ Group Single(const Topology& topo, int face) {
   return group;
 }
 
+// The largest whole millimetre length at which each connected part of the piece fits the paper
+// by itself: a piece that comes in several parts (a mesh's pieces) is laid out part by part.
+int LargestWholeForParts(const Topology& topo, double tabMm, Area area) {
+  const int faceCount = static_cast<int>(topo.faces.size());
+  std::vector<char> seen(faceCount, 0);
+  int largest = std::numeric_limits<int>::max();
+  for (int root = 0; root < faceCount; ++root) {
+    if (seen[root]) continue;
+    Group group(faceCount, 0);
+    std::vector<int> queue{root};
+    seen[root] = group[root] = 1;
+    for (size_t q = 0; q < queue.size(); ++q) {
+      for (int fold : topo.foldAt[queue[q]]) {
+        if (fold < 0) continue;
+        const int next = topo.Across(fold, {queue[q], -1}).face;
+        if (!seen[next]) {
+          seen[next] = group[next] = 1;
+          queue.push_back(next);
+        }
+      }
+    }
+    largest = std::min(largest, layout::LargestWholeLength(topo, group, tabMm, area));
+  }
+  return largest == std::numeric_limits<int>::max() ? 0 : largest;
+}
+
 // Splitting helps everything but a face too large by itself: then a message naming the largest
 // length at which every face fits, else "".
 std::string FaceTooLarge(const Topology& topo, double edgeMm, double tabMm, Area area) {
@@ -446,9 +472,9 @@ PaperSize SizeOf(Paper paper) {
 int LargestWholeEdgeMm(const Piece& piece, const KitOptions& options) {
   if (!layout::Check(piece).empty()) return 0;
   Topology topo = layout::TopologyOf(piece);
-  return layout::LargestWholeLength(
-      topo, Group(topo.faces.size(), 1),
-      options.tabs && std::isfinite(options.tabMm) ? options.tabMm : 0, PrintableArea(options));
+  return LargestWholeForParts(topo,
+                              options.tabs && std::isfinite(options.tabMm) ? options.tabMm : 0,
+                              PrintableArea(options));
 }
 
 int LargestWholeEdgeMm(const Piece& piece, Paper paper, bool landscape) {
@@ -530,9 +556,7 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   const Area area = PrintableArea(options);
   const double tabMm = options.tabs && options.tabMm > 0 ? options.tabMm : 0;
   double edgeMm = options.edgeMm;
-  if (edgeMm == 0) {
-    edgeMm = layout::LargestWholeLength(topo, Group(topo.faces.size(), 1), tabMm, area);
-  }
+  if (edgeMm == 0) edgeMm = LargestWholeForParts(topo, tabMm, area);
   if (edgeMm == 0) return Failure("the piece does not fit the paper even at 1 mm");
   if (std::string problem = FaceTooLarge(topo, edgeMm, tabMm, area); !problem.empty()) {
     return Failure(problem);

@@ -1,0 +1,54 @@
+// Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file, or as points and faces directly.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "meshes/mesh_model.h"
+
+namespace {
+
+using namespace korvesta;
+using namespace korvesta::meshes;
+
+// Points as triples of floats, then faces as corner counts and indices, one byte each: a quick
+// way into welding, merging and the checks without a reader in between.
+RawMesh Direct(std::string_view bytes) {
+  RawMesh mesh;
+  const size_t pointCount = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % 64;
+  size_t at = 1;
+  for (size_t i = 0; i < pointCount && at + 12 <= bytes.size(); ++i, at += 12) {
+    float xyz[3];
+    std::memcpy(xyz, bytes.data() + at, sizeof xyz);
+    mesh.points.push_back({xyz[0], xyz[1], xyz[2]});
+  }
+  while (at < bytes.size()) {
+    const size_t corners = static_cast<unsigned char>(bytes[at++]) % 8;
+    std::vector<int> face;
+    for (size_t k = 0; k < corners && at < bytes.size(); ++k) {
+      face.push_back(static_cast<signed char>(bytes[at++]));
+    }
+    mesh.faces.push_back(std::move(face));
+  }
+  return mesh;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const int choice = data[0] % 5;
+  RawRead read;
+  if (choice == 4) {
+    read.mesh = Direct(bytes);
+  } else {
+    read = ReadRawMesh(bytes, static_cast<MeshFormat>(choice), 3000);
+    if (read.problem.fault != MeshFault::kNone) {
+      if (Describe(read.problem).empty()) __builtin_trap();
+      return 0;
+    }
+  }
+  const MeshLoad load = BuildModel(read.mesh);
+  if (!load.model && Describe(load.problem).empty()) __builtin_trap();
+  return 0;
+}

@@ -1,0 +1,65 @@
+// Reading polygon meshes (OBJ, OFF, STL, PLY) into a plain list of points and faces, safely.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solids/solid.h"
+
+namespace korvesta::meshes {
+
+enum class MeshFormat { kObj, kOff, kStl, kPly };
+
+// The format a file name's extension names (any letter case), if it names one.
+std::optional<MeshFormat> FormatOfPath(std::string_view path);
+
+// Why a file gives no model. Each fault comes with the numbers that say where it is.
+enum class MeshFault {
+  kNone,
+  kUnknownFormat,    // the extension is none of .obj .off .stl .ply
+  kUnreadable,       // the file cannot be opened, or its reader refuses it
+  kTooLarge,         // the file is larger than `count` bytes, or holds more than `count` items
+  kTruncated,        // the file ends early: `count` items announced, room for `other`
+  kBadIndex,         // face `count` (1-based, in file order) names vertex `other`, which is absent
+  kNonFinite,        // vertex `count` (1-based) has a coordinate that is not a finite number
+  kAbsurd,           // vertex `count` (1-based) lies farther than 1e9 units out
+  kEmpty,            // no face with any area
+  kNonManifoldEdge,  // the edge from `from` to `to` belongs to `count` faces
+  kOrientation,      // faces `count` and `other` (1-based) run the same way along `from`-`to`
+  kTooManyFaces,     // `count` faces after merging, more than `other`
+};
+
+struct MeshProblem {
+  MeshFault fault = MeshFault::kNone;
+  long long count = 0;
+  long long other = 0;
+  Vec3 from;  // an edge's ends, in the file's units
+  Vec3 to;
+};
+
+// One line in English naming the fault and where it is, for the renderer and logs.
+std::string Describe(const MeshProblem& problem);
+
+// What a reader delivers: points and faces as the file lists them, nothing checked yet.
+struct RawMesh {
+  std::vector<Vec3> points;
+  std::vector<std::vector<int>> faces;
+};
+
+struct RawRead {
+  RawMesh mesh;
+  MeshProblem problem;
+};
+
+// Reads the bytes of a file in the given format. The reader runs in a child process that is given
+// `timeoutMs` and whose output is discarded: a reader that loops, crashes or floods the terminal
+// on a broken file costs the program nothing but this message.
+RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs = 20000);
+RawRead ReadRawMeshFile(const std::string& path, int timeoutMs = 20000);
+
+inline constexpr long long kMostFileBytes = 1LL << 30;
+inline constexpr long long kMostRawItems = 20'000'000;  // points, faces or corners
+
+}  // namespace korvesta::meshes

@@ -1,0 +1,395 @@
+// A mesh made ready for paper: welding, cleaning, merging coplanar faces and the checks.
+#include "meshes/mesh_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+namespace korvesta::meshes {
+namespace {
+
+MeshLoad Refuse(MeshFault fault, long long count = 0, long long other = 0, Vec3 from = {},
+                Vec3 to = {}) {
+  MeshLoad load;
+  load.problem = {fault, count, other, from, to};
+  return load;
+}
+
+std::uint64_t EdgeKey(int a, int b) {
+  if (a > b) std::swap(a, b);
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+         static_cast<std::uint32_t>(b);
+}
+
+// Points closer than `tolerance` become one: a grid of cells that size, each point compared with
+// the points already kept in its cell and the 26 around it.
+std::vector<int> Weld(const std::vector<Vec3>& points, const std::vector<char>& used,
+                      long double tolerance, std::vector<Vec3>& kept) {
+  struct CellHash {
+    size_t operator()(const std::array<long long, 3>& c) const {
+      return static_cast<size_t>(c[0] * 73856093LL ^ c[1] * 19349663LL ^ c[2] * 83492791LL);
+    }
+  };
+  std::unordered_map<std::array<long long, 3>, std::vector<int>, CellHash> cells;
+  std::vector<int> index(points.size(), -1);
+  auto cellOf = [&](Vec3 p) {
+    return std::array<long long, 3>{std::llround(std::floor(p.x / tolerance)),
+                                    std::llround(std::floor(p.y / tolerance)),
+                                    std::llround(std::floor(p.z / tolerance))};
+  };
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (!used[i]) continue;
+    const Vec3 p = points[i];
+    const auto c = cellOf(p);
+    int found = -1;
+    for (long long dx = -1; dx <= 1 && found < 0; ++dx) {
+      for (long long dy = -1; dy <= 1 && found < 0; ++dy) {
+        for (long long dz = -1; dz <= 1 && found < 0; ++dz) {
+          auto it = cells.find({c[0] + dx, c[1] + dy, c[2] + dz});
+          if (it == cells.end()) continue;
+          for (int k : it->second) {
+            if (Norm(kept[k] - p) <= tolerance) {
+              found = k;
+              break;
+            }
+          }
+        }
+      }
+    }
+    if (found < 0) {
+      found = static_cast<int>(kept.size());
+      kept.push_back(p);
+      cells[c].push_back(found);
+    }
+    index[i] = found;
+  }
+  return index;
+}
+
+Vec3 Unit(Vec3 v) {
+  const long double n = Norm(v);
+  return n > 0 ? (1 / n) * v : Vec3{};
+}
+
+// The normal of a polygon by Newell's method: right for non-convex faces too.
+Vec3 PolygonNormal(const std::vector<Vec3>& points, const std::vector<int>& loop) {
+  Vec3 sum;
+  for (size_t k = 0; k < loop.size(); ++k) {
+    sum = sum + Cross(points[loop[k]], points[loop[(k + 1) % loop.size()]]);
+  }
+  return Unit(sum);
+}
+
+struct EdgeUse {
+  int count = 0;
+  int triangle[2] = {-1, -1};
+  int from[2] = {-1, -1};  // the vertex the triangle's edge starts at
+};
+
+}  // namespace
+
+MeshLoad BuildModel(const RawMesh& raw) {
+  const auto pointCount = static_cast<long long>(raw.points.size());
+  for (size_t f = 0; f < raw.faces.size(); ++f) {
+    for (int i : raw.faces[f]) {
+      if (i < 0 || i >= pointCount) {
+        return Refuse(MeshFault::kBadIndex, static_cast<long long>(f) + 1,
+                      static_cast<long long>(i) + 1);
+      }
+    }
+  }
+  std::vector<char> used(raw.points.size(), 0);
+  for (const auto& face : raw.faces) {
+    for (int i : face) used[i] = 1;
+  }
+  Vec3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
+  long double farthest = 0;
+  for (size_t v = 0; v < raw.points.size(); ++v) {
+    const Vec3 p = raw.points[v];
+    for (long double c : {p.x, p.y, p.z}) {
+      if (!std::isfinite(c)) return Refuse(MeshFault::kNonFinite, static_cast<long long>(v) + 1);
+      if (std::abs(c) > 1e9L) return Refuse(MeshFault::kAbsurd, static_cast<long long>(v) + 1);
+      farthest = std::max(farthest, std::abs(c));
+    }
+    if (!used[v]) continue;
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  const long double size =
+      raw.faces.empty() ? 0 : std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+  // Coordinates read as floats carry a relative rounding of some 6e-8 of their magnitude.
+  if (!(size > 0) || size < 1e-6L * farthest) return Refuse(MeshFault::kEmpty);
+  const long double weldTolerance = std::max(1e-6L * size, 2e-7L * farthest);
+  const long double planeTolerance = std::max(1e-5L * size, 1e-6L * farthest);
+
+  std::vector<Vec3> points;
+  const std::vector<int> weld = Weld(raw.points, used, weldTolerance, points);
+
+  // Every face fanned into triangles, each remembering the face it came from; a fan over a face
+  // that is not convex overlaps itself, but its edges inside cancel again when the face's
+  // triangles are merged below.
+  std::vector<std::array<int, 3>> triangles;
+  std::vector<int> sourceFace;
+  for (size_t f = 0; f < raw.faces.size(); ++f) {
+    std::vector<int> loop;
+    for (int i : raw.faces[f]) {
+      const int v = weld[i];
+      if (loop.empty() || loop.back() != v) loop.push_back(v);
+    }
+    while (loop.size() > 1 && loop.front() == loop.back()) loop.pop_back();
+    for (size_t k = 1; k + 1 < loop.size(); ++k) {
+      const std::array<int, 3> t{loop[0], loop[k], loop[k + 1]};
+      if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) continue;
+      const Vec3 a = points[t[0]], b = points[t[1]], c = points[t[2]];
+      const long double twiceArea = Norm(Cross(b - a, c - a));
+      const long double longest = std::max({Norm(b - a), Norm(c - b), Norm(a - c)});
+      if (twiceArea <= weldTolerance * longest) continue;  // a sliver narrower than the weld
+      triangles.push_back(t);
+      sourceFace.push_back(static_cast<int>(f));
+    }
+  }
+  if (triangles.empty()) return Refuse(MeshFault::kEmpty);
+
+  std::unordered_map<std::uint64_t, EdgeUse> edges;
+  edges.reserve(triangles.size() * 2);
+  for (size_t t = 0; t < triangles.size(); ++t) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = triangles[t][k], b = triangles[t][(k + 1) % 3];
+      EdgeUse& use = edges[EdgeKey(a, b)];
+      if (use.count < 2) {
+        use.triangle[use.count] = static_cast<int>(t);
+        use.from[use.count] = a;
+      }
+      ++use.count;
+    }
+  }
+  // Faults are reported in a fixed order (by the edge's first triangle) so the same file always
+  // names the same place.
+  const EdgeUse* worst = nullptr;
+  for (const auto& [key, use] : edges) {
+    const bool bad = use.count > 2 || (use.count == 2 && use.from[0] == use.from[1]);
+    if (!bad) continue;
+    // Edges of more than two faces first, then the earliest in the file.
+    const auto rank = [](const EdgeUse& u) { return std::pair(u.count <= 2, u.triangle[0]); };
+    if (worst == nullptr || rank(use) < rank(*worst)) worst = &use;
+  }
+  if (worst != nullptr) {
+    const auto& t = triangles[worst->triangle[0]];
+    const int at = static_cast<int>(std::find(t.begin(), t.end(), worst->from[0]) - t.begin());
+    const Vec3 from = points[t[at]], to = points[t[(at + 1) % 3]];
+    if (worst->count > 2) return Refuse(MeshFault::kNonManifoldEdge, worst->count, 0, from, to);
+    return Refuse(MeshFault::kOrientation, sourceFace[worst->triangle[0]] + 1,
+                  sourceFace[worst->triangle[1]] + 1, from, to);
+  }
+  auto across = [&](int t, int k) {
+    const EdgeUse& use = edges.at(EdgeKey(triangles[t][k], triangles[t][(k + 1) % 3]));
+    if (use.count != 2) return -1;
+    return use.triangle[0] == t ? use.triangle[1] : use.triangle[0];
+  };
+
+  // Connected parts; a closed part the file has inside out is turned outward.
+  const int triangleCount = static_cast<int>(triangles.size());
+  std::vector<int> partOf(triangleCount, -1);
+  std::vector<bool> closed;
+  for (int seed = 0; seed < triangleCount; ++seed) {
+    if (partOf[seed] >= 0) continue;
+    const int part = static_cast<int>(closed.size());
+    std::vector<int> queue{seed};
+    partOf[seed] = part;
+    bool isClosed = true;
+    long double volume = 0;
+    for (size_t q = 0; q < queue.size(); ++q) {
+      const int t = queue[q];
+      const auto& tri = triangles[t];
+      volume += Dot(points[tri[0]], Cross(points[tri[1]], points[tri[2]]));
+      for (int k = 0; k < 3; ++k) {
+        const int next = across(t, k);
+        if (next < 0) {
+          isClosed = false;
+        } else if (partOf[next] < 0) {
+          partOf[next] = part;
+          queue.push_back(next);
+        }
+      }
+    }
+    if (isClosed && volume < 0) {
+      for (int t : queue) std::swap(triangles[t][1], triangles[t][2]);
+    }
+    closed.push_back(isClosed);
+  }
+
+  // Regions of triangles in one plane, grown from a seed so that they cannot drift along a
+  // gently curved surface; each becomes one polygon when its outline is a single simple loop.
+  std::vector<Vec3> triangleNormal(triangleCount);
+  for (int t = 0; t < triangleCount; ++t) {
+    const auto& tri = triangles[t];
+    triangleNormal[t] =
+        Unit(Cross(points[tri[1]] - points[tri[0]], points[tri[2]] - points[tri[0]]));
+  }
+  std::vector<int> regionOf(triangleCount, -1);
+  std::vector<std::vector<int>> faces;
+  std::vector<int> facePart;
+  for (int seed = 0; seed < triangleCount; ++seed) {
+    if (regionOf[seed] >= 0) continue;
+    const int region = seed;
+    const Vec3 n = triangleNormal[seed];
+    const long double offset = Dot(n, points[triangles[seed][0]]);
+    std::vector<int> members{seed};
+    regionOf[seed] = region;
+    for (size_t q = 0; q < members.size(); ++q) {
+      for (int k = 0; k < 3; ++k) {
+        const int next = across(members[q], k);
+        if (next < 0 || regionOf[next] >= 0 || Dot(triangleNormal[next], n) < 0.5L) continue;
+        bool flat = true;
+        for (int v : triangles[next]) {
+          flat = flat && std::abs(Dot(n, points[v]) - offset) <= planeTolerance;
+        }
+        if (!flat) continue;
+        regionOf[next] = region;
+        members.push_back(next);
+      }
+    }
+    // The outline: triangle edges whose neighbour lies outside the region, start -> end.
+    std::unordered_map<int, int> nextOf;
+    bool simple = true;
+    size_t outlineEdges = 0;
+    for (int t : members) {
+      for (int k = 0; k < 3; ++k) {
+        const int other = across(t, k);
+        if (other >= 0 && regionOf[other] == region) continue;
+        ++outlineEdges;
+        simple = simple && nextOf.emplace(triangles[t][k], triangles[t][(k + 1) % 3]).second;
+      }
+    }
+    std::vector<int> loop;
+    if (simple && !nextOf.empty()) {
+      const int start = nextOf.begin()->first;
+      int v = start;
+      do {
+        loop.push_back(v);
+        auto it = nextOf.find(v);
+        if (it == nextOf.end() || loop.size() > outlineEdges) break;
+        v = it->second;
+      } while (v != start);
+      simple = v == start && loop.size() == outlineEdges;
+    }
+    if (simple && members.size() > 1) {
+      faces.push_back(std::move(loop));
+      facePart.push_back(partOf[seed]);
+    } else {
+      for (int t : members) {
+        faces.push_back({triangles[t][0], triangles[t][1], triangles[t][2]});
+        facePart.push_back(partOf[t]);
+      }
+    }
+  }
+
+  // A corner where a face runs straight on, in every face it belongs to (at most two), is no
+  // corner: merged faces drop the points of the triangles' fans along their sides.
+  std::vector<int> facesAt(points.size(), 0), straightAt(points.size(), 0);
+  auto straight = [&](const std::vector<int>& face, size_t k) {
+    const Vec3 prev = points[face[(k + face.size() - 1) % face.size()]];
+    const Vec3 next = points[face[(k + 1) % face.size()]];
+    const Vec3 at = points[face[k]];
+    const long double base = Norm(next - prev);
+    return base > 0 && Dot(at - prev, next - at) > 0 &&
+           Norm(Cross(at - prev, next - prev)) <= weldTolerance * base;
+  };
+  for (const auto& face : faces) {
+    for (size_t k = 0; k < face.size(); ++k) {
+      ++facesAt[face[k]];
+      straightAt[face[k]] += straight(face, k) ? 1 : 0;
+    }
+  }
+  for (auto& face : faces) {
+    std::vector<int> kept;
+    for (int v : face) {
+      if (!(facesAt[v] <= 2 && straightAt[v] == facesAt[v])) kept.push_back(v);
+    }
+    if (kept.size() >= 3) face = std::move(kept);
+  }
+
+  if (faces.size() > static_cast<size_t>(kMostFaces)) {
+    return Refuse(MeshFault::kTooManyFaces, static_cast<long long>(faces.size()), kMostFaces);
+  }
+
+  // Only the vertices the faces use, in order of first use.
+  std::vector<int> renumber(points.size(), -1);
+  MeshModel model;
+  for (auto& face : faces) {
+    for (int& v : face) {
+      if (renumber[v] < 0) {
+        renumber[v] = static_cast<int>(model.solid.vertices.size());
+        model.solid.vertices.push_back(points[v]);
+      }
+      v = renumber[v];
+    }
+  }
+  for (auto t : triangles) {
+    for (int& v : t) v = renumber[v];
+    if (t[0] >= 0 && t[1] >= 0 && t[2] >= 0) model.triangles.push_back(t);
+  }
+  model.solid.name = "mesh";
+  model.solid.faces = std::move(faces);
+  model.partOfFace = std::move(facePart);
+  model.closedPart = std::move(closed);
+  model.facesRead = static_cast<long long>(raw.faces.size());
+  model.size = size;
+  MeshLoad load;
+  load.model = std::move(model);
+  return load;
+}
+
+MeshLoad LoadMesh(const std::string& path, int timeoutMs) {
+  RawRead read = ReadRawMeshFile(path, timeoutMs);
+  if (read.problem.fault != MeshFault::kNone) {
+    MeshLoad load;
+    load.problem = read.problem;
+    return load;
+  }
+  return BuildModel(read.mesh);
+}
+
+bool IsConvexPart(const MeshModel& model, int part) {
+  if (part < 0 || part >= static_cast<int>(model.closedPart.size()) || !model.closedPart[part]) {
+    return false;
+  }
+  const Solid& solid = model.solid;
+  const long double tolerance = 1e-9L;
+  std::unordered_map<std::uint64_t, int> faceOfEdge;  // directed: from << 32 | to
+  auto directed = [](int from, int to) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
+           static_cast<std::uint32_t>(to);
+  };
+  for (size_t f = 0; f < solid.faces.size(); ++f) {
+    const auto& face = solid.faces[f];
+    for (size_t k = 0; k < face.size(); ++k) {
+      faceOfEdge[directed(face[k], face[(k + 1) % face.size()])] = static_cast<int>(f);
+    }
+  }
+  for (size_t f = 0; f < solid.faces.size(); ++f) {
+    if (model.partOfFace[f] != part) continue;
+    const auto& face = solid.faces[f];
+    const Vec3 n = PolygonNormal(solid.vertices, face);
+    for (size_t k = 0; k < face.size(); ++k) {
+      const int from = face[k], to = face[(k + 1) % face.size()];
+      const auto it = faceOfEdge.find(directed(to, from));
+      if (it == faceOfEdge.end()) return false;
+      const int g = it->second;
+      const Vec3 m = PolygonNormal(solid.vertices, solid.faces[g]);
+      const Vec3 d = Unit(solid.vertices[to] - solid.vertices[from]);
+      if (Dot(Cross(n, m), d) < -tolerance) return false;
+    }
+    // A face that is not convex itself makes a dent too.
+    for (size_t k = 0; k < face.size(); ++k) {
+      const Vec3 a = solid.vertices[face[k]];
+      const Vec3 b = solid.vertices[face[(k + 1) % face.size()]];
+      const Vec3 c = solid.vertices[face[(k + 2) % face.size()]];
+      if (Dot(Cross(b - a, c - b), n) < -tolerance * model.size * model.size) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace korvesta::meshes

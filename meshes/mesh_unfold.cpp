@@ -1,0 +1,598 @@
+// Unfolding any mesh into pieces: greedy joins across edges, best first, never overlapping.
+#include "meshes/mesh_unfold.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <queue>
+#include <unordered_map>
+
+#include "kit/layout.h"
+#include "kit/plane.h"
+
+namespace korvesta::meshes {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Faces closer than this (in units of the model's size) count as touching, not overlapping.
+constexpr double kTouch = 1e-9;
+
+struct P {
+  double x = 0;
+  double y = 0;
+};
+
+// A rigid motion of the plane: p -> R p + t, R a rotation (never a reflection).
+struct Motion {
+  double c = 1, s = 0, tx = 0, ty = 0;
+  P operator()(P p) const { return {c * p.x - s * p.y + tx, s * p.x + c * p.y + ty}; }
+};
+
+Motion Then(const Motion& second, const Motion& first) {
+  Motion m;
+  m.c = second.c * first.c - second.s * first.s;
+  m.s = second.s * first.c + second.c * first.s;
+  const P t = second(P{first.tx, first.ty});
+  m.tx = t.x;
+  m.ty = t.y;
+  return m;
+}
+
+// The motion taking b0 to a0 and the direction b0 -> b1 onto a0 -> a1.
+Motion Aligning(P a0, P a1, P b0, P b1) {
+  const double angle = std::atan2(a1.y - a0.y, a1.x - a0.x) - std::atan2(b1.y - b0.y, b1.x - b0.x);
+  Motion m;
+  m.c = std::cos(angle);
+  m.s = std::sin(angle);
+  const P turned{m.c * b0.x - m.s * b0.y, m.s * b0.x + m.c * b0.y};
+  m.tx = a0.x - turned.x;
+  m.ty = a0.y - turned.y;
+  return m;
+}
+
+struct Triangle {
+  std::array<P, 3> p;
+  double x0, y0, x1, y1;  // bounding box
+};
+
+Triangle MakeTriangle(P a, P b, P c) {
+  return {{a, b, c},
+          std::min({a.x, b.x, c.x}),
+          std::min({a.y, b.y, c.y}),
+          std::max({a.x, b.x, c.x}),
+          std::max({a.y, b.y, c.y})};
+}
+
+double Cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Whether the interiors of two counter-clockwise triangles overlap by more than kTouch: no edge
+// of either separates them.
+bool Overlap(const Triangle& a, const Triangle& b) {
+  if (a.x1 <= b.x0 + kTouch || b.x1 <= a.x0 + kTouch || a.y1 <= b.y0 + kTouch ||
+      b.y1 <= a.y0 + kTouch) {
+    return false;
+  }
+  auto separates = [](const Triangle& t, const Triangle& other) {
+    for (int k = 0; k < 3; ++k) {
+      const P from = t.p[k], to = t.p[(k + 1) % 3];
+      const double length = std::hypot(to.x - from.x, to.y - from.y);
+      bool allOutside = true;
+      for (const P& q : other.p) allOutside = allOutside && Cross(from, to, q) <= kTouch * length;
+      if (allOutside) return true;
+    }
+    return false;
+  };
+  return !separates(a, b) && !separates(b, a);
+}
+
+// Triangles covering a simple counter-clockwise polygon: a fan when it is convex, else ears.
+std::vector<std::array<int, 3>> Triangulate(const std::vector<P>& polygon) {
+  const int n = static_cast<int>(polygon.size());
+  std::vector<std::array<int, 3>> out;
+  bool convex = true;
+  for (int k = 0; k < n; ++k) {
+    convex = convex && Cross(polygon[k], polygon[(k + 1) % n], polygon[(k + 2) % n]) >= 0;
+  }
+  if (convex) {
+    for (int k = 1; k + 1 < n; ++k) out.push_back({0, k, k + 1});
+    return out;
+  }
+  std::vector<int> left(n);
+  for (int k = 0; k < n; ++k) left[k] = k;
+  for (int guard = 0; left.size() > 3 && guard < n * n; ++guard) {
+    const int m = static_cast<int>(left.size());
+    bool cut = false;
+    for (int i = 0; i < m && !cut; ++i) {
+      const int a = left[(i + m - 1) % m], b = left[i], c = left[(i + 1) % m];
+      if (Cross(polygon[a], polygon[b], polygon[c]) <= 0) continue;
+      bool empty = true;
+      for (int v : left) {
+        if (v == a || v == b || v == c) continue;
+        const P q = polygon[v];
+        if (Cross(polygon[a], polygon[b], q) >= 0 && Cross(polygon[b], polygon[c], q) >= 0 &&
+            Cross(polygon[c], polygon[a], q) >= 0) {
+          empty = false;
+          break;
+        }
+      }
+      if (!empty) continue;
+      out.push_back({a, b, c});
+      left.erase(left.begin() + i);
+      cut = true;
+    }
+    if (!cut) break;
+  }
+  if (left.size() == 3) {
+    out.push_back({left[0], left[1], left[2]});
+  } else {
+    out.clear();  // not simple after all: fall back to a fan, which at least covers it
+    for (int k = 1; k + 1 < n; ++k) out.push_back({0, k, k + 1});
+  }
+  return out;
+}
+
+struct Edge {
+  int f = -1, k = -1;    // face and its edge
+  int g = -1, j = -1;    // the face across and its edge; g < 0 on a border
+  double deviation = 0;  // how far the fold is from flat, radians
+  double length = 0;
+  long double dihedral = 0;
+  FoldKind kind = FoldKind::kMountain;
+};
+
+struct Layout {
+  std::vector<int> pieceOf;   // per face
+  std::vector<Motion> place;  // per face: local coordinates -> its piece's frame
+  std::vector<char> joined;   // per edge
+  int pieces = 0;
+};
+
+class Unfolder {
+ public:
+  Unfolder(const MeshModel& model, const UnfoldOptions& options) {
+    const Solid& solid = model.solid;
+    const long double unit = model.size > 0 ? model.size : 1;
+    const double scale = options.modelMm > 0 ? options.modelMm : AutoModelMm(model, options);
+    pageWidth_ = options.pageWidthMm / scale;
+    pageHeight_ = options.pageHeightMm / scale;
+    const int n = static_cast<int>(solid.faces.size());
+    local_.resize(n);
+    normal_.resize(n);
+    triangles_.resize(n);
+    for (int f = 0; f < n; ++f) {
+      const auto& loop = solid.faces[f];
+      Vec3 sum;
+      for (size_t k = 0; k < loop.size(); ++k) {
+        sum = sum + Cross(solid.vertices[loop[k]], solid.vertices[loop[(k + 1) % loop.size()]]);
+      }
+      const Vec3 normal = (1 / Norm(sum)) * sum;
+      normal_[f] = normal;
+      const Vec3 origin = solid.vertices[loop[0]];
+      const Vec3 e1 =
+          (1 / Norm(solid.vertices[loop[1]] - origin)) * (solid.vertices[loop[1]] - origin);
+      const Vec3 e2 = Cross(normal, e1);
+      for (int v : loop) {
+        const Vec3 d = solid.vertices[v] - origin;
+        local_[f].push_back(
+            {static_cast<double>(Dot(d, e1) / unit), static_cast<double>(Dot(d, e2) / unit)});
+      }
+      triangles_[f] = Triangulate(local_[f]);
+    }
+    // Edges: each pair of faces across an edge once, and every border edge.
+    std::unordered_map<std::uint64_t, std::pair<int, int>> directed;
+    auto key = [](int a, int b) {
+      return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+             static_cast<std::uint32_t>(b);
+    };
+    for (int f = 0; f < n; ++f) {
+      const auto& loop = solid.faces[f];
+      for (size_t k = 0; k < loop.size(); ++k) {
+        directed[key(loop[k], loop[(k + 1) % loop.size()])] = {f, static_cast<int>(k)};
+      }
+    }
+    for (int f = 0; f < n; ++f) {
+      const auto& loop = solid.faces[f];
+      for (size_t k = 0; k < loop.size(); ++k) {
+        const int a = loop[k], b = loop[(k + 1) % loop.size()];
+        const auto across = directed.find(key(b, a));
+        Edge e;
+        e.f = f;
+        e.k = static_cast<int>(k);
+        const Vec3 d = solid.vertices[b] - solid.vertices[a];
+        e.length = static_cast<double>(Norm(d) / unit);
+        if (across != directed.end()) {
+          if (across->second.first < f) continue;  // taken from the other side already
+          e.g = across->second.first;
+          e.j = across->second.second;
+          const Vec3 m = normal_[e.g];
+          const long double angle = std::atan2(Norm(Cross(normal_[f], m)), Dot(normal_[f], m));
+          const bool convex = Dot(Cross(normal_[f], m), d) >= 0;
+          e.dihedral = convex ? kPi - angle : kPi + angle;
+          e.kind = convex ? FoldKind::kMountain : FoldKind::kValley;
+          e.deviation = static_cast<double>(angle);
+        }
+        edges_.push_back(e);
+      }
+    }
+    // Best joins first: flat before sharp, long before short.
+    for (size_t i = 0; i < edges_.size(); ++i) {
+      if (edges_[i].g >= 0) ranked_.push_back(static_cast<int>(i));
+    }
+    std::stable_sort(ranked_.begin(), ranked_.end(), [&](int a, int b) {
+      const double da = std::round(edges_[a].deviation * 1e6),
+                   db = std::round(edges_[b].deviation * 1e6);
+      if (da != db) return da < db;
+      return edges_[a].length > edges_[b].length;
+    });
+    rank_.assign(edges_.size(), 0);
+    for (size_t r = 0; r < ranked_.size(); ++r) rank_[ranked_[r]] = static_cast<int>(r);
+    edgesOf_.resize(n);
+    for (size_t i = 0; i < edges_.size(); ++i) {
+      if (edges_[i].g < 0) continue;
+      edgesOf_[edges_[i].f].push_back(static_cast<int>(i));
+      edgesOf_[edges_[i].g].push_back(static_cast<int>(i));
+    }
+  }
+
+  int FaceCount() const { return static_cast<int>(local_.size()); }
+
+  // Joins across the ranked edges in order.
+  Layout Greedy(const std::function<bool()>& keepGoing, bool& stopped) {
+    Start();
+    for (size_t r = 0; r < ranked_.size(); ++r) {
+      if ((r & 255) == 0 && keepGoing && !keepGoing()) {
+        stopped = true;
+        break;
+      }
+      TryJoin(ranked_[r]);
+    }
+    return Finish();
+  }
+
+  // Grows one piece at a time from a seed, always across its best edge, then joins what is left.
+  Layout Grow(int seed, const std::function<bool()>& keepGoing, bool& stopped) {
+    Start();
+    const int n = FaceCount();
+    std::vector<char> grown(n, 0);
+    long long steps = 0;
+    for (int s = 0; s < n && !stopped; ++s) {
+      const int start = (seed + s) % n;
+      if (grown[start]) continue;
+      std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>>
+          frontier;  // (rank, edge)
+      auto open = [&](int face) {
+        grown[face] = 1;
+        for (int e : edgesOf_[face]) frontier.push({rank_[e], e});
+      };
+      open(start);
+      while (!frontier.empty()) {
+        if ((++steps & 255) == 0 && keepGoing && !keepGoing()) {
+          stopped = true;
+          break;
+        }
+        const int e = frontier.top().second;
+        frontier.pop();
+        const int other = grown[edges_[e].f] ? edges_[e].g : edges_[e].f;
+        if (grown[other] || !TryJoin(e)) continue;
+        open(other);
+      }
+    }
+    for (int e : ranked_) TryJoin(e);
+    return Finish();
+  }
+
+  MeshPieces Build(const Layout& layout) const;
+
+  // The edge each glued pair of a built result lies on, and the edge each face hangs from.
+  mutable std::vector<int> glueEdge_;
+  mutable std::vector<int> hingeEdge_;
+
+ private:
+  struct PieceState {
+    std::vector<int> faces;
+    std::vector<Triangle> triangles;
+    std::vector<kit::Mm> hull;
+  };
+
+  void Start() {
+    const int n = FaceCount();
+    layout_ = Layout{};
+    layout_.pieceOf.resize(n);
+    layout_.place.assign(n, Motion{});
+    layout_.joined.assign(edges_.size(), 0);
+    pieces_.assign(n, PieceState{});
+    for (int f = 0; f < n; ++f) {
+      layout_.pieceOf[f] = f;
+      pieces_[f].faces = {f};
+      std::vector<kit::Mm> points;
+      for (const auto& t : triangles_[f]) {
+        pieces_[f].triangles.push_back(
+            MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
+      }
+      for (P p : local_[f]) points.push_back({p.x, p.y});
+      pieces_[f].hull = kit::plane::ConvexHull(points);
+    }
+  }
+
+  Layout Finish() {
+    int count = 0;
+    for (const PieceState& piece : pieces_) count += piece.faces.empty() ? 0 : 1;
+    layout_.pieces = count;
+    return layout_;
+  }
+
+  P At(int face, int corner) const {
+    const auto& loop = local_[face];
+    return layout_.place[face](loop[corner % loop.size()]);
+  }
+
+  bool FitsPage(const std::vector<kit::Mm>& points) const {
+    const std::vector<kit::Mm> hull = kit::plane::ConvexHull(points);
+    for (double turn : kit::plane::CandidateTurns(hull)) {
+      const kit::plane::Extent e = kit::plane::ExtentAt(hull, turn);
+      if ((e.width <= pageWidth_ && e.height <= pageHeight_) ||
+          (e.height <= pageWidth_ && e.width <= pageHeight_)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Joins the pieces on either side of edge e when the one laid onto the other overlaps nothing
+  // and the two still fit the page.
+  bool TryJoin(int index) {
+    const Edge& e = edges_[index];
+    const int pf = layout_.pieceOf[e.f], pg = layout_.pieceOf[e.g];
+    if (pf == pg) return false;
+    // f's edge runs A -> B in f's piece; g's runs B -> A in g's piece.
+    const P a = At(e.f, e.k), b = At(e.f, e.k + 1);
+    const P b2 = At(e.g, e.j), a2 = At(e.g, e.j + 1);
+    const bool moveG = pieces_[pg].faces.size() <= pieces_[pf].faces.size();
+    const int stay = moveG ? pf : pg, move = moveG ? pg : pf;
+    const Motion motion = moveG ? Aligning(a, b, a2, b2) : Aligning(a2, b2, a, b);
+    PieceState& still = pieces_[stay];
+    PieceState& moving = pieces_[move];
+    std::vector<kit::Mm> points = still.hull;
+    for (kit::Mm q : moving.hull) {
+      const P p = motion(P{q.x, q.y});
+      points.push_back({p.x, p.y});
+    }
+    if (!FitsPage(points)) return false;
+    std::vector<Triangle> moved;
+    moved.reserve(moving.triangles.size());
+    for (const Triangle& t : moving.triangles) {
+      moved.push_back(MakeTriangle(motion(t.p[0]), motion(t.p[1]), motion(t.p[2])));
+    }
+    for (const Triangle& t : moved) {
+      for (const Triangle& u : still.triangles) {
+        if (Overlap(t, u)) return false;
+      }
+    }
+    for (int face : moving.faces) {
+      layout_.place[face] = Then(motion, layout_.place[face]);
+      layout_.pieceOf[face] = stay;
+    }
+    still.faces.insert(still.faces.end(), moving.faces.begin(), moving.faces.end());
+    still.triangles.insert(still.triangles.end(), moved.begin(), moved.end());
+    still.hull = kit::plane::ConvexHull(points);
+    moving = PieceState{};
+    layout_.joined[index] = 1;
+    return true;
+  }
+
+  double pageWidth_ = 1, pageHeight_ = 1;
+  std::vector<std::vector<P>> local_;  // each face in its own plane, counter-clockwise
+  std::vector<Vec3> normal_;
+  std::vector<std::vector<std::array<int, 3>>> triangles_;
+  std::vector<Edge> edges_;
+  std::vector<int> ranked_;  // the shared edges, best join first
+  std::vector<int> rank_;    // per edge
+  std::vector<std::vector<int>> edgesOf_;
+  Layout layout_;
+  std::vector<PieceState> pieces_;
+};
+
+MeshPieces Unfolder::Build(const Layout& layout) const {
+  MeshPieces out;
+  const int n = FaceCount();
+  glueEdge_.clear();
+  hingeEdge_.assign(n, -1);
+  // Pieces in order of their first face; faces breadth first from it along the folds.
+  std::vector<std::vector<std::pair<int, int>>> foldsOf(n);  // (edge, other face)
+  for (size_t i = 0; i < edges_.size(); ++i) {
+    if (!layout.joined[i]) continue;
+    foldsOf[edges_[i].f].push_back({static_cast<int>(i), edges_[i].g});
+    foldsOf[edges_[i].g].push_back({static_cast<int>(i), edges_[i].f});
+  }
+  std::vector<int> slot(n, -1);  // face of the model -> face of the piece
+  std::vector<int> parentEdge(n, -1);
+  std::vector<int> order;
+  std::vector<int> pieceStart;
+  for (int root = 0; root < n; ++root) {
+    if (slot[root] >= 0) continue;
+    pieceStart.push_back(static_cast<int>(order.size()));
+    slot[root] = static_cast<int>(order.size());
+    order.push_back(root);
+    for (size_t q = order.size() - 1; q < order.size(); ++q) {
+      for (auto [edge, other] : foldsOf[order[q]]) {
+        if (slot[other] >= 0) continue;
+        slot[other] = static_cast<int>(order.size());
+        parentEdge[other] = edge;
+        order.push_back(other);
+      }
+    }
+  }
+  pieceStart.push_back(n);
+  out.pieceCount = static_cast<int>(pieceStart.size()) - 1;
+  // Page coordinates: y down, so the faces, counter-clockwise seen from outside, run the way
+  // the nets' faces run on the page; pieces side by side, a tenth of the model apart.
+  double offset = 0;
+  out.piece.faces.resize(n);
+  out.pieceOfFace.resize(n);
+  out.modelFace.resize(n);
+  for (int p = 0; p < out.pieceCount; ++p) {
+    double low = INFINITY, high = -INFINITY, top = INFINITY;
+    for (int s = pieceStart[p]; s < pieceStart[p + 1]; ++s) {
+      for (size_t k = 0; k < local_[order[s]].size(); ++k) {
+        const P q = layout.place[order[s]](local_[order[s]][k]);
+        low = std::min(low, q.x);
+        high = std::max(high, q.x);
+        top = std::min(top, -q.y);
+      }
+    }
+    for (int s = pieceStart[p]; s < pieceStart[p + 1]; ++s) {
+      const int f = order[s];
+      ModelFace face;
+      for (const P& corner : local_[f]) {
+        const P q = layout.place[f](corner);
+        face.corners.push_back(
+            {static_cast<long double>(q.x - low + offset), static_cast<long double>(-q.y - top)});
+      }
+      out.piece.faces[s] = std::move(face);
+      out.pieceOfFace[s] = p;
+      out.modelFace[s] = f;
+    }
+    offset += high - low + 0.1;
+  }
+  out.parent.assign(n, -1);
+  out.hinge.assign(n, -1);
+  std::vector<int> foldOfEdge(edges_.size(), -1);
+  for (size_t i = 0; i < edges_.size(); ++i) {
+    const Edge& e = edges_[i];
+    if (e.g < 0) continue;
+    const EdgeRef a{slot[e.f], e.k}, b{slot[e.g], e.j};
+    if (layout.joined[i]) {
+      foldOfEdge[i] = static_cast<int>(out.piece.folds.size());
+      out.piece.folds.push_back({a, b, e.kind, e.dihedral});
+    } else {
+      out.piece.glues.push_back({GlueKind::kSelf, a, b});
+      glueEdge_.push_back(static_cast<int>(i));
+    }
+  }
+  for (int s = 0; s < n; ++s) {
+    const int f = order[s];
+    if (parentEdge[f] < 0) continue;
+    const Edge& e = edges_[parentEdge[f]];
+    out.parent[s] = slot[e.f == f ? e.g : e.f];
+    out.hinge[s] = foldOfEdge[parentEdge[f]];
+    hingeEdge_[s] = parentEdge[f];
+  }
+  out.order.resize(n);
+  for (int s = 0; s < n; ++s) out.order[s] = s;
+  return out;
+}
+
+}  // namespace
+
+double AutoModelMm(const MeshModel& model, const UnfoldOptions& options) {
+  constexpr double kFaceMm2 = 100;
+  const Solid& solid = model.solid;
+  long double area = 0;  // at unit = the model's size
+  for (const auto& loop : solid.faces) {
+    Vec3 sum;
+    for (size_t k = 0; k < loop.size(); ++k) {
+      sum = sum + Cross(solid.vertices[loop[k]], solid.vertices[loop[(k + 1) % loop.size()]]);
+    }
+    area += Norm(sum) / 2;
+  }
+  if (!(model.size > 0) || !(area > 0)) return 100;
+  area /= model.size * model.size;
+  const double target = std::max(options.pageWidthMm * options.pageHeightMm / 3,
+                                 kFaceMm2 * static_cast<double>(solid.faces.size()));
+  return std::sqrt(target / static_cast<double>(area));
+}
+
+namespace {
+
+// The glued pairs (by index) that get no tab when the kit lays the pieces out at `edgeMm`.
+std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double tabMm) {
+  using kit::Mm;
+  const Piece& piece = pieces.piece;
+  const kit::layout::Topology topo = kit::layout::TopologyOf(piece);
+  std::vector<std::vector<Mm>> faces;
+  for (const auto& corners : topo.faces) {
+    std::vector<Mm> scaled;
+    for (Mm c : corners) scaled.push_back({edgeMm * c.x, edgeMm * c.y});
+    faces.push_back(std::move(scaled));
+  }
+  std::vector<std::vector<EdgeRef>> outer;
+  for (int p = 0; p < pieces.pieceCount; ++p) {
+    kit::layout::Group group(faces.size(), 0);
+    for (size_t f = 0; f < faces.size(); ++f) group[f] = pieces.pieceOfFace[f] == p;
+    auto loops = kit::layout::OutlineLoops(topo, group);
+    if (loops.empty()) continue;
+    auto area = [&](const std::vector<EdgeRef>& loop) {
+      std::vector<Mm> polygon;
+      for (EdgeRef e : loop) polygon.push_back(faces[e.face][e.edge]);
+      return std::abs(kit::plane::SignedArea(polygon));
+    };
+    outer.push_back(
+        *std::max_element(loops.begin(), loops.end(),
+                          [&](const auto& a, const auto& b) { return area(a) < area(b); }));
+  }
+  std::vector<kit::layout::GluedPair> pairs;
+  for (size_t g = 0; g < piece.glues.size(); ++g) {
+    pairs.push_back({GlueKind::kSelf, piece.glues[g].a, piece.glues[g].b, static_cast<int>(g) + 1});
+  }
+  const auto tabs = kit::layout::PlaceTabs(faces, pieces.pieceOfFace, outer, pairs, tabMm);
+  std::vector<char> tabbed(piece.glues.size(), 0);
+  for (const auto& tab : tabs) {
+    for (size_t g = 0; g < piece.glues.size(); ++g) {
+      if (piece.glues[g].a == tab.edge || piece.glues[g].b == tab.edge) tabbed[g] = 1;
+    }
+  }
+  std::vector<int> missing;
+  for (size_t g = 0; g < tabbed.size(); ++g) {
+    if (!tabbed[g]) missing.push_back(static_cast<int>(g));
+  }
+  return missing;
+}
+
+}  // namespace
+
+// A seam whose tab has no room on either side: the face beside it is cut from its piece (with the
+// faces hanging from it), and the kit tried again, until every seam has its tab.
+MeshPieces WithRoomForTabs(Unfolder& unfolder, Layout layout, double modelMm) {
+  constexpr double kTabMm = 5;
+  MeshPieces pieces = unfolder.Build(layout);
+  for (int round = 0; round < unfolder.FaceCount(); ++round) {
+    const std::vector<int> missing = PairsWithoutTab(pieces, modelMm, kTabMm);
+    if (missing.empty()) break;
+    bool cut = false;
+    for (int g : missing) {
+      const Glue& glue = pieces.piece.glues[g];
+      for (EdgeRef side : {glue.a, glue.b}) {
+        const int hinge = unfolder.hingeEdge_[side.face];
+        if (hinge >= 0 && layout.joined[hinge]) {
+          layout.joined[hinge] = 0;
+          cut = true;
+          break;
+        }
+      }
+    }
+    if (!cut) break;
+    pieces = unfolder.Build(layout);
+  }
+  return pieces;
+}
+
+MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
+  Unfolder unfolder(model, options);
+  const double modelMm = options.modelMm > 0 ? options.modelMm : AutoModelMm(model, options);
+  bool stopped = false;
+  MeshPieces best = WithRoomForTabs(unfolder, unfolder.Greedy(options.keepGoing, stopped), modelMm);
+  const int n = unfolder.FaceCount();
+  for (int r = 0; r < options.restarts && !stopped && best.pieceCount > 1; ++r) {
+    const int seed =
+        static_cast<int>((static_cast<long long>(r) * n) / std::max(1, options.restarts));
+    Layout layout = unfolder.Grow(seed, options.keepGoing, stopped);
+    if (stopped || layout.pieces >= best.pieceCount) continue;
+    MeshPieces pieces = WithRoomForTabs(unfolder, std::move(layout), modelMm);
+    if (pieces.pieceCount < best.pieceCount) best = std::move(pieces);
+  }
+  best.stopped = stopped;
+  return best;
+}
+
+}  // namespace korvesta::meshes

@@ -1,0 +1,49 @@
+// Unfolding any mesh into pieces of paper that never overlap, glued across their seams.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "items/piece.h"
+#include "meshes/mesh_model.h"
+#include "solids/fold.h"
+
+namespace korvesta::meshes {
+
+struct UnfoldOptions {
+  // The model's largest extent in millimetres that the pieces are made for, and the paper's
+  // printable area less room for tabs: no piece grows beyond it. 0: AutoModelMm.
+  double modelMm = 0;
+  double pageWidthMm = 180;
+  double pageHeightMm = 267;
+  // Further greedy runs from other start faces; the result with the fewest pieces is kept.
+  int restarts = 6;
+  // Asked now and then; returning false stops the search, keeping the best result so far.
+  std::function<bool()> keepGoing;
+};
+
+// The pieces of a mesh as one kit piece: every face of the model once, at unit length = the
+// model's largest extent, pieces side by side and joined only by their own folds. Each seam
+// between pieces, and each edge a piece closes on itself, is a glued pair (kSelf); the border
+// edges of an open mesh are plain cuts.
+struct MeshPieces {
+  Piece piece;
+  int pieceCount = 0;
+  std::vector<int> pieceOfFace;  // per face of `piece`
+  // The model face each face of `piece` is: corner k is the model face's vertex k.
+  std::vector<int> modelFace;
+  // Per piece, its faces in the order they unfold from its root (the first); parent[f] is the
+  // face f hangs from and hinge[f] the fold between them (-1 for roots).
+  std::vector<int> parent;
+  std::vector<int> hinge;
+  std::vector<int> order;
+  bool stopped = false;  // the search was stopped early
+};
+
+// The size a model's pieces are made for when none is asked: its surface a third of the page, so
+// that small models come out in one piece, yet faces of 10 mm by 10 mm on average at least.
+double AutoModelMm(const MeshModel& model, const UnfoldOptions& options);
+
+MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options = {});
+
+}  // namespace korvesta::meshes

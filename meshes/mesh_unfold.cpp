@@ -10,6 +10,7 @@
 
 #include "kit/layout.h"
 #include "kit/plane.h"
+#include "solids/unfold.h"
 
 namespace korvesta::meshes {
 namespace {
@@ -227,6 +228,13 @@ class Unfolder {
     });
     rank_.assign(edges_.size(), 0);
     for (size_t r = 0; r < ranked_.size(); ++r) rank_[ranked_[r]] = static_cast<int>(r);
+    edgeAt_.resize(n);
+    for (int f = 0; f < n; ++f) edgeAt_[f].assign(solid.faces[f].size(), -1);
+    for (size_t i = 0; i < edges_.size(); ++i) {
+      edgeAt_[edges_[i].f][edges_[i].k] = static_cast<int>(i);
+      if (edges_[i].g >= 0) edgeAt_[edges_[i].g][edges_[i].j] = static_cast<int>(i);
+    }
+    PrepareNets(model, unit);
     edgesOf_.resize(n);
     for (size_t i = 0; i < edges_.size(); ++i) {
       if (edges_[i].g < 0) continue;
@@ -283,6 +291,19 @@ class Unfolder {
   }
 
   MeshPieces Build(const Layout& layout) const;
+
+  // Lays every convex part the convex unfolder could unfold in one piece out as its net.
+  void ApplyNets(Layout& layout) const {
+    for (const NetPreset& net : nets_) {
+      for (size_t i = 0; i < net.faces.size(); ++i) {
+        layout.place[net.faces[i]] = net.place[i];
+        for (int e : edgeAt_[net.faces[i]]) {
+          if (e >= 0) layout.joined[e] = 0;
+        }
+      }
+      for (int e : net.folds) layout.joined[e] = 1;
+    }
+  }
 
   // The edge each glued pair of a built result lies on, and the edge each face hangs from.
   mutable std::vector<int> glueEdge_;
@@ -389,7 +410,64 @@ class Unfolder {
   std::vector<int> ranked_;  // the shared edges, best join first
   std::vector<int> rank_;    // per edge
   std::vector<std::vector<int>> edgesOf_;
+  std::vector<std::vector<int>> edgeAt_;  // per face corner: the edge starting there
+  struct NetPreset {
+    std::vector<int> faces;
+    std::vector<Motion> place;
+    std::vector<int> folds;  // edges
+  };
+  std::vector<NetPreset> nets_;
   Layout layout_;
+
+  // A closed convex part takes the convex unfolder's net when it is one piece that fits the page.
+  void PrepareNets(const MeshModel& model, long double unit) {
+    const Solid& solid = model.solid;
+    for (int part = 0; part < static_cast<int>(model.closedPart.size()); ++part) {
+      if (!IsConvexPart(model, part)) continue;
+      Solid sub;
+      sub.name = "mesh part";
+      std::vector<int> faces;
+      std::unordered_map<int, int> vertexOf;
+      for (size_t f = 0; f < solid.faces.size(); ++f) {
+        if (model.partOfFace[f] != part) continue;
+        faces.push_back(static_cast<int>(f));
+        std::vector<int> loop;
+        for (int v : solid.faces[f]) {
+          auto [it, added] = vertexOf.emplace(v, static_cast<int>(sub.vertices.size()));
+          if (added) sub.vertices.push_back((1 / unit) * solid.vertices[v]);
+          loop.push_back(it->second);
+        }
+        sub.faces.push_back(std::move(loop));
+      }
+      const Unfolding unfolding = UnfoldSolid(sub);
+      if (!unfolding.ok || unfolding.pieces.size() != 1) continue;
+      const FoldedNet& net = unfolding.pieces[0];
+      if (net.net.faces.size() != faces.size()) continue;
+      NetPreset preset;
+      std::vector<kit::Mm> points;
+      bool matches = true;
+      for (size_t s = 0; s < net.net.faces.size() && matches; ++s) {
+        const int f = faces[net.fold.solidFace[s]];
+        const auto& corners = net.net.faces[s].corners;
+        matches = corners.size() == local_[f].size() && net.fold.solidTurn[s] == 0;
+        if (!matches) break;
+        auto inner = [&](int k) {
+          return P{static_cast<double>(corners[k].x), -static_cast<double>(corners[k].y)};
+        };
+        preset.faces.push_back(f);
+        preset.place.push_back(Aligning(inner(0), inner(1), local_[f][0], local_[f][1]));
+        for (size_t k = 0; k < corners.size(); ++k) {
+          points.push_back({inner(static_cast<int>(k)).x, inner(static_cast<int>(k)).y});
+        }
+      }
+      if (!matches || !FitsPage(points)) continue;
+      for (const Fold& fold : net.fold.folds) {
+        const int f = faces[net.fold.solidFace[fold.a.face]];
+        preset.folds.push_back(edgeAt_[f][fold.a.edge]);
+      }
+      nets_.push_back(std::move(preset));
+    }
+  }
   std::vector<PieceState> pieces_;
 };
 
@@ -535,18 +613,8 @@ std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double
   for (size_t g = 0; g < piece.glues.size(); ++g) {
     pairs.push_back({GlueKind::kSelf, piece.glues[g].a, piece.glues[g].b, static_cast<int>(g) + 1});
   }
-  const auto tabs = kit::layout::PlaceTabs(faces, pieces.pieceOfFace, outer, pairs, tabMm);
-  std::vector<char> tabbed(piece.glues.size(), 0);
-  for (const auto& tab : tabs) {
-    for (size_t g = 0; g < piece.glues.size(); ++g) {
-      if (piece.glues[g].a == tab.edge || piece.glues[g].b == tab.edge) tabbed[g] = 1;
-    }
-  }
-  std::vector<int> missing;
-  for (size_t g = 0; g < tabbed.size(); ++g) {
-    if (!tabbed[g]) missing.push_back(static_cast<int>(g));
-  }
-  return missing;
+  // A pair without room for a tab on either side gets a glue strip instead: those are wanted.
+  return kit::layout::PlaceTabs(faces, pieces.pieceOfFace, outer, pairs, tabMm).strips;
 }
 
 }  // namespace
@@ -555,21 +623,34 @@ std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double
 // faces hanging from it), and the kit tried again, until every seam has its tab.
 MeshPieces WithRoomForTabs(Unfolder& unfolder, Layout layout, double modelMm) {
   constexpr double kTabMm = 5;
+  unfolder.ApplyNets(layout);
   MeshPieces pieces = unfolder.Build(layout);
   for (int round = 0; round < unfolder.FaceCount(); ++round) {
     const std::vector<int> missing = PairsWithoutTab(pieces, modelMm, kTabMm);
     if (missing.empty()) break;
+    // Faces hanging from each face (itself included): cutting the smaller side loses least.
+    const int n = static_cast<int>(pieces.piece.faces.size());
+    std::vector<int> hanging(n, 1);
+    for (int s = n - 1; s >= 0; --s) {
+      if (pieces.parent[s] >= 0) hanging[pieces.parent[s]] += hanging[s];
+    }
+    // One cut per piece and round at first: a cut often makes room for its neighbours' tabs too.
+    constexpr int kCarefulRounds = 30;
+    std::vector<char> cutPiece(pieces.pieceCount, 0);
     bool cut = false;
     for (int g : missing) {
       const Glue& glue = pieces.piece.glues[g];
+      EdgeRef best{-1, -1};
       for (EdgeRef side : {glue.a, glue.b}) {
         const int hinge = unfolder.hingeEdge_[side.face];
-        if (hinge >= 0 && layout.joined[hinge]) {
-          layout.joined[hinge] = 0;
-          cut = true;
-          break;
-        }
+        if (hinge < 0 || !layout.joined[hinge]) continue;
+        if (round < kCarefulRounds && cutPiece[pieces.pieceOfFace[side.face]]) continue;
+        if (best.face < 0 || hanging[side.face] < hanging[best.face]) best = side;
       }
+      if (best.face < 0) continue;
+      cutPiece[pieces.pieceOfFace[best.face]] = 1;
+      layout.joined[unfolder.hingeEdge_[best.face]] = 0;
+      cut = true;
     }
     if (!cut) break;
     pieces = unfolder.Build(layout);
@@ -581,18 +662,17 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   Unfolder unfolder(model, options);
   const double modelMm = options.modelMm > 0 ? options.modelMm : AutoModelMm(model, options);
   bool stopped = false;
-  MeshPieces best = WithRoomForTabs(unfolder, unfolder.Greedy(options.keepGoing, stopped), modelMm);
+  Layout best = unfolder.Greedy(options.keepGoing, stopped);
   const int n = unfolder.FaceCount();
-  for (int r = 0; r < options.restarts && !stopped && best.pieceCount > 1; ++r) {
+  for (int r = 0; r < options.restarts && !stopped && best.pieces > 1; ++r) {
     const int seed =
         static_cast<int>((static_cast<long long>(r) * n) / std::max(1, options.restarts));
     Layout layout = unfolder.Grow(seed, options.keepGoing, stopped);
-    if (stopped || layout.pieces >= best.pieceCount) continue;
-    MeshPieces pieces = WithRoomForTabs(unfolder, std::move(layout), modelMm);
-    if (pieces.pieceCount < best.pieceCount) best = std::move(pieces);
+    if (!stopped && layout.pieces < best.pieces) best = std::move(layout);
   }
-  best.stopped = stopped;
-  return best;
+  MeshPieces pieces = WithRoomForTabs(unfolder, std::move(best), modelMm);
+  pieces.stopped = stopped;
+  return pieces;
 }
 
 }  // namespace korvesta::meshes

@@ -1,0 +1,47 @@
+// Mesh files: reading and merging a large binary STL (refused above 10,000 faces), and the pieces
+// of non-convex meshes of 1,000 and 5,000 faces.
+#include <benchmark/benchmark.h>
+
+#include "meshes/mesh_model.h"
+#include "meshes/mesh_unfold.h"
+#include "tests/meshes/mesh_samples.h"
+
+namespace korvesta::meshes {
+namespace {
+
+// A sphere of 8 · 112² = 100,352 triangles as a binary STL, read from memory and merged; it has
+// more faces than paper takes, so it ends in that message.
+void BM_ReadMergeStl100k(benchmark::State& st) {
+  const std::string stl = samples::StlBinary(samples::Ball(112));
+  for (auto _ : st) {
+    const RawRead read = ReadRawMesh(stl, MeshFormat::kStl);
+    const MeshLoad load = BuildModel(read.mesh);
+    if (load.problem.fault != MeshFault::kTooManyFaces) st.SkipWithError("not refused");
+    benchmark::DoNotOptimize(load.problem.count);
+  }
+  st.counters["triangles"] = 8 * 112 * 112;
+}
+
+// A torus of around × tube quads: every edge a fold or a seam, pieces joined best edge first.
+void BM_UnfoldTorus(benchmark::State& st) {
+  const int around = static_cast<int>(st.range(0)), tube = static_cast<int>(st.range(1));
+  const MeshLoad load = BuildModel(samples::Torus(around, tube));
+  if (!load.model) {
+    st.SkipWithError("no model");
+    return;
+  }
+  int pieces = 0;
+  for (auto _ : st) {
+    const MeshPieces unfolded = UnfoldMesh(*load.model);
+    pieces = unfolded.pieceCount;
+    benchmark::DoNotOptimize(unfolded.piece.faces.data());
+  }
+  st.counters["faces"] = static_cast<double>(load.model->solid.faces.size());
+  st.counters["pieces"] = pieces;
+}
+
+BENCHMARK(BM_ReadMergeStl100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnfoldTorus)->Args({40, 25})->Args({100, 50})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace korvesta::meshes

@@ -1,0 +1,157 @@
+// A mesh file made into what the kit, the solid view and the exports take.
+#include "meshes/mesh_subject.h"
+
+#include <algorithm>
+#include <map>
+
+namespace korvesta::meshes {
+
+MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing) {
+  MeshOpening opening;
+  MeshLoad load = LoadMesh(path);
+  if (!load.model) {
+    opening.problem = load.problem;
+    return opening;
+  }
+  auto subject = std::make_shared<MeshSubject>();
+  subject->path = path;
+  const size_t slash = path.find_last_of('/');
+  subject->title = slash == std::string::npos ? path : path.substr(slash + 1);
+  subject->model = std::move(*load.model);
+  UnfoldOptions options;
+  options.keepGoing = std::move(keepGoing);
+  subject->pieces = UnfoldMesh(subject->model, options);
+  opening.stopped = subject->pieces.stopped;
+  for (const auto& loop : subject->model.solid.faces)
+    subject->edges += static_cast<int>(loop.size());
+  // Every edge of a closed surface has two faces; a border edge only one.
+  int border = 0;
+  for (const auto& loop : subject->model.solid.faces) border += static_cast<int>(loop.size());
+  border -=
+      2 * static_cast<int>(subject->pieces.piece.folds.size() + subject->pieces.piece.glues.size());
+  subject->edges =
+      static_cast<int>(subject->pieces.piece.folds.size() + subject->pieces.piece.glues.size()) +
+      border;
+  opening.subject = std::move(subject);
+  return opening;
+}
+
+kit::KitSource MeshKitSource(const MeshSubject& subject) {
+  kit::KitSource source;
+  source.title = subject.title;
+  source.piece = subject.pieces.piece;
+  return source;
+}
+
+Mesh MeshOfSubject(const MeshSubject& subject, long double sizeMm) {
+  Mesh mesh;
+  const MeshModel& model = subject.model;
+  const long double scale = model.size > 0 ? sizeMm / model.size : 1;
+  Vec3 low = model.solid.vertices.empty() ? Vec3{} : model.solid.vertices[0], high = low;
+  for (const Vec3& v : model.solid.vertices) {
+    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+  }
+  const Vec3 middle = 0.5L * (low + high);
+  for (const Vec3& v : model.solid.vertices) mesh.vertices.push_back(scale * (v - middle));
+  mesh.triangles = model.triangles;
+  return mesh;
+}
+
+MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
+    : subject_(std::move(subject)) {
+  const MeshPieces& pieces = subject_->pieces;
+  faces_.resize(pieces.pieceCount);
+  std::vector<int> local(pieces.piece.faces.size());
+  for (size_t s = 0; s < pieces.piece.faces.size(); ++s) {
+    auto& list = faces_[pieces.pieceOfFace[s]];
+    local[s] = static_cast<int>(list.size());
+    list.push_back(static_cast<int>(s));
+  }
+  for (int p = 0; p < pieces.pieceCount; ++p) {
+    Piece net;
+    FoldResult fold;
+    fold.ok = true;
+    for (int s : faces_[p]) {
+      net.faces.push_back(pieces.piece.faces[s]);
+      fold.solidFace.push_back(pieces.modelFace[s]);
+      fold.solidTurn.push_back(0);
+    }
+    for (const Fold& f : pieces.piece.folds) {
+      if (pieces.pieceOfFace[f.a.face] != p) continue;
+      Fold moved = f;
+      moved.a.face = local[f.a.face];
+      moved.b.face = local[f.b.face];
+      net.folds.push_back(moved);
+    }
+    fold.folds = net.folds;
+    for (const Glue& g : pieces.piece.glues) {
+      if (pieces.pieceOfFace[g.a.face] != p || pieces.pieceOfFace[g.b.face] != p) continue;
+      Glue moved = g;
+      moved.a.face = local[g.a.face];
+      moved.b.face = local[g.b.face];
+      fold.glues.push_back(moved);
+    }
+    if (auto folding = NetFolding::Make(std::move(net), std::move(fold))) {
+      pieces_.push_back(std::move(*folding));
+    }
+  }
+}
+
+SolidFrame MeshFolding::FrameAt(long double t) const {
+  const MeshPieces& pieces = subject_->pieces;
+  const MeshModel& model = subject_->model;
+  std::map<std::pair<int, int>, int> glueAt;  // (face of the kit piece, edge) -> glued pair
+  for (size_t g = 0; g < pieces.piece.glues.size(); ++g) {
+    glueAt[{pieces.piece.glues[g].a.face, pieces.piece.glues[g].a.edge}] = static_cast<int>(g);
+    glueAt[{pieces.piece.glues[g].b.face, pieces.piece.glues[g].b.edge}] = static_cast<int>(g);
+  }
+  auto glueOf = [&](int face, int edge) {
+    const auto it = glueAt.find({face, edge});
+    return it == glueAt.end() ? -1 : it->second;
+  };
+  SolidFrame frame;
+  frame.glueCount = static_cast<int>(pieces.piece.glues.size());
+  if (!(t < 1) || pieces_.size() != faces_.size()) {
+    // The whole model, at unit = its size, centred.
+    const long double unit = model.size > 0 ? model.size : 1;
+    Vec3 sum;
+    for (const Vec3& v : model.solid.vertices) sum = sum + v;
+    const Vec3 middle = (1.0L / std::max<size_t>(1, model.solid.vertices.size())) * sum;
+    for (size_t s = 0; s < pieces.piece.faces.size(); ++s) {
+      const auto& loop = model.solid.faces[pieces.modelFace[s]];
+      FrameFace face;
+      for (int v : loop) face.corners.push_back((1 / unit) * (model.solid.vertices[v] - middle));
+      for (size_t k = 0; k < loop.size(); ++k) {
+        face.glue.push_back(glueOf(static_cast<int>(s), static_cast<int>(k)));
+      }
+      frame.faces.push_back(std::move(face));
+    }
+    frame.closed = std::all_of(model.closedPart.begin(), model.closedPart.end(),
+                               [](bool closed) { return closed; });
+    return frame;
+  }
+  // Each piece folding by itself, the pieces in a row along x.
+  long double x = 0;
+  for (size_t p = 0; p < pieces_.size(); ++p) {
+    SolidFrame part = pieces_[p].FrameAt(t);
+    const long double radius = FrameRadius(part);
+    x += radius;
+    for (size_t i = 0; i < part.faces.size(); ++i) {
+      FrameFace face = std::move(part.faces[i]);
+      for (Vec3& c : face.corners) c.x += x;
+      for (size_t k = 0; k < face.glue.size(); ++k) {
+        face.glue[k] = glueOf(faces_[p][i], static_cast<int>(k));
+      }
+      frame.faces.push_back(std::move(face));
+    }
+    x += radius * 1.1L;
+  }
+  // Centre the row.
+  for (FrameFace& face : frame.faces) {
+    for (Vec3& c : face.corners) c.x -= x / 2;
+  }
+  return frame;
+}
+
+}  // namespace korvesta::meshes

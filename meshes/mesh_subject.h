@@ -1,0 +1,52 @@
+// A mesh file made into what the kit, the solid view and the exports take.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "meshes/mesh_unfold.h"
+#include "solids/fold_frame.h"
+#include "solids/mesh.h"
+
+namespace korvesta::meshes {
+
+struct MeshSubject {
+  std::string path;
+  std::string title;  // the file's name without its folders
+  MeshModel model;
+  MeshPieces pieces;
+  int edges = 0;  // of the merged model
+};
+
+struct MeshOpening {
+  std::shared_ptr<const MeshSubject> subject;  // null when the file cannot be used
+  MeshProblem problem;
+  bool stopped = false;  // the unfolding was stopped by `keepGoing`
+};
+
+// Reads, checks and unfolds a mesh file.
+MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing = {});
+
+// The kit: every piece at unit length = the model's largest extent, seams glued across pieces.
+kit::KitSource MeshKitSource(const MeshSubject& subject);
+
+// The merged model as triangles, outward, its largest extent `sizeMm`, for STL and OBJ.
+Mesh MeshOfSubject(const MeshSubject& subject, long double sizeMm);
+
+// The solid view of a mesh: every piece folding from its own root face, side by side; at t = 1
+// the whole model, each seam coloured as its glued pair.
+class MeshFolding {
+ public:
+  explicit MeshFolding(std::shared_ptr<const MeshSubject> subject);
+  SolidFrame FrameAt(long double t) const;
+
+ private:
+  std::shared_ptr<const MeshSubject> subject_;
+  std::vector<NetFolding> pieces_;
+  std::vector<std::vector<int>> faces_;  // per piece: its faces in the kit piece
+};
+
+}  // namespace korvesta::meshes

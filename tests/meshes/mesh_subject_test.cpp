@@ -1,0 +1,73 @@
+// A mesh file as the kit, the solid view and the exports take it.
+#include "meshes/mesh_subject.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "tests/meshes/mesh_samples.h"
+
+namespace korvesta::meshes {
+namespace {
+
+std::shared_ptr<const MeshSubject> Open(const std::string& name, const std::string& bytes) {
+  const auto path = std::filesystem::temp_directory_path() / name;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  MeshOpening opening = OpenMeshFile(path.string());
+  std::filesystem::remove(path);
+  EXPECT_TRUE(opening.subject) << Describe(opening.problem);
+  return opening.subject;
+}
+
+TEST(MeshSubject, NamesTheFileAndCountsFacesAndEdges) {
+  const auto torus = Open("korvesta-test-torus.off", samples::OffText(samples::Torus(12, 8)));
+  ASSERT_TRUE(torus);
+  EXPECT_EQ(torus->title, "korvesta-test-torus.off");
+  // A torus of 12 x 8 quads: 96 faces, 192 edges, 96 vertices (Euler characteristic 0).
+  EXPECT_EQ(torus->model.solid.faces.size(), 96u);
+  EXPECT_EQ(torus->edges, 192);
+  const auto box = Open("korvesta-test-box.obj", samples::ObjText(samples::OpenBox()));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->edges, 12);  // the open box keeps all twelve edges of the cube
+}
+
+TEST(MeshSubject, ExportedModelHasTheModelsVolumeAtItsSize) {
+  const auto lblock = Open("korvesta-test-l.stl", samples::StlBinary(samples::LBlockTriangles()));
+  ASSERT_TRUE(lblock);
+  // The block is 2 x 2 x 1 less a quarter: at 50 mm for its largest extent, 3 cubes of 25 mm.
+  EXPECT_NEAR(static_cast<double>(MeshVolume(MeshOfSubject(*lblock, 50))), 3 * 25.0 * 25 * 25,
+              1e-6);
+}
+
+TEST(MeshSubject, SolidViewFoldsEveryPieceFlatAndClosesOnTheModel) {
+  const auto torus = Open("korvesta-test-torus.ply", samples::PlyBinary(samples::Torus(12, 8)));
+  ASSERT_TRUE(torus);
+  const MeshFolding folding(torus);
+  const SolidFrame flat = folding.FrameAt(0);
+  ASSERT_EQ(flat.faces.size(), 96u);
+  for (const FrameFace& face : flat.faces) {
+    for (const Vec3& c : face.corners) EXPECT_NEAR(static_cast<double>(c.z), 0.0, 1e-9);
+  }
+  const SolidFrame closed = folding.FrameAt(1);
+  ASSERT_EQ(closed.faces.size(), 96u);
+  EXPECT_TRUE(closed.closed);
+  // Every glued pair shows on exactly two edges, in the flat view and the closed one.
+  for (const SolidFrame* frame : {&flat, &closed}) {
+    std::map<int, int> uses;
+    for (const FrameFace& face : frame->faces) {
+      for (int g : face.glue) {
+        if (g >= 0) ++uses[g];
+      }
+    }
+    EXPECT_EQ(static_cast<int>(uses.size()), frame->glueCount);
+    for (const auto& [g, count] : uses) EXPECT_EQ(count, 2) << "glued pair " << g;
+  }
+}
+
+}  // namespace
+}  // namespace korvesta::meshes

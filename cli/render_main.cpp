@@ -28,6 +28,7 @@
 #include "kit/replace_file.h"
 #include "kit/source.h"
 #include "kit/svg.h"
+#include "meshes/mesh_subject.h"
 #include "render/kit_paint.h"
 #include "render/outputs.h"
 #include "render/solid_paint.h"
@@ -54,13 +55,14 @@ constexpr const char* kUsage =
     "                       [--edge-mm L] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
     "       korvesta-render --polyhedron KEY --kit ... | --solid ...\n"
+    "       korvesta-render --polyhedron MESH.obj|.off|.stl|.ply ... (as with a KEY)\n"
     "       korvesta-render --list | --list-solids\n";
 
 struct Options {
   bool list = false;
   bool listSolids = false;
   std::optional<std::string> item;
-  std::optional<std::string> polyhedron;  // a catalogue key
+  std::optional<std::string> polyhedron;  // a catalogue key or a mesh file
   std::string size{kStandardText};
   bool normalize = false;
   bool printer = false;
@@ -513,6 +515,83 @@ Subject PolyhedronSubject(const std::string& key) {
   return {std::nullopt, key, "polyhedron '" + key + "'"};
 }
 
+// A mesh file: read, checked and unfolded, or a usage error naming what is wrong with it.
+std::shared_ptr<const meshes::MeshSubject> OpenMeshOrExit(const std::string& path) {
+  if (!meshes::FormatOfPath(path)) {
+    UsageError("--polyhedron '" + path + "' is no mesh file (.obj, .off, .stl or .ply)");
+  }
+  const meshes::MeshOpening opening = meshes::OpenMeshFile(path);
+  if (!opening.subject) UsageError(path + ": " + meshes::Describe(opening.problem));
+  return opening.subject;
+}
+
+// A mesh file's pieces as a picture, its kit, its solid view or the merged model.
+int RenderMesh(const Options& options, int argc, char** argv) {
+  const auto subject = OpenMeshOrExit(*options.polyhedron);
+  if (options.kit) {
+    const kit::KitResult laidOut =
+        kit::LayOutKit(meshes::MeshKitSource(*subject), options.kitOptions);
+    if (!laidOut.ok) UsageError(laidOut.error);
+    std::string error;
+    if (options.format == "svg") {
+      error = kit::WriteKitSvg(laidOut.kit, options.output);
+    } else if (options.format == "dxf") {
+      error = kit::WriteKitDxf(laidOut.kit, options.output);
+    } else {
+      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      const RuntimeDir runtimeDir;
+      const QGuiApplication app(argc, argv);
+      error = WriteKitPdf(laidOut.kit, options.output);
+    }
+    if (!error.empty()) return CannotWrite(options.output, {});
+    return 0;
+  }
+  if (options.solid && options.format != "png") {
+    // The model's largest extent in millimetres: --edge-mm, else 100 mm.
+    const double size = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : 100;
+    const Mesh mesh = meshes::MeshOfSubject(*subject, size);
+    const std::string error =
+        options.format == "stl" ? WriteStl(mesh, options.output) : WriteObj(mesh, options.output);
+    if (!error.empty()) {
+      std::cerr << "korvesta-render: " << Printable(error) << '\n';
+      return kExitWriteFailed;
+    }
+    return 0;
+  }
+  if (options.width < 1 || options.height < 1) UsageError("--target must be 1x1 or more");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const RuntimeDir runtimeDir;
+  const QGuiApplication app(argc, argv);
+  if (!options.solid) {
+    const FileFormat format = options.format == "png"   ? FileFormat::kPng
+                              : options.format == "svg" ? FileFormat::kSvg
+                                                        : FileFormat::kPdf;
+    const RenderResult result = RenderNetToFile(subject->pieces.piece, options.width,
+                                                options.height, format, options.output);
+    if (!result.ok) {
+      std::cerr << "korvesta-render: " << Printable(result.error) << '\n';
+      return kExitWriteFailed;
+    }
+    return 0;
+  }
+  QImage image(options.width, options.height, QImage::Format_RGB32);
+  if (image.isNull()) UsageError("--target too large for a picture");
+  SolidViewParams params;
+  params.turn = StartingTurn(options.turnDegrees);
+  QPainter painter(&image);
+  PaintSolidView(painter, image.rect(), meshes::MeshFolding(subject).FrameAt(options.fold), params);
+  painter.end();
+  const std::string error =
+      kit::ReplaceFiles({options.output}, [&](std::size_t, const std::string& temporary) {
+        return image.save(QString::fromStdString(temporary), "PNG");
+      });
+  if (!error.empty()) {
+    std::cerr << "korvesta-render: " << Printable(error) << '\n';
+    return kExitWriteFailed;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -536,6 +615,9 @@ int main(int argc, char** argv) {
                 << '\n';
     }
     return 0;
+  }
+  if (options.polyhedron && meshes::FormatOfPath(*options.polyhedron)) {
+    return RenderMesh(options, argc, argv);
   }
   if (options.polyhedron) {
     const Subject subject = PolyhedronSubject(*options.polyhedron);

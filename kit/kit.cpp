@@ -82,9 +82,8 @@ int LargestWholeForParts(const Topology& topo, double tabMm, Area area) {
     std::vector<int> queue{root};
     seen[root] = group[root] = 1;
     for (size_t q = 0; q < queue.size(); ++q) {
-      for (int fold : topo.foldAt[queue[q]]) {
-        if (fold < 0) continue;
-        const int next = topo.Across(fold, {queue[q], -1}).face;
+      for (const FoldLink& link : topo.graph.Links(queue[q])) {
+        const int next = link.across.face;
         if (!seen[next]) {
           seen[next] = group[next] = 1;
           queue.push_back(next);

@@ -613,7 +613,7 @@ std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double
   for (size_t g = 0; g < piece.glues.size(); ++g) {
     pairs.push_back({GlueKind::kSelf, piece.glues[g].a, piece.glues[g].b, static_cast<int>(g) + 1});
   }
-  // A pair without room for a tab on either side gets a glue strip instead: those are wanted.
+  // The pairs without room for a tab on either side: the kit would give them glue strips.
   return kit::layout::PlaceTabs(faces, pieces.pieceOfFace, outer, pairs, tabMm).strips;
 }
 

@@ -401,67 +401,68 @@ TEST_F(RenderTest, PolyhedronNetKitAndSolid) {
       Run({"--polyhedron", "trapezohedron-5", "--solid", "--fold", "0.5", "-o", dir_ / "t.png"})
           .code,
       0);
+}
 
-  // Mesh files through --polyhedron: the pieces, the kit, the solid; broken files exit 2 with one
-  // line naming the fault.
-  TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {
-    const auto torus = dir_ / "torus.off";
-    {
-      // A torus of 8 x 6 quads around radii 2 and 0.75.
-      std::ofstream out(torus);
-      out << "OFF\n48 48 0\n";
-      for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 6; ++j) {
-          const double u = 2 * M_PI * i / 8, v = 2 * M_PI * j / 6, r = 2 + 0.75 * std::cos(v);
-          out << r * std::cos(u) << ' ' << r * std::sin(u) << ' ' << 0.75 * std::sin(v) << '\n';
-        }
-      }
-      for (int i = 0; i < 8; ++i) {
-        for (int j = 0; j < 6; ++j) {
-          out << "4 " << i * 6 + j << ' ' << (i + 1) % 8 * 6 + j << ' '
-              << (i + 1) % 8 * 6 + (j + 1) % 6 << ' ' << i * 6 + (j + 1) % 6 << '\n';
-        }
+// Mesh files through --polyhedron: the pieces, the kit, the solid; broken files exit 2 with one
+// line naming the fault.
+TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {
+  const auto torus = dir_ / "torus.off";
+  {
+    // A torus of 8 x 6 quads around radii 2 and 0.75.
+    std::ofstream out(torus);
+    out << "OFF\n48 48 0\n";
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < 6; ++j) {
+        const double u = 2 * M_PI * i / 8, v = 2 * M_PI * j / 6, r = 2 + 0.75 * std::cos(v);
+        out << r * std::cos(u) << ' ' << r * std::sin(u) << ' ' << 0.75 * std::sin(v) << '\n';
       }
     }
-    for (const std::string name : {"pieces.png", "pieces.svg", "pieces.pdf"}) {
-      const Result r = Run({"--polyhedron", torus.string(), "-o", (dir_ / name).string()});
-      EXPECT_EQ(r.code, 0) << r.err;
-      EXPECT_GT(std::filesystem::file_size(dir_ / name), 100u) << name;
+    for (int i = 0; i < 8; ++i) {
+      for (int j = 0; j < 6; ++j) {
+        out << "4 " << i * 6 + j << ' ' << (i + 1) % 8 * 6 + j << ' '
+            << (i + 1) % 8 * 6 + (j + 1) % 6 << ' ' << i * 6 + (j + 1) % 6 << '\n';
+      }
     }
-    const Result kit =
-        Run({"--polyhedron", torus.string(), "--kit", "-o", (dir_ / "k.pdf").string()});
-    EXPECT_EQ(kit.code, 0) << kit.err;
-    EXPECT_EQ(Slurp(dir_ / "k.pdf").substr(0, 4), "%PDF");
-    const Result view = Run({"--polyhedron", torus.string(), "--solid", "--fold", "0.5", "-o",
-                             (dir_ / "v.png").string()});
-    EXPECT_EQ(view.code, 0) << view.err;
-    const Result stl = Run({"--polyhedron", torus.string(), "--solid", "--edge-mm", "80", "-o",
-                            (dir_ / "t.stl").string()});
-    EXPECT_EQ(stl.code, 0) << stl.err;
-    // 48 quads, two triangles each, 50 bytes per triangle after the 84-byte header.
-    EXPECT_EQ(std::filesystem::file_size(dir_ / "t.stl"), 84u + 50u * 96u);
-
-    const auto fin = dir_ / "fin.obj";
-    {
-      std::ofstream out(fin);
-      out << "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nv 0 -1 0\n"
-             "f 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\nf 1 2 5\n";
-    }
-    const auto cut = dir_ / "cut.stl";
-    {
-      std::ofstream out(cut, std::ios::binary);
-      out << std::string(80, ' ');
-      const std::uint32_t count = 12;
-      out.write(reinterpret_cast<const char*>(&count), 4);
-      out << std::string(50 * 3, '\0');
-    }
-    ExpectUsageErrors({
-        {{"--polyhedron", fin.string(), "-o", (dir_ / "a.png").string()}, "belongs to 3 faces"},
-        {{"--polyhedron", cut.string(), "-o", (dir_ / "a.png").string()},
-         "announces 12 triangles but holds only 3"},
-        {{"--polyhedron", (dir_ / "none.stl").string(), "-o", (dir_ / "a.png").string()},
-         "cannot be read"},
-        {{"--polyhedron", torus.string(), "-o", (dir_ / "a.txt").string()},
-         "--polyhedron writes .png, .svg or .pdf"},
-    });
   }
+  for (const std::string name : {"pieces.png", "pieces.svg", "pieces.pdf"}) {
+    const Result r = Run({"--polyhedron", torus.string(), "-o", (dir_ / name).string()});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_GT(std::filesystem::file_size(dir_ / name), 100u) << name;
+  }
+  const Result kit =
+      Run({"--polyhedron", torus.string(), "--kit", "-o", (dir_ / "k.pdf").string()});
+  EXPECT_EQ(kit.code, 0) << kit.err;
+  EXPECT_EQ(Slurp(dir_ / "k.pdf").substr(0, 4), "%PDF");
+  const Result view = Run({"--polyhedron", torus.string(), "--solid", "--fold", "0.5", "-o",
+                           (dir_ / "v.png").string()});
+  EXPECT_EQ(view.code, 0) << view.err;
+  const Result stl = Run({"--polyhedron", torus.string(), "--solid", "--edge-mm", "80", "-o",
+                          (dir_ / "t.stl").string()});
+  EXPECT_EQ(stl.code, 0) << stl.err;
+  // 48 quads, two triangles each, 50 bytes per triangle after the 84-byte header.
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "t.stl"), 84u + 50u * 96u);
+
+  const auto fin = dir_ / "fin.obj";
+  {
+    std::ofstream out(fin);
+    out << "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 0 0 1\nv 0 -1 0\n"
+           "f 1 3 2\nf 1 2 4\nf 1 4 3\nf 2 3 4\nf 1 2 5\n";
+  }
+  const auto cut = dir_ / "cut.stl";
+  {
+    std::ofstream out(cut, std::ios::binary);
+    out << std::string(80, ' ');
+    const std::uint32_t count = 12;
+    out.write(reinterpret_cast<const char*>(&count), 4);
+    out << std::string(50 * 3, '\0');
+  }
+  ExpectUsageErrors({
+      {{"--polyhedron", fin.string(), "-o", (dir_ / "a.png").string()}, "belongs to 3 faces"},
+      {{"--polyhedron", cut.string(), "-o", (dir_ / "a.png").string()},
+       "announces 12 triangles but holds only 3"},
+      {{"--polyhedron", (dir_ / "none.stl").string(), "-o", (dir_ / "a.png").string()},
+       "cannot be read"},
+      {{"--polyhedron", torus.string(), "-o", (dir_ / "a.txt").string()},
+       "--polyhedron writes .png, .svg or .pdf"},
+  });
+}

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "app/solid_chooser.h"
 #include "app/text.h"
 #include "items/catalog.h"
 #include "solids/polyhedra.h"
@@ -16,7 +17,7 @@ QString ItemCaption(const CatalogEntry& entry) {
 QString Drawn::Name() const {
   if (IsSolid()) {
     for (const PolyhedronInfo& info : Polyhedra()) {
-      if (info.key == solidKey()) return Q(info.nameJa);
+      if (info.key == solidKey()) return SolidName(info);
     }
     return Q(solidKey());
   }

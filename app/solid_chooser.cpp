@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/language.h"
 #include "render/solid_paint.h"
 #include "solids/fold_frame.h"
 #include "solids/polyhedra.h"
@@ -33,17 +34,18 @@ struct FamilyMenu {
 };
 // Prisms and their duals share one submenu each: four families of eighteen sizes.
 constexpr FamilyMenu kFamilies[] = {
-    {PolyhedronFamily::kPlatonic, "正多面体(&P)"},
-    {PolyhedronFamily::kArchimedean, "アルキメデスの立体(&A)"},
-    {PolyhedronFamily::kCatalan, "カタランの立体(&C)"},
-    {PolyhedronFamily::kJohnson, "ジョンソンの立体(&J)"},
-    {PolyhedronFamily::kPrism, "角柱(&R)"},
-    {PolyhedronFamily::kAntiprism, "反角柱(&N)"},
-    {PolyhedronFamily::kBipyramid, "双角錐(&B)"},
-    {PolyhedronFamily::kTrapezohedron, "ねじれ双角錐(&T)"},
+    {PolyhedronFamily::kPlatonic, QT_TRANSLATE_NOOP("korvesta::SolidChooser", "正多面体(&P)")},
+    {PolyhedronFamily::kArchimedean,
+     QT_TRANSLATE_NOOP("korvesta::SolidChooser", "アルキメデスの立体(&A)")},
+    {PolyhedronFamily::kCatalan, QT_TRANSLATE_NOOP("korvesta::SolidChooser", "カタランの立体(&C)")},
+    {PolyhedronFamily::kJohnson,
+     QT_TRANSLATE_NOOP("korvesta::SolidChooser", "ジョンソンの立体(&J)")},
+    {PolyhedronFamily::kPrism, QT_TRANSLATE_NOOP("korvesta::SolidChooser", "角柱(&R)")},
+    {PolyhedronFamily::kAntiprism, QT_TRANSLATE_NOOP("korvesta::SolidChooser", "反角柱(&N)")},
+    {PolyhedronFamily::kBipyramid, QT_TRANSLATE_NOOP("korvesta::SolidChooser", "双角錐(&B)")},
+    {PolyhedronFamily::kTrapezohedron,
+     QT_TRANSLATE_NOOP("korvesta::SolidChooser", "ねじれ双角錐(&T)")},
 };
-
-QString Name(const PolyhedronInfo& info) { return QString::fromStdString(info.nameJa); }
 
 // The solid closed, every face outlined, as one frame of the solid view.
 SolidFrame ClosedFrame(const Solid& solid) {
@@ -60,9 +62,16 @@ SolidFrame ClosedFrame(const Solid& solid) {
 
 }  // namespace
 
+QString SolidName(const PolyhedronInfo& info) {
+  if (CurrentLanguage() == Language::kJapanese) return QString::fromStdString(info.nameJa);
+  QString name = QString::fromStdString(info.nameEn);
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name;
+}
+
 QMenu* AddSolidMenu(QMenuBar& bar, const std::function<void(const std::string&)>& chosen,
                     const std::function<void()>& openChooser) {
-  QMenu* menu = bar.addMenu(QStringLiteral("立体(&S)"));
+  QMenu* menu = bar.addMenu(SolidChooser::tr("立体(&S)"));
   const std::span<const PolyhedronInfo> all = Polyhedra();
   for (const FamilyMenu& family : kFamilies) {
     std::vector<const PolyhedronInfo*> members;
@@ -70,7 +79,7 @@ QMenu* AddSolidMenu(QMenuBar& bar, const std::function<void(const std::string&)>
       if (info.family == family.family) members.push_back(&info);
     }
     if (members.empty()) continue;
-    QMenu* sub = menu->addMenu(QString::fromUtf8(family.caption));
+    QMenu* sub = menu->addMenu(SolidChooser::tr(family.caption));
     const bool grouped = family.family == PolyhedronFamily::kJohnson;
     for (std::size_t i = 0; i < members.size(); ++i) {
       QMenu* target = sub;
@@ -83,11 +92,11 @@ QMenu* AddSolidMenu(QMenuBar& bar, const std::function<void(const std::string&)>
         target = sub->actions().back()->menu();
       }
       const std::string key = members[i]->key;
-      target->addAction(Name(*members[i]), [chosen, key] { chosen(key); });
+      target->addAction(SolidName(*members[i]), [chosen, key] { chosen(key); });
     }
   }
   menu->addSeparator();
-  menu->addAction(QStringLiteral("立体を選ぶ(&C)..."), openChooser);
+  menu->addAction(SolidChooser::tr("立体を選ぶ(&C)..."), openChooser);
   return menu;
 }
 
@@ -103,10 +112,10 @@ QIcon SolidIcon(const std::string& key, int sizePx) {
 }
 
 SolidChooser::SolidChooser(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("立体を選ぶ"));
+  setWindowTitle(tr("立体を選ぶ"));
   auto* layout = new QVBoxLayout(this);
   search = new QLineEdit(this);
-  search->setPlaceholderText(QStringLiteral("名前 / name / key"));
+  search->setPlaceholderText(tr("名前 / name / key"));
   search->setClearButtonEnabled(true);
   layout->addWidget(search);
   list = new QListWidget(this);
@@ -115,11 +124,15 @@ SolidChooser::SolidChooser(QWidget* parent) : QDialog(parent) {
   for (const PolyhedronInfo& info : Polyhedra()) {
     auto* item = new QListWidgetItem(
         SolidIcon(info.key, kIconPx),
-        Name(info) + QStringLiteral("\n") + QString::fromStdString(info.nameEn + " · " + info.key),
+        SolidName(info) + QStringLiteral("\n") +
+            QString::fromStdString(
+                (CurrentLanguage() == Language::kJapanese ? info.nameEn : info.nameJa) + " · " +
+                info.key),
         list);
     item->setData(Qt::UserRole, QString::fromStdString(info.key));
     // Everything the search field matches, in one string.
-    item->setData(Qt::UserRole + 1, Name(info) + ' ' + QString::fromStdString(info.nameEn) + ' ' +
+    item->setData(Qt::UserRole + 1, QString::fromStdString(info.nameJa) + ' ' +
+                                        QString::fromStdString(info.nameEn) + ' ' +
                                         QString::fromStdString(info.key));
   }
   list->setCurrentRow(0);

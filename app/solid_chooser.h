@@ -13,6 +13,11 @@ class QMenuBar;
 
 namespace korvesta {
 
+struct PolyhedronInfo;
+
+// A solid's name in the window's language.
+QString SolidName(const PolyhedronInfo& info);
+
 // Adds the menu to the bar: one submenu per family (the Johnson solids in groups), then
 // "立体を選ぶ(&C)...". `chosen` gets the key of the solid picked from a submenu; `openChooser`
 // runs for the last entry.

@@ -91,6 +91,11 @@ class LanguageTest : public QObject {
     Item(form, "N17")->trigger();
     QCOMPARE(form.statusText->text(),
              QString("Part of Kepler's stellated octahedron; 8 needed. Size 40."));
+    // The catalogue's solids speak English too: menu, names and status line.
+    QCOMPARE(form.findChild<QMenu*>("Solids1")->title(), QString("&Solids"));
+    form.DrawSolid("rhombic-dodecahedron");
+    QCOMPARE(form.statusText->text(),
+             QString("Rhombic dodecahedron: 12 faces, 24 edges, 14 vertices"));
   }
 
   void theCLocaleKeepsTheProgramsOwnTexts() {

@@ -26,6 +26,10 @@
   <context>
     <name>korvesta::KitDialog</name>
     <message>
+      <source>最長の辺の長さ(&amp;L):</source>
+      <translation>&amp;Longest edge:</translation>
+    </message>
+    <message>
       <source>外側の半径(&amp;L):</source>
       <translation>Outer &amp;radius:</translation>
     </message>
@@ -206,6 +210,57 @@
     </message>
   </context>
   <context>
+    <name>korvesta::SolidChooser</name>
+    <message>
+      <source>立体(&amp;S)</source>
+      <translation>&amp;Solids</translation>
+    </message>
+    <message>
+      <source>正多面体(&amp;P)</source>
+      <translation>&amp;Platonic solids</translation>
+    </message>
+    <message>
+      <source>アルキメデスの立体(&amp;A)</source>
+      <translation>&amp;Archimedean solids</translation>
+    </message>
+    <message>
+      <source>カタランの立体(&amp;C)</source>
+      <translation>&amp;Catalan solids</translation>
+    </message>
+    <message>
+      <source>ジョンソンの立体(&amp;J)</source>
+      <translation>&amp;Johnson solids</translation>
+    </message>
+    <message>
+      <source>角柱(&amp;R)</source>
+      <translation>P&amp;risms</translation>
+    </message>
+    <message>
+      <source>反角柱(&amp;N)</source>
+      <translation>A&amp;ntiprisms</translation>
+    </message>
+    <message>
+      <source>双角錐(&amp;B)</source>
+      <translation>&amp;Bipyramids</translation>
+    </message>
+    <message>
+      <source>ねじれ双角錐(&amp;T)</source>
+      <translation>&amp;Trapezohedra</translation>
+    </message>
+    <message>
+      <source>立体を選ぶ(&amp;C)...</source>
+      <translation>&amp;Choose a Solid...</translation>
+    </message>
+    <message>
+      <source>立体を選ぶ</source>
+      <translation>Choose a Solid</translation>
+    </message>
+    <message>
+      <source>名前 / name / key</source>
+      <translation>name / 名前 / key</translation>
+    </message>
+  </context>
+  <context>
     <name>korvesta::SolidView</name>
     <message>
       <source>再生</source>
@@ -265,6 +320,14 @@
   </context>
   <context>
     <name>korvesta::TForm1</name>
+    <message>
+      <source>%1 の展開図が見つかりません。</source>
+      <translation>No net was found for %1.</translation>
+    </message>
+    <message>
+      <source>%1：面 %2、辺 %3、頂点 %4</source>
+      <translation>%1: %2 faces, %3 edges, %4 vertices</translation>
+    </message>
     <message>
       <source>準正多面体の展開図</source>
       <translation>KORVESTA Polyhedron Nets</translation>

@@ -50,7 +50,7 @@ constexpr int kClientWidth = kOpeningImage.W + 2 * kBevel + kPanelWidth;
 constexpr int kClientHeight = kOpeningImage.H + 2 * kBevel + kStatusHeight;
 
 using Handler = void (TForm1::*)();
-#define KORVESTA_HANDLER_POINTER(code, group, name, caption, separator) &TForm1::name##Click,
+#define KORVESTA_HANDLER_POINTER(code, group, name, caption, separator, ...) &TForm1::name##Click,
 constexpr Handler kHandlers[] = {KORVESTA_CATALOG(KORVESTA_HANDLER_POINTER)};
 #undef KORVESTA_HANDLER_POINTER
 static_assert(std::size(kHandlers) == kItemCount);
@@ -549,7 +549,7 @@ void TForm1::ChooseSolidClick() {
   if (const std::string key = chooser.Chosen(); !key.empty()) DrawSolid(key);
 }
 
-#define KORVESTA_DEFINE_HANDLER(code, group, name, caption, separator) \
+#define KORVESTA_DEFINE_HANDLER(code, group, name, caption, separator, ...) \
   void TForm1::name##Click() { RunItem(code); }
 KORVESTA_CATALOG(KORVESTA_DEFINE_HANDLER)
 #undef KORVESTA_DEFINE_HANDLER
@@ -562,7 +562,7 @@ void TForm1::Button1Click() {
   // A switch rather than a call through kHandlers: GCC's UBSan misreads the index of a
   // pointer-to-member call on an array element and reports it out of bounds.
   switch (state_.LastNetType) {
-#define KORVESTA_REDRAW_CASE(code, group, name, caption, separator) \
+#define KORVESTA_REDRAW_CASE(code, group, name, caption, separator, ...) \
   case code:                                                        \
     name##Click();                                                  \
     break;

@@ -148,7 +148,7 @@ class TForm1 final : public QMainWindow, public FormView {
 
  public slots:
   // One drawing handler per catalogue row, named as the program has always named them.
-#define KORVESTA_DECLARE_HANDLER(code, group, name, caption, separator) void name##Click();
+#define KORVESTA_DECLARE_HANDLER(code, group, name, caption, separator, ...) void name##Click();
   KORVESTA_CATALOG(KORVESTA_DECLARE_HANDLER)
 #undef KORVESTA_DECLARE_HANDLER
   void Button1Click();

@@ -53,9 +53,13 @@ QString LengthCaption(const Drawn& what) {
     const Solid* solid = FindPolyhedron(what.solidKey());
     if (solid != nullptr && !EdgesEqual(*solid)) return KitDialog::tr("最長の辺の長さ(&L):");
   }
-  const int type = what.IsItem() ? what.item() : -1;
-  if (type >= 19 && type <= 21) return KitDialog::tr("外側の半径(&L):");
-  if (type >= 22 && type <= 26) return KitDialog::tr("パーツの大きさ(&L):");
+  const CatalogEntry* row = what.IsItem() ? CatalogRow(what.item()) : nullptr;
+  if (row != nullptr && row->family == ItemFamily::kKaleidoscopePart) {
+    return KitDialog::tr("外側の半径(&L):");
+  }
+  if (row != nullptr && row->family == ItemFamily::kStarPart) {
+    return KitDialog::tr("パーツの大きさ(&L):");
+  }
   return KitDialog::tr("辺の長さ(&L):");
 }
 

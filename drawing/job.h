@@ -60,6 +60,11 @@ class DrawingItem {
   virtual bool FitsStandardSize() const { return true; }
   // The status line up to the number.
   virtual std::string StatusPrefix(LabelKind kind, std::string_view sizeText) const = 0;
+  // A part's or template's own words for what it is, which its status line begins with; empty for
+  // an item that has none.
+  virtual std::string_view Caption() const { return {}; }
+  // How many copies of the part one model needs.
+  virtual int CopiesNeeded() const { return 1; }
   // Everything after the status line: frames, tiles, lines.
   virtual DrawResult Draw(const DrawArgs& args) const = 0;
   // One tile or part at size s about the origin, in the calls its drawing makes (a stand-in item

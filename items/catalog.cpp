@@ -11,8 +11,8 @@ namespace korvesta {
 
 namespace {
 
-#define KORVESTA_CATALOG_ENTRY(type, group, name, caption, separator) \
-  {type, #group, #name, #name "Click", caption, separator},
+#define KORVESTA_CATALOG_ENTRY(type, group, name, caption, separator, family, solid) \
+  {type, #group, #name, #name "Click", caption, separator, ItemFamily::family, solid},
 constexpr CatalogEntry kCatalog[] = {KORVESTA_CATALOG(KORVESTA_CATALOG_ENTRY)};
 #undef KORVESTA_CATALOG_ENTRY
 
@@ -34,6 +34,20 @@ constexpr bool NamesAreDistinct() {
   return true;
 }
 static_assert(NamesAreDistinct());
+
+constexpr bool IsNetFamily(ItemFamily family) {
+  return family == ItemFamily::kRegularNet || family == ItemFamily::kArchimedeanNet ||
+         family == ItemFamily::kDeltahedronNet;
+}
+
+// Every net names its solid, and nothing else names one.
+constexpr bool NetsNameTheirSolids() {
+  for (const CatalogEntry& row : kCatalog) {
+    if (IsNetFamily(row.family) == row.solid.empty()) return false;
+  }
+  return true;
+}
+static_assert(NetsNameTheirSolids());
 
 // The items the family sources build, by code, with how many times each code was built.
 struct BuiltItems {
@@ -70,6 +84,21 @@ const BuiltItems& Built() {
 }  // namespace
 
 std::span<const CatalogEntry> Catalog() { return kCatalog; }
+
+const CatalogEntry* CatalogRow(int netType) {
+  if (netType < 0 || netType >= kItemCount) return nullptr;
+  return &kCatalog[static_cast<std::size_t>(netType)];
+}
+
+bool IsNet(int netType) {
+  const CatalogEntry* row = CatalogRow(netType);
+  return row != nullptr && IsNetFamily(row->family);
+}
+
+bool IsTemplate(int netType) {
+  const CatalogEntry* row = CatalogRow(netType);
+  return row != nullptr && row->family == ItemFamily::kPolygonTemplate;
+}
 
 const DrawingItem* FindItem(int netType) {
   if (netType < 0 || netType >= kItemCount) return nullptr;

@@ -239,9 +239,6 @@ std::optional<Piece> PartPiece(const DrawingItem& item, double pi) {
   return piece;
 }
 
-// Items 32-41 are the regular polygon templates.
-bool IsTemplate(NetType type) { return type >= 32 && type < kItemCount; }
-
 // Scales every corner and stroke point of the piece about the origin.
 void ScaleBy(Piece& piece, long double factor) {
   for (ModelFace& face : piece.faces) {
@@ -253,8 +250,6 @@ void ScaleBy(Piece& piece, long double factor) {
 }
 
 }  // namespace
-
-bool IsNet(NetType type) { return type <= 18 || (type >= 27 && type <= 31); }
 
 std::optional<Piece> DescribeItem(NetType type) {
   static const auto kPieces = [] {

@@ -5,12 +5,10 @@
 #include <string>
 
 #include "drawing/state.h"
+#include "items/catalog.h"
 #include "items/piece.h"
 
 namespace korvesta {
-
-// Items 0-18 and 27-31 are nets of convex solids; the others are parts and templates.
-bool IsNet(NetType type);
 
 // The first tile of a net, or one part, described at unit length: a net's faces have edge 1 and
 // its folds are the edges two faces share (every fold a mountain fold, dihedral still unknown);

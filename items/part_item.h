@@ -33,7 +33,8 @@ struct PartArgs {
 
 struct PartItemParams {
   NetType type = 0;
-  std::string_view label = {};          // the status line before "サイズは"
+  std::string_view label = {};  // the status line before "サイズは"
+  int copies = 1;               // copies one model needs (the most, where the label names a range)
   std::string_view standardLabel = {};  // used instead when the size box reads "標準"; empty: label
   long double kx = 0, ky = 0;           // standard size min(trunc(W·kx), trunc(H·ky))
   bool fitsStandardSize = true;         // whether the standard size shrinks until one part fits
@@ -61,6 +62,8 @@ class PartItem final : public DrawingItem {
   int StandardSize(const Target& t) const override;
   std::optional<Grid> Tiles(double s, const Target& t, double pi) const override;
   bool FitsStandardSize() const override { return params_.fitsStandardSize; }
+  std::string_view Caption() const override { return params_.label; }
+  int CopiesNeeded() const override { return params_.copies; }
   std::string StatusPrefix(LabelKind kind, std::string_view sizeText) const override;
   DrawResult Draw(const DrawArgs& args) const override;
   void Describe(PieceSink& sink, double s, double pi) const override;

@@ -1,5 +1,5 @@
 // What each item's kit is made from: its model, for a net the glues its fold onto the solid finds,
-// and for a part the copies its status line asks for.
+// and for a part the copies one model needs.
 #include "kit/source.h"
 
 #include <array>
@@ -15,26 +15,6 @@ namespace korvesta::kit {
 
 namespace {
 
-// The number before "個必要" in a part's label, read in its full-width digits; 1 when the label
-// names no count.
-int CopiesNamedIn(std::string_view label) {
-  constexpr std::string_view kNeeded = "個必要";
-  constexpr std::string_view kZero = "０";  // full-width digits run on in UTF-8 from here
-  const std::size_t at = label.find(kNeeded);
-  if (at == std::string_view::npos) return 1;
-  std::size_t start = at;
-  while (start >= kZero.size()) {
-    const std::string_view digit = label.substr(start - kZero.size(), kZero.size());
-    if (digit.substr(0, 2) != kZero.substr(0, 2) || digit[2] < kZero[2] || digit[2] > kZero[2] + 9)
-      break;
-    start -= kZero.size();
-  }
-  int count = 0;
-  for (std::size_t p = start; p < at; p += kZero.size())
-    count = count * 10 + (label[p + 2] - kZero[2]);
-  return count > 0 ? count : 1;
-}
-
 std::optional<KitSource> Build(NetType type) {
   const DrawingItem* item = FindItem(type);
   auto piece = DescribeItem(type);
@@ -47,7 +27,7 @@ std::optional<KitSource> Build(NetType type) {
     piece->folds = folded->fold.folds;
     piece->glues = folded->fold.glues;
   } else {
-    source.copiesNeeded = CopiesNamedIn(item->StatusPrefix(LabelKind::kPlain, ""));
+    source.copiesNeeded = item->CopiesNeeded();
   }
   source.piece = std::move(*piece);
   return source;

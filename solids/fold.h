@@ -40,7 +40,7 @@ struct FoldedNet {
   FoldResult fold;
 };
 
-// The fold of a net item (items 0-18 and 27-31); nullptr for any other item or a net that cannot
+// The fold of a net item (the catalogue's nets); nullptr for any other item or a net that cannot
 // be described.
 const FoldedNet* FoldedNetOf(NetType type);
 

@@ -168,12 +168,9 @@ SolidFrame FlatFrame(const Piece& piece) {
 std::string PieceCaption(NetType type) {
   const DrawingItem* item = FindItem(type);
   if (item == nullptr || IsNet(type)) return {};
-  std::string line = item->StatusPrefix(LabelKind::kPlain, "");
-  // The status line goes on with the size; the caption stops before it.
-  constexpr std::string_view kSize = "サイズは";
-  if (const size_t at = line.rfind(kSize); at != std::string::npos) line.erase(at);
-  // A template's line names only its polygon.
-  if (line.find("パーツ") == std::string::npos) line += "多面体の面を写す型紙です。";
+  std::string line(item->Caption());
+  // A template no model needs a count of names only its polygon: it copies any solid's faces.
+  if (IsTemplate(type) && item->CopiesNeeded() == 1) line += "多面体の面を写す型紙です。";
   return line;
 }
 

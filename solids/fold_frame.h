@@ -53,7 +53,7 @@ class NetFolding {
   int waves_ = 1;
 };
 
-// The folding of a net item (items 0-18 and 27-31); empty for any other item.
+// The folding of a net item (the catalogue's nets); empty for any other item.
 std::optional<NetFolding> NetFoldingOf(NetType type);
 
 // The folding of a catalogue solid's found net; empty for an unknown key.
@@ -63,7 +63,7 @@ std::optional<NetFolding> NetFoldingOfPolyhedron(std::string_view key);
 // that are no net.
 SolidFrame FlatFrame(const Piece& piece);
 
-// One line saying what a part or template builds, from its status line; empty for a net.
+// One line saying what a part or template builds, from its own data; empty for a net.
 std::string PieceCaption(NetType type);
 
 // The radius of the smallest ball about the origin that holds every corner.

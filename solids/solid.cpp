@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "items/catalog.h"
 #include "solids/johnson.h"
 
 namespace korvesta {
@@ -201,11 +202,6 @@ Solid Build(std::string_view name, Kind kind) {
   solid.faces = HullFaces(solid.vertices);
   return solid;
 }
-
-struct Entry {
-  int netType;
-  int solid;  // index into the built solids
-};
 
 }  // namespace
 
@@ -465,38 +461,42 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
 
 namespace {
 
-// The 24 nets' solids, built once on first use.
+// The 24 nets' solids: the catalogue's key, the name, the construction.
+struct Named {
+  std::string_view key;
+  std::string_view name;
+  Kind kind;
+};
+constexpr Named kNames[] = {
+    {"tetrahedron", "tetrahedron", Kind::kTetrahedron},
+    {"cube", "cube", Kind::kCube},
+    {"octahedron", "octahedron", Kind::kOctahedron},
+    {"dodecahedron", "dodecahedron", Kind::kDodecahedron},
+    {"icosahedron", "icosahedron", Kind::kIcosahedron},
+    {"truncated-tetrahedron", "truncated tetrahedron", Kind::kTruncatedTetrahedron},
+    {"truncated-cube", "truncated cube", Kind::kTruncatedCube},
+    {"truncated-octahedron", "truncated octahedron", Kind::kTruncatedOctahedron},
+    {"truncated-dodecahedron", "truncated dodecahedron", Kind::kTruncatedDodecahedron},
+    {"truncated-icosahedron", "truncated icosahedron", Kind::kTruncatedIcosahedron},
+    {"cuboctahedron", "cuboctahedron", Kind::kCuboctahedron},
+    {"icosidodecahedron", "icosidodecahedron", Kind::kIcosidodecahedron},
+    {"truncated-cuboctahedron", "great rhombicuboctahedron", Kind::kGreatRhombicuboctahedron},
+    {"truncated-icosidodecahedron", "great rhombicosidodecahedron",
+     Kind::kGreatRhombicosidodecahedron},
+    {"rhombicuboctahedron", "small rhombicuboctahedron", Kind::kSmallRhombicuboctahedron},
+    {"rhombicosidodecahedron", "small rhombicosidodecahedron", Kind::kSmallRhombicosidodecahedron},
+    {"snub-cube", "snub cube", Kind::kSnubCube},
+    {"snub-dodecahedron", "snub dodecahedron", Kind::kSnubDodecahedron},
+    {"J12", "triangular bipyramid", Kind::kTriangularBipyramid},
+    {"J13", "pentagonal bipyramid", Kind::kPentagonalBipyramid},
+    {"J84", "snub disphenoid", Kind::kSnubDisphenoid},
+    {"J51", "triaugmented triangular prism", Kind::kTriaugmentedTriangularPrism},
+    {"J17", "gyroelongated square bipyramid", Kind::kGyroelongatedSquareBipyramid},
+};
+
+// The solids of kNames, built once on first use.
 const std::vector<Solid>& BuiltSolids() {
   static const std::vector<Solid> kSolids = [] {
-    struct Named {
-      std::string_view name;
-      Kind kind;
-    };
-    static constexpr Named kNames[] = {
-        {"tetrahedron", Kind::kTetrahedron},
-        {"cube", Kind::kCube},
-        {"octahedron", Kind::kOctahedron},
-        {"dodecahedron", Kind::kDodecahedron},
-        {"icosahedron", Kind::kIcosahedron},
-        {"truncated tetrahedron", Kind::kTruncatedTetrahedron},
-        {"truncated cube", Kind::kTruncatedCube},
-        {"truncated octahedron", Kind::kTruncatedOctahedron},
-        {"truncated dodecahedron", Kind::kTruncatedDodecahedron},
-        {"truncated icosahedron", Kind::kTruncatedIcosahedron},
-        {"cuboctahedron", Kind::kCuboctahedron},
-        {"icosidodecahedron", Kind::kIcosidodecahedron},
-        {"great rhombicuboctahedron", Kind::kGreatRhombicuboctahedron},
-        {"great rhombicosidodecahedron", Kind::kGreatRhombicosidodecahedron},
-        {"small rhombicuboctahedron", Kind::kSmallRhombicuboctahedron},
-        {"small rhombicosidodecahedron", Kind::kSmallRhombicosidodecahedron},
-        {"snub cube", Kind::kSnubCube},
-        {"snub dodecahedron", Kind::kSnubDodecahedron},
-        {"triangular bipyramid", Kind::kTriangularBipyramid},
-        {"pentagonal bipyramid", Kind::kPentagonalBipyramid},
-        {"snub disphenoid", Kind::kSnubDisphenoid},
-        {"triaugmented triangular prism", Kind::kTriaugmentedTriangularPrism},
-        {"gyroelongated square bipyramid", Kind::kGyroelongatedSquareBipyramid},
-    };
     std::vector<Solid> solids;
     for (const Named& named : kNames) solids.push_back(Build(named.name, named.kind));
     return solids;
@@ -514,15 +514,10 @@ const Solid* SolidNamed(std::string_view name) {
 }
 
 const Solid* SolidOf(int netType) {
-  const std::vector<Solid>& kSolids = BuiltSolids();
-  // Nets 4 and 5 are two nets of the icosahedron; 19-26 are parts, 32-41 templates.
-  static constexpr Entry kNets[] = {
-      {0, 0},   {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 4},   {6, 5},   {7, 6},
-      {8, 7},   {9, 8},   {10, 9},  {11, 10}, {12, 11}, {13, 12}, {14, 13}, {15, 14},
-      {16, 15}, {17, 16}, {18, 17}, {27, 18}, {28, 19}, {29, 20}, {30, 21}, {31, 22},
-  };
-  for (const Entry& entry : kNets) {
-    if (entry.netType == netType) return &kSolids[entry.solid];
+  const CatalogEntry* row = CatalogRow(netType);
+  if (row == nullptr || row->solid.empty()) return nullptr;
+  for (std::size_t i = 0; i < std::size(kNames); ++i) {
+    if (kNames[i].key == row->solid) return &BuiltSolids()[i];
   }
   return nullptr;
 }

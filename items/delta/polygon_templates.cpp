@@ -26,6 +26,7 @@ struct TemplateRow {
   } origin;
   std::string_view label;
   std::string_view standardLabel;  // the three largest warn when the standard size is asked for
+  int copies = 1;                  // copies one model needs, for the templates that name a model
 };
 
 long double WidthOver2_2(const Target& t) { return t.W * (1.0L / 2.2); }
@@ -40,11 +41,11 @@ long double HeightOver2_08(const Target& t) { return t.H * (1.0L / 2.08); }
 // clang-format off
 constexpr TemplateRow kRows[] = {
     {32, 3, 0, {WidthOver2_2, HalfHeightWhole}, {2.2L, 1.4L, 2.1L, 1.4L},
-     "デルタ多面体のパーツです。最低４個、最大２０個必要です。", {}},
+     "デルタ多面体のパーツです。最低４個、最大２０個必要です。", {}, 20},
     {33, 4, 0, {WidthOver2_2, HeightOver2_2}, {2.5L, 1.4L, 2.5L, 1.4L},
-     "立方体のパーツです。６個必要です。", {}},
+     "立方体のパーツです。６個必要です。", {}, 6},
     {34, 5, 36, {HalfWidth, HeightOver2_08}, {2.3L, 1.3L, 2.4L, 1.1L},
-     "正十二面体のパーツです。１２個必要です。", {}},
+     "正十二面体のパーツです。１２個必要です。", {}, 12},
     {35, 6, 30, {WidthOver2_2, HalfHeight}, {2.5L, 1.3L, 2.4L, 1.1L}, "正六角形です。", {}},
     {36, 7, 180.0 / 7, {WidthOver2_1, HeightOver2_1}, {2.4L, 1.2L, 2.4L, 1.2L},
      "正七角形です。", {}},
@@ -116,6 +117,7 @@ constexpr PartItemParams TemplateParams() {
   return {
       .type = row.type,
       .label = row.label,
+      .copies = row.copies,
       .standardLabel = row.standardLabel,
       .kx = 1.0L / 9,
       .ky = 1.0L / 1.2,

@@ -128,6 +128,7 @@ long double CentreY(int j, long double s) { return (0.1L * s + s) + (j * 0.98L) 
 constexpr PartItemParams kTetra{
     .type = 19,
     .label = "４面角万華鏡のパーツです。２４個必要です。",
+    .copies = 24,
     .kx = 1.0L / 4.7,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentHalfW,
@@ -140,6 +141,7 @@ constexpr PartItemParams kTetra{
 constexpr PartItemParams kOcta{
     .type = 20,
     .label = "８面角万華鏡のパーツです。４８個必要です。",
+    .copies = 48,
     .kx = 1.0L / 4.7,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentHalfW,
@@ -152,6 +154,7 @@ constexpr PartItemParams kOcta{
 constexpr PartItemParams kIcosa{
     .type = 21,
     .label = "２０面角万華鏡のパーツです。１２０個必要です。",
+    .copies = 120,
     .kx = 1.0L / 4.7,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentW,

@@ -180,6 +180,7 @@ long double PitchedHeight(const Target& t) { return t.H * (1.0L / 1.4); }
 constexpr PartItemParams kStellatedOctahedron{
     .type = 22,
     .label = "ケプラーの星形８面体のパーツです。８個必要です。",
+    .copies = 8,
     .kx = 1.0L / 4.8,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentHalfW,
@@ -192,6 +193,7 @@ constexpr PartItemParams kStellatedOctahedron{
 constexpr PartItemParams kSmallStellatedDodecahedron{
     .type = 23,
     .label = "ケプラーの小星形１２面体のパーツです。１２個必要です。",
+    .copies = 12,
     .kx = 1.0L / 4.5,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentHalfW,
@@ -204,6 +206,7 @@ constexpr PartItemParams kSmallStellatedDodecahedron{
 constexpr PartItemParams kGreatDodecahedron{
     .type = 24,
     .label = "ポアンソの大１２面体のパーツです。２０個必要です。",
+    .copies = 20,
     .kx = 1.0L / 5.1,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentHalfW,
@@ -216,6 +219,7 @@ constexpr PartItemParams kGreatDodecahedron{
 constexpr PartItemParams kGreatStellatedDodecahedron{
     .type = 25,
     .label = "ケプラーの大星形１２面体のパーツです。２０個必要です。",
+    .copies = 20,
     .kx = 1.0L / 5.5,
     .ky = 1.0L / 1.2,
     .columnsExtent = ExtentHalfW,
@@ -228,6 +232,7 @@ constexpr PartItemParams kGreatStellatedDodecahedron{
 constexpr PartItemParams kGreatIcosahedron{
     .type = 26,
     .label = "ポアンソの大２０面体のパーツです。１２個必要です。",
+    .copies = 12,
     .kx = 1.0L / 18.5,
     .ky = 1.0L / 1.2,
     .columnsExtent = [](const Target& t) { return t.W * (1.0L / 9); },

@@ -8,6 +8,7 @@
 
 #include "items/catalog.h"
 #include "tests/net_geometry.h"
+#include "tests/net_items.h"
 
 namespace korvesta {
 namespace {
@@ -15,14 +16,11 @@ namespace {
 using testing::Drawing;
 using testing::Outline;
 
-constexpr int kNets[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                         12, 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
-
 long double Distance(const Vec2& a, const Vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 // Every face of a net is a regular polygon of edge 1, and every interior angle is (n - 2)π/n.
 TEST(NetModel, FacesAreExactRegularPolygonsOfUnitEdge) {
-  for (int type : kNets) {
+  for (int type : testing::NetItems()) {
     SCOPED_TRACE(type);
     const auto piece = DescribeItem(static_cast<NetType>(type));
     ASSERT_TRUE(piece.has_value());
@@ -44,7 +42,7 @@ TEST(NetModel, FacesAreExactRegularPolygonsOfUnitEdge) {
 
 // Faces meet on whole edges only, and the folds join them into one tree: a net lies flat.
 TEST(NetModel, FoldsJoinAllFacesIntoOneTree) {
-  for (int type : kNets) {
+  for (int type : testing::NetItems()) {
     SCOPED_TRACE(type);
     const auto piece = DescribeItem(static_cast<NetType>(type));
     ASSERT_TRUE(piece.has_value());
@@ -85,7 +83,7 @@ TEST(NetModel, UndrawnFacesAreStillFaces) {
 // The picture is a view of the model: the first tile's outlines are the model's drawn faces at
 // the drawing's size, moved to the tile, within the pixel the truncation costs.
 TEST(NetModel, PictureShowsTheModelsFaces) {
-  for (int type : kNets) {
+  for (int type : testing::NetItems()) {
     SCOPED_TRACE(type);
     const auto piece = DescribeItem(static_cast<NetType>(type));
     ASSERT_TRUE(piece.has_value());

@@ -17,12 +17,11 @@
 #include "kit/source.h"
 #include "kit/svg.h"
 #include "solids/solid.h"
+#include "tests/net_items.h"
 
 namespace korvesta::kit {
 namespace {
 
-constexpr int kNets[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                         12, 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
 constexpr double kNear = 2e-3;  // the SVG keeps three decimals
 
 // One attribute of an element's text.
@@ -285,8 +284,8 @@ TEST(NetKits, EverySeamGluesAndEveryNumberReads) {
   for (const Case& c : kCases) {
     int split = 0, strips = 0, labels = 0, overlaps = 0;
     double leastTab = 1e9, leastFont = 1e9;
-    for (int type : kNets) {
-      SCOPED_TRACE(testing::Message() << "item " << type << ", " << c.name);
+    for (int type : testing::NetItems()) {
+      SCOPED_TRACE(::testing::Message() << "item " << type << ", " << c.name);
       const auto source = KitSourceOf(static_cast<NetType>(type));
       ASSERT_TRUE(source.has_value());
       KitOptions options;
@@ -347,8 +346,8 @@ TEST(PartKits, OneModelBringsEveryPart) {
 
 // Without tabs only the folds inside each piece remain, and the cuts are the bare pieces.
 TEST(NetKits, BarePiecesHaveOnlyTheirInnerFolds) {
-  for (int type : kNets) {
-    SCOPED_TRACE(testing::Message() << "item " << type);
+  for (int type : testing::NetItems()) {
+    SCOPED_TRACE(::testing::Message() << "item " << type);
     KitOptions options;
     options.edgeMm = 30;
     options.tabs = false;
@@ -370,8 +369,8 @@ TEST(NetKits, BarePiecesHaveOnlyTheirInnerFolds) {
 // cuts lying on it and no fold line of its own.
 TEST(NetKits, PerforationCutsEveryFoldTwice) {
   for (double edgeMm : {0.0, 8.0}) {
-    for (int type : kNets) {
-      SCOPED_TRACE(testing::Message() << "item " << type << " at " << edgeMm << " mm");
+    for (int type : testing::NetItems()) {
+      SCOPED_TRACE(::testing::Message() << "item " << type << " at " << edgeMm << " mm");
       KitOptions options;
       options.edgeMm = edgeMm;
       options.perforate = true;

@@ -10,13 +10,11 @@
 
 #include "items/model.h"
 #include "kit/source.h"
+#include "tests/net_items.h"
 #include "tests/solids/fold_checks.h"
 
 namespace korvesta {
 namespace {
-
-constexpr int kNets[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                         12, 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
 
 // An orthonormal frame on three points: origin a, first axis towards b, third normal to abc.
 struct Frame3 {
@@ -193,7 +191,7 @@ TEST_P(NetFrameTest, RootIsAFaceInTheMiddleAndHingesFoldOutwards) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNets, NetFrameTest, ::testing::ValuesIn(kNets),
+INSTANTIATE_TEST_SUITE_P(AllNets, NetFrameTest, ::testing::ValuesIn(testing::NetItems()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
 TEST(FoldState, EachHingeAtItsOwnStage) {

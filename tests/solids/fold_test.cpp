@@ -5,6 +5,7 @@
 
 #include <numbers>
 
+#include "tests/net_items.h"
 #include "tests/solids/fold_checks.h"
 
 namespace korvesta {
@@ -275,9 +276,7 @@ TEST_P(UnfoldTest, MirrorImageFolds) {
   EXPECT_EQ(fold.mirrored, GetParam() == 17 || GetParam() == 18) << solid.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSolids, UnfoldTest,
-                         ::testing::Values(0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                           17, 18, 27, 28, 29, 30, 31),
+INSTANTIATE_TEST_SUITE_P(AllSolids, UnfoldTest, ::testing::ValuesIn(testing::NetsOfSolids()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "solids/solid.h"
+#include "tests/net_items.h"
 
 namespace korvesta {
 namespace {
@@ -69,11 +70,8 @@ void ExpectSameFaces(std::span<const Vec3> points) {
   EXPECT_EQ(faces, expected);
 }
 
-constexpr int kNetsOfSolids[] = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
-                                 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
-
 TEST(HullTest, SolidsOfTheNets) {
-  for (int net : kNetsOfSolids) {
+  for (int net : testing::NetsOfSolids()) {
     const Solid* solid = SolidOf(net);
     ASSERT_NE(solid, nullptr);
     SCOPED_TRACE(std::string(solid->name));

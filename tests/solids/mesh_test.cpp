@@ -13,13 +13,13 @@
 #include <map>
 #include <sstream>
 
+#include "tests/net_items.h"
+
 namespace korvesta {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNets[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                         12, 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
 constexpr long double kEdgeMm = 30;
 
 class TempDir {
@@ -161,7 +161,7 @@ TEST_P(MeshTest, ObjKeepsEachFaceOnePolygon) {
   EXPECT_NEAR(volume / MeshVolume(*mesh), 1, 1e-12L);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNets, MeshTest, ::testing::ValuesIn(kNets),
+INSTANTIATE_TEST_SUITE_P(AllNets, MeshTest, ::testing::ValuesIn(testing::NetItems()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
 TEST(Mesh, VolumesOfThePlatonicSolidsByFormula) {

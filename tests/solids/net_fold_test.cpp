@@ -3,6 +3,7 @@
 
 #include "items/model.h"
 #include "solids/fold.h"
+#include "tests/net_items.h"
 #include "tests/solids/fold_checks.h"
 
 namespace korvesta {
@@ -22,9 +23,7 @@ TEST_P(NetFoldTest, FoldsIntoItsSolid) {
   EXPECT_FALSE(fold.mirrored) << solid->name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllNets, NetFoldTest,
-                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16,
-                                           17, 18, 27, 28, 29, 30, 31),
+INSTANTIATE_TEST_SUITE_P(AllNets, NetFoldTest, ::testing::ValuesIn(testing::NetItems()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
 }  // namespace

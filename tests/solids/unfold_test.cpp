@@ -15,6 +15,7 @@
 #include "solids/fold.h"
 #include "solids/johnson.h"
 #include "solids/polyhedra.h"
+#include "tests/net_items.h"
 #include "tests/solids/fold_checks.h"
 
 namespace korvesta {
@@ -242,9 +243,6 @@ void ExpectSameNet(const FoldedNet& a, const FoldedNet& b) {
   }
 }
 
-constexpr int kNetsOfSolids[] = {0,  1,  2,  3,  4,  6,  7,  8,  9,  10, 11, 12,
-                                 13, 14, 15, 16, 17, 18, 27, 28, 29, 30, 31};
-
 class UnfoldNetTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(UnfoldNetTest, OnePieceThatFoldsOntoItsSolid) {
@@ -260,7 +258,8 @@ TEST_P(UnfoldNetTest, OnePieceThatFoldsOntoItsSolid) {
   ExpectSameNet(UnfoldSolid(*solid).pieces[0], unfolding.pieces[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(SolidsOfTheNets, UnfoldNetTest, ::testing::ValuesIn(kNetsOfSolids),
+INSTANTIATE_TEST_SUITE_P(SolidsOfTheNets, UnfoldNetTest,
+                         ::testing::ValuesIn(testing::NetsOfSolids()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
 std::vector<std::string> CatalogueKeys() {

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     return app.exec();
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "KORVESTA", QString::fromUtf8(e.what()));
-    return 0;
+    // The window never opened: callers and session managers must see a failure.
+    return 1;
   }
 }

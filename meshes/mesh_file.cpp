@@ -270,6 +270,8 @@ RawRead Decode(const std::string& out) {
   }
   if (total != header.corners) return Failed(Problem(MeshFault::kUnreadable));
   for (auto& face : read.mesh.faces) {
+    // A face of no corners has no storage to copy into; the checks after reading refuse it.
+    if (face.empty()) continue;
     std::memcpy(face.data(), at, face.size() * sizeof(int));
     at += face.size() * sizeof(int);
   }

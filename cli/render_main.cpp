@@ -416,24 +416,26 @@ struct Subject {
   std::string given;  // as the command line names it, for messages
 };
 
+// Lays out a kit (one that cannot be laid out is a usage error) and writes it in the output's
+// format; "" or the writer's one-line message.
+std::string WriteKitFile(const Options& options, const kit::KitSource& source, int argc,
+                         char** argv) {
+  const kit::KitResult laidOut = kit::LayOutKit(source, options.kitOptions);
+  if (!laidOut.ok) UsageError(laidOut.error);
+  if (options.format == "svg") return kit::WriteKitSvg(laidOut.kit, options.output);
+  if (options.format == "dxf") return kit::WriteKitDxf(laidOut.kit, options.output);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const RuntimeDir runtimeDir;
+  const QGuiApplication app(argc, argv);
+  return WriteKitPdf(laidOut.kit, options.output);
+}
+
 // Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
 int RenderKit(const Options& options, const Subject& subject, int argc, char** argv) {
   const std::optional<kit::KitSource> source =
       subject.item ? kit::KitSourceOf(*subject.item) : kit::KitSourceOfPolyhedron(subject.key);
   if (!source) UsageError(subject.given + " has no kit");
-  const kit::KitResult laidOut = kit::LayOutKit(*source, options.kitOptions);
-  if (!laidOut.ok) UsageError(laidOut.error);
-  std::string error;
-  if (options.format == "svg") {
-    error = kit::WriteKitSvg(laidOut.kit, options.output);
-  } else if (options.format == "dxf") {
-    error = kit::WriteKitDxf(laidOut.kit, options.output);
-  } else {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const RuntimeDir runtimeDir;
-    const QGuiApplication app(argc, argv);
-    error = WriteKitPdf(laidOut.kit, options.output);
-  }
+  const std::string error = WriteKitFile(options, *source, argc, argv);
   if (!error.empty()) {
     std::cerr << "korvesta-render: " << Printable(error) << '\n';
     return kExitWriteFailed;
@@ -529,20 +531,7 @@ std::shared_ptr<const meshes::MeshSubject> OpenMeshOrExit(const std::string& pat
 int RenderMesh(const Options& options, int argc, char** argv) {
   const auto subject = OpenMeshOrExit(*options.polyhedron);
   if (options.kit) {
-    const kit::KitResult laidOut =
-        kit::LayOutKit(meshes::MeshKitSource(*subject), options.kitOptions);
-    if (!laidOut.ok) UsageError(laidOut.error);
-    std::string error;
-    if (options.format == "svg") {
-      error = kit::WriteKitSvg(laidOut.kit, options.output);
-    } else if (options.format == "dxf") {
-      error = kit::WriteKitDxf(laidOut.kit, options.output);
-    } else {
-      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-      const RuntimeDir runtimeDir;
-      const QGuiApplication app(argc, argv);
-      error = WriteKitPdf(laidOut.kit, options.output);
-    }
+    const std::string error = WriteKitFile(options, meshes::MeshKitSource(*subject), argc, argv);
     if (!error.empty()) return CannotWrite(options.output, {});
     return 0;
   }

@@ -199,13 +199,7 @@ void Centre(Solid& solid) {
 
 // Scales about the origin so that the longest edge is 1.
 void ScaleLongestEdgeToOne(Solid& solid) {
-  long double longest = 0;
-  for (const auto& loop : solid.faces) {
-    for (size_t k = 0; k < loop.size(); ++k) {
-      longest = std::max(
-          longest, Norm(solid.vertices[loop[(k + 1) % loop.size()]] - solid.vertices[loop[k]]));
-    }
-  }
+  const long double longest = EdgeLengths(solid).longest;
   for (Vec3& v : solid.vertices) v = (1 / longest) * v;
 }
 

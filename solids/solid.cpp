@@ -565,18 +565,23 @@ int FaceAcross(const Solid& solid, int from, int to) {
   return -1;
 }
 
-bool EdgesEqual(const Solid& solid) {
-  long double shortest = INFINITY, longest = 0;
+EdgeRange EdgeLengths(const Solid& solid) {
+  EdgeRange range{INFINITY, 0};
   for (const auto& loop : solid.faces) {
     for (std::size_t k = 0; k < loop.size(); ++k) {
       const long double length =
           Norm(solid.vertices[static_cast<std::size_t>(loop[(k + 1) % loop.size()])] -
                solid.vertices[static_cast<std::size_t>(loop[k])]);
-      shortest = std::min(shortest, length);
-      longest = std::max(longest, length);
+      range.shortest = std::min(range.shortest, length);
+      range.longest = std::max(range.longest, length);
     }
   }
-  return longest - shortest <= 1e-9L * longest;
+  return range;
+}
+
+bool EdgesEqual(const Solid& solid) {
+  const EdgeRange range = EdgeLengths(solid);
+  return range.longest - range.shortest <= 1e-9L * range.longest;
 }
 
 }  // namespace korvesta

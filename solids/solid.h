@@ -50,6 +50,13 @@ long double DihedralAngle(const Solid& solid, int faceA, int faceB);
 // face whose loop runs from `to` to `from`; -1 when there is none.
 int FaceAcross(const Solid& solid, int from, int to);
 
+// The shortest and the longest edge of the faces' loops.
+struct EdgeRange {
+  long double shortest = 0;
+  long double longest = 0;
+};
+EdgeRange EdgeLengths(const Solid& solid);
+
 // Whether every edge has the same length (within 1e-9 of the longest).
 bool EdgesEqual(const Solid& solid);
 

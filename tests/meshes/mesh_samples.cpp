@@ -183,19 +183,25 @@ std::string ObjText(const RawMesh& mesh) {
   return out;
 }
 
-std::string OffText(const RawMesh& mesh) {
-  std::ostringstream head;
-  head << "OFF\n" << mesh.points.size() << " " << mesh.faces.size() << " 0\n";
-  std::string out = head.str();
-  for (const Vec3& p : mesh.points) {
-    out.append(Xyz(p)).append("\n");
-  }
+namespace {
+// The points, then each face as its corner count and zero-based indices: the body OFF and ASCII
+// PLY share.
+std::string CountedFaces(const RawMesh& mesh) {
+  std::string out;
+  for (const Vec3& p : mesh.points) out.append(Xyz(p)).append("\n");
   for (const auto& f : mesh.faces) {
     out += std::to_string(f.size());
     for (int i : f) out.append(" ").append(std::to_string(i));
     out += "\n";
   }
   return out;
+}
+}  // namespace
+
+std::string OffText(const RawMesh& mesh) {
+  std::ostringstream head;
+  head << "OFF\n" << mesh.points.size() << " " << mesh.faces.size() << " 0\n";
+  return head.str() + CountedFaces(mesh);
 }
 
 std::string StlAscii(const RawMesh& mesh) {
@@ -239,16 +245,7 @@ std::string PlyHeader(const RawMesh& mesh, const char* format) {
 }  // namespace
 
 std::string PlyAscii(const RawMesh& mesh) {
-  std::string out = PlyHeader(mesh, "ascii");
-  for (const Vec3& p : mesh.points) {
-    out.append(Xyz(p)).append("\n");
-  }
-  for (const auto& f : mesh.faces) {
-    out += std::to_string(f.size());
-    for (int i : f) out.append(" ").append(std::to_string(i));
-    out += "\n";
-  }
-  return out;
+  return PlyHeader(mesh, "ascii") + CountedFaces(mesh);
 }
 
 std::string PlyBinary(const RawMesh& mesh) {

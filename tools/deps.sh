@@ -15,5 +15,9 @@ done
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends $missing
+# A machine whose last install was cut short refuses every apt-get until dpkg finishes it.
+$SUDO dpkg --configure -a
+# Mirrors fail now and then; a second try usually gets through.
+apt_try() { $SUDO apt-get "$@" || { sleep 5; $SUDO apt-get "$@"; }; }
+apt_try update -q
+apt_try install -y -q --no-install-recommends --fix-broken $missing

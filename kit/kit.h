@@ -54,8 +54,8 @@ int DefaultEdgeMm(const KitSource& source, const KitOptions& options);
 
 // The largest whole millimetre length at which the piece fits the paper's printable area in one
 // piece (turned by 90° where that helps), with room for glue tabs of the default depth on every
-// glued edge; 0 when not even 1 mm does. A piece in several parts not joined by folds (a mesh's
-// pieces) counts each part by itself.
+// glued edge; 0 when not even 1 mm does. A piece that comes as several no fold joins (a mesh's
+// pieces) counts each of them by itself.
 int LargestWholeEdgeMm(const Piece& piece, Paper paper, bool landscape);
 // The same with room for the options' glue tabs (none when tabs are off).
 int LargestWholeEdgeMm(const Piece& piece, const KitOptions& options);

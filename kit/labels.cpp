@@ -140,10 +140,10 @@ std::string NumberText(int number, int largest) {
   return another ? text + "." : text;
 }
 
-PartLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
-                       std::span<const std::vector<Mm>> lines,
-                       std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters) {
-  PartLabels result;
+PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
+                        std::span<const std::vector<Mm>> lines,
+                        std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters) {
+  PieceLabels result;
   auto labelHeight = [&](const EdgeLabelRequest& r) {
     const auto& face = faces[r.face];
     const double length = plane::Length(face[(r.edge + 1) % face.size()] - face[r.edge]);

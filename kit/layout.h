@@ -1,4 +1,5 @@
-// The kit layout's stages: the piece's edge relations, fitting and splitting, glue tabs, packing.
+// The kit layout's stages: the item's piece and its edge relations, fitting and splitting it into
+// pieces of paper, glue tabs, labels, packing.
 #pragma once
 
 #include <array>
@@ -34,22 +35,27 @@ struct Topology {
 std::string Check(const Piece& piece);
 Topology TopologyOf(const Piece& piece);
 
-// `inGroup[f]` marks the faces of one part of the piece (a connected set of faces).
+// `inGroup[f]` marks the faces of one piece of paper cut from the item's piece (a connected set
+// of faces).
 using Group = std::vector<char>;
 
-// Whether the part fits the area at `edgeMm` in some turn, with room for tabs `tabMm` deep on
+// Whether the piece fits the area at `edgeMm` in some turn, with room for tabs `tabMm` deep on
 // every edge that may carry one (glued edges and folds cut away from the rest).
 bool Fits(const Topology& topo, const Group& inGroup, double edgeMm, double tabMm, Area area);
-// The face corners of the part and those of a full-depth tab on every edge that may carry one.
+// The face corners of the piece and those of a full-depth tab on every edge that may carry one.
 std::vector<Mm> ReachOf(const Topology& topo, const Group& inGroup, double edgeMm, double tabMm);
 
-// The largest whole millimetre length at which the part fits; 0 when not even 1 mm does.
+// The largest whole millimetre length at which the piece fits; 0 when not even 1 mm does.
 int LargestWholeLength(const Topology& topo, const Group& inGroup, double tabMm, Area area);
+// The least of that over the item's piece's separate pieces (a mesh may come in several that no
+// fold joins), each fitted by itself.
+int LargestWholeLengthOfEach(const Topology& topo, double tabMm, Area area);
 
-// Splits the piece along folds into connected parts that each fit; every face must fit alone.
+// Splits the item's piece along folds into connected pieces that each fit; every face must fit
+// alone.
 std::vector<Group> Split(const Topology& topo, double edgeMm, double tabMm, Area area);
 
-// The outline edges of a part, loop by loop, each loop in the faces' turning sense.
+// The outline edges of a piece, loop by loop, each loop in the faces' turning sense.
 std::vector<std::vector<EdgeRef>> OutlineLoops(const Topology& topo, const Group& inGroup);
 
 // A glue tab on a face edge from `corners[0]` to `corners[3]`, its outer side between.
@@ -78,9 +84,9 @@ struct Glueing {
 
 // The tab a pair receives: on edge a, on edge b (kSelf), shrunk where it must but never below
 // the least depth; a pair where neither edge has room gets a glue strip instead. `faces` holds
-// every face in millimetres, `outerLoops` the outer outline loop of each part (holes take no
-// tabs).
-Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> partOfFace,
+// every face in millimetres, `outerLoops` the outer outline loop of each piece (holes take
+// no tabs).
+Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> pieceOfFace,
                   std::span<const std::vector<EdgeRef>> outerLoops,
                   std::span<const GluedPair> pairs, double tabMm);
 
@@ -89,7 +95,7 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
 Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, double depth, double leanFrom = 1,
             double leanTo = 1);
 
-// A number for the edge `edge` of the part's face `face`.
+// A number for the edge `edge` of the piece's face `face`.
 struct EdgeLabelRequest {
   int face = 0;
   int edge = 0;
@@ -97,18 +103,18 @@ struct EdgeLabelRequest {
   std::vector<Mm> tab;  // the edge's tab, if it has one
 };
 
-struct PartLabels {
+struct PieceLabels {
   std::vector<Label> labels;  // one per request, in their order
   Label pieceNumber;          // its place and digit height, upright; no text yet
 };
 
-// Places the numbers of a part's edges inside their faces, as large as they fit up to 3 mm and
+// Places the numbers of a piece's edges inside their faces, as large as they fit up to 3 mm and
 // never under a 2 mm font, clear of each other, of the faces' edges and of `lines` (its further
 // strokes); a number its face has no room for goes on the edge's tab. The piece number goes
 // where a circle holds it whichever way the piece turns.
-PartLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
-                       std::span<const std::vector<Mm>> lines,
-                       std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters);
+PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
+                        std::span<const std::vector<Mm>> lines,
+                        std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters);
 
 // The corners of the box a label's digits fill on the page.
 std::array<Mm, 4> TextBox(const Label& label);

@@ -43,8 +43,9 @@ struct Label {
   double angleDeg = 0;  // counter-clockwise as seen on the page, 0: upright
 };
 
-// One piece as placed on a sheet: a connected part of the net, or a glue strip, a rectangle
-// folded down its middle that joins two edges from behind where neither has room for a tab.
+// One piece as placed on a sheet: faces of the item's piece joined by folds, or a glue strip, a
+// rectangle folded down its middle that joins two edges from behind where neither has room for a
+// tab.
 struct PlacedPiece {
   int number = 0;                         // 1, 2, ... over the whole kit; 0 for a glue strip
   std::vector<std::vector<Mm>> faces;     // every face polygon (closed implicitly)
@@ -52,7 +53,7 @@ struct PlacedPiece {
   std::vector<Mm> outline;                // the cut: the piece's outline with its tabs merged in
   std::vector<std::vector<Mm>> mountain;  // fold polylines (interior folds and tab bases)
   std::vector<std::vector<Mm>> valley;
-  std::vector<std::vector<Mm>> cuts;  // further cut strokes inside the outline (parts)
+  std::vector<std::vector<Mm>> cuts;  // further cut strokes inside the outline
   std::vector<Label> labels;
 };
 

@@ -84,12 +84,12 @@ double LeastTabDepth(double edgeMm, double tabMm) {
   return std::min({tabMm, kLeastTabMm, edgeMm / 3});
 }
 
-Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> partOfFace,
+Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> pieceOfFace,
                   std::span<const std::vector<EdgeRef>> outerLoops,
                   std::span<const GluedPair> pairs, double tabMm) {
   const Leans leans = LeansOf(faces, outerLoops);
-  std::vector<std::vector<std::vector<Mm>>> taken(outerLoops.size());  // faces and tabs per part
-  for (size_t f = 0; f < faces.size(); ++f) taken[partOfFace[f]].push_back(faces[f]);
+  std::vector<std::vector<std::vector<Mm>>> taken(outerLoops.size());  // faces and tabs per piece
+  for (size_t f = 0; f < faces.size(); ++f) taken[pieceOfFace[f]].push_back(faces[f]);
 
   auto tryEdge = [&](EdgeRef e, Shrink shrink) -> std::optional<Tab> {
     if (!leans.outer[e.face][e.edge]) return std::nullopt;
@@ -109,7 +109,7 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
     Tab tab = MakeTab(e, from, to, plane::SignedArea(corners), depth, shrink.lean * leanFrom,
                       shrink.lean * leanTo);
     std::vector<Mm> clear = plane::Shrunk(tab.corners, kClearMm);
-    auto& near = taken[partOfFace[e.face]];
+    auto& near = taken[pieceOfFace[e.face]];
     if (std::any_of(near.begin(), near.end(),
                     [&](const std::vector<Mm>& p) { return plane::Overlap(clear, p); })) {
       return std::nullopt;

@@ -1,0 +1,349 @@
+// The kit's stages for one item's piece at one length: split, glued, each piece drawn.
+#include "kit/split_piece.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+
+#include "kit/plane.h"
+#include "kit/style.h"
+
+namespace korvesta::kit::layout {
+namespace {
+
+using plane::operator+;
+using plane::operator-;
+using plane::operator*;
+
+constexpr double kDashMm = 3;       // a perforation's cut
+constexpr double kDashGapMm = 2;    // and the paper left between cuts
+constexpr double kGlueLabelMm = 3;  // largest number on a glue strip
+
+// Removes the outer loop of a piece's outline loops and returns it: the one enclosing the most.
+// The loops left are holes, cut as they are; only the outer loop takes tabs.
+std::vector<EdgeRef> TakeOuterLoop(std::vector<std::vector<EdgeRef>>& loops,
+                                   const std::vector<std::vector<Mm>>& faces) {
+  auto enclosed = [&](const std::vector<EdgeRef>& loop) {
+    std::vector<Mm> polygon;
+    for (EdgeRef e : loop) polygon.push_back(faces[e.face][e.edge]);
+    return std::abs(plane::SignedArea(polygon));
+  };
+  auto outer = std::max_element(loops.begin(), loops.end(), [&](const auto& a, const auto& b) {
+    return enclosed(a) < enclosed(b);
+  });
+  std::vector<EdgeRef> loop = std::move(*outer);
+  loops.erase(outer);
+  return loop;
+}
+
+// Each glued pair of the item's piece, then each fold the split cut, numbered in that order.
+std::vector<GluedPair> GluedPairs(const Piece& source, std::span<const int> pieceOfFace) {
+  std::vector<GluedPair> pairs;
+  int label = 0;
+  for (const Glue& glue : source.glues) {
+    if (glue.kind == GlueKind::kOwnFlap) continue;  // the part brings its flap along
+    pairs.push_back({glue.kind, glue.a, glue.b, glue.kind == GlueKind::kBase ? 0 : ++label});
+  }
+  for (const Fold& fold : source.folds) {
+    if (pieceOfFace[fold.a.face] != pieceOfFace[fold.b.face]) {
+      pairs.push_back({GlueKind::kSelf, fold.a, fold.b, ++label});
+    }
+  }
+  return pairs;
+}
+
+std::vector<Mm> Segment(const std::vector<std::vector<Mm>>& faces, EdgeRef e) {
+  const auto& corners = faces[e.face];
+  return {corners[e.edge], corners[(e.edge + 1) % corners.size()]};
+}
+
+// Folds written as cuts with paper between: at least two on every fold, 3 mm cuts 2 mm apart
+// where the fold is long enough, else the same rhythm shrunk to the fold.
+void Perforate(std::vector<std::vector<Mm>>& folds, std::vector<std::vector<Mm>>& cuts) {
+  constexpr int kLeastCuts = 2;
+  for (const auto& line : folds) {
+    for (size_t i = 1; i < line.size(); ++i) {
+      Mm d = line[i] - line[i - 1];
+      double length = plane::Length(d);
+      if (length <= 0) continue;
+      // Whole cuts with paper at both ends, so the line never runs into the outline.
+      int count = static_cast<int>(std::floor((length - kDashGapMm) / (kDashMm + kDashGapMm)));
+      double scale = 1;
+      if (count < kLeastCuts) {
+        count = kLeastCuts;
+        scale = length / (count * kDashMm + (count + 1) * kDashGapMm);
+      }
+      const double dash = scale * kDashMm, gap = scale * kDashGapMm;
+      double start = (length - count * dash - (count - 1) * gap) / 2;
+      for (int k = 0; k < count; ++k) {
+        double from = start + k * (dash + gap);
+        cuts.push_back(
+            {line[i - 1] + (from / length) * d, line[i - 1] + ((from + dash) / length) * d});
+      }
+    }
+  }
+  folds.clear();
+}
+
+// The turn that gives the drawn piece the smallest box that still fits the area, though a piece
+// stays upright unless turning saves a tenth of its box. `reach` (with room for every tab)
+// brings the turns the split checked, so one of them is sure to fit.
+void ChooseTurn(PieceDrawing& drawing, const std::vector<Mm>& reach, Area area) {
+  constexpr double kUprightBonus = 0.9;
+  std::vector<Mm> points = PointsOf(drawing.piece);
+  std::vector<double> turns = plane::CandidateTurns(plane::ConvexHull(points));
+  std::vector<double> more = plane::CandidateTurns(plane::ConvexHull(reach));
+  turns.insert(turns.end(), more.begin(), more.end());
+  std::sort(turns.begin(), turns.end());
+  double best = std::numeric_limits<double>::infinity();
+  bool bestFits = false;
+  for (double turn : turns) {
+    plane::Extent e = plane::ExtentAt(points, turn);
+    bool fits = (e.width <= area.width + 1e-7 && e.height <= area.height + 1e-7) ||
+                (e.height <= area.width + 1e-7 && e.width <= area.height + 1e-7);
+    double size = e.width * e.height * (turn == 0 ? kUprightBonus : 1);
+    if ((fits && !bestFits) || (fits == bestFits && size < best - 1e-9)) {
+      best = size;
+      bestFits = fits;
+      drawing.turn = turn;
+      drawing.size = {e.width, e.height};
+    }
+  }
+}
+
+int Digits(int number) { return static_cast<int>(std::to_string(number).size()); }
+
+}  // namespace
+
+std::vector<Mm> PointsOf(const PlacedPiece& piece) {
+  std::vector<Mm> points = piece.outline;
+  for (const auto* lines :
+       {&piece.faces, &piece.tabs, &piece.mountain, &piece.valley, &piece.cuts}) {
+    for (const auto& line : *lines) points.insert(points.end(), line.begin(), line.end());
+  }
+  return points;
+}
+
+void Transform(PlacedPiece& piece, double turn, Mm shift) {
+  auto move = [&](Mm& p) { p = plane::Turn(p, turn) + shift; };
+  for (auto* lines : {&piece.faces, &piece.tabs, &piece.mountain, &piece.valley, &piece.cuts}) {
+    for (auto& line : *lines) std::for_each(line.begin(), line.end(), move);
+  }
+  std::for_each(piece.outline.begin(), piece.outline.end(), move);
+  for (Label& label : piece.labels) {
+    move(label.at);
+    label.angleDeg = std::remainder(label.angleDeg - turn * 180 / std::numbers::pi, 360.0);
+  }
+}
+
+std::vector<std::vector<EdgeRef>> OutlineLoops(const Topology& topo, const Group& inGroup) {
+  auto isOutline = [&](EdgeRef e) {
+    return topo.graph.FoldAt(e) < 0 || !inGroup[topo.graph.Across(e).face];
+  };
+  // Around the end corner of an outline edge, step across inner folds to the next outline edge.
+  auto next = [&](EdgeRef e) {
+    EdgeRef at{e.face, (e.edge + 1) % topo.Corners(e.face)};
+    for (size_t guard = 0; guard <= topo.faces.size() && !isOutline(at); ++guard) {
+      EdgeRef across = topo.graph.Across(at);
+      at = {across.face, (across.edge + 1) % topo.Corners(across.face)};
+    }
+    return at;
+  };
+  std::vector<std::vector<char>> seen(topo.faces.size());
+  for (size_t f = 0; f < topo.faces.size(); ++f) seen[f].assign(topo.faces[f].size(), 0);
+  std::vector<std::vector<EdgeRef>> loops;
+  for (int f = 0; f < static_cast<int>(topo.faces.size()); ++f) {
+    if (!inGroup[f]) continue;
+    for (int k = 0; k < topo.Corners(f); ++k) {
+      EdgeRef start{f, k};
+      if (seen[f][k] || !isOutline(start)) continue;
+      std::vector<EdgeRef> loop;
+      for (EdgeRef e = start; !seen[e.face][e.edge] && isOutline(e); e = next(e)) {
+        seen[e.face][e.edge] = 1;
+        loop.push_back(e);
+      }
+      loops.push_back(std::move(loop));
+    }
+  }
+  return loops;
+}
+
+void SplitPiece::Split() {
+  groups_ = layout::Split(topo_, edgeMm_, tabMm_, area_);
+  pieceOfFace_.assign(topo_.faces.size(), 0);
+  for (size_t p = 0; p < groups_.size(); ++p) {
+    for (size_t f = 0; f < topo_.faces.size(); ++f) {
+      if (groups_[p][f]) pieceOfFace_[f] = static_cast<int>(p);
+    }
+  }
+  for (const auto& corners : topo_.faces) {
+    std::vector<Mm> scaled;
+    for (Mm c : corners) scaled.push_back(edgeMm_ * c);
+    faces_.push_back(std::move(scaled));
+  }
+  outer_.resize(groups_.size());
+  holes_.resize(groups_.size());
+  for (size_t p = 0; p < groups_.size(); ++p) {
+    holes_[p] = OutlineLoops(topo_, groups_[p]);
+    outer_[p] = TakeOuterLoop(holes_[p], faces_);
+  }
+}
+
+void SplitPiece::Glue() {
+  pairs_ = GluedPairs(*topo_.piece, pieceOfFace_);
+  if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_);
+}
+
+std::vector<PieceDrawing> SplitPiece::Draw(int copies) const {
+  const int numberCharacters = 1 + Digits(copies * static_cast<int>(groups_.size()));
+  std::vector<PieceDrawing> drawings;
+  for (size_t p = 0; p < groups_.size(); ++p) drawings.push_back(DrawPiece(p, numberCharacters));
+  for (size_t s = 0; s < glueing_.strips.size(); ++s) drawings.push_back(DrawStrip(s));
+  return drawings;
+}
+
+PieceDrawing SplitPiece::DrawPiece(size_t piece, int numberCharacters) const {
+  PieceDrawing drawing;
+  DrawFaces(piece, drawing.piece);
+  DrawFolds(piece, drawing.piece);
+  DrawTabsAndOutline(piece, drawing.piece);
+  const std::vector<std::vector<Mm>> strokes = DrawStrokes(piece, drawing.piece);
+  if (options_.labels) DrawLabels(piece, strokes, numberCharacters, drawing);
+  if (options_.perforate) {
+    Perforate(drawing.piece.mountain, drawing.piece.cuts);
+    Perforate(drawing.piece.valley, drawing.piece.cuts);
+  }
+  ChooseTurn(drawing, ReachOf(topo_, groups_[piece], edgeMm_, tabMm_), area_);
+  return drawing;
+}
+
+// A glue strip for a pair no tab serves: a rectangle as long as the edge and twice as deep as
+// a tab on it, folded down its middle, the pair's number on each half.
+PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
+  const GluedPair& pair = pairs_[glueing_.strips[strip]];
+  const std::vector<Mm> edge = Segment(faces_, pair.a);
+  const double length = plane::Length(edge[1] - edge[0]);
+  const double depth = std::min(tabMm_, length / 3);
+  PieceDrawing drawing;
+  drawing.strip = true;
+  PlacedPiece& drawn = drawing.piece;
+  drawn.tabs = {{{0, 0}, {length, 0}, {length, depth}, {0, depth}},
+                {{0, depth}, {length, depth}, {length, 2 * depth}, {0, 2 * depth}}};
+  drawn.outline = {{0, 0}, {length, 0}, {length, 2 * depth}, {0, 2 * depth}};
+  drawn.mountain = {{{0, depth}, {length, depth}}};
+  if (options_.labels && pair.label != 0) {
+    const double height = std::clamp(0.6 * depth, kLeastFontMm * kDigitHeightEm, kGlueLabelMm);
+    const std::string text = NumberText(pair.label, LargestLabel());
+    // Each number's top towards the fold, as on the faces the halves are glued to.
+    drawn.labels = {{text, {length / 2, depth / 2}, height, 180},
+                    {text, {length / 2, 1.5 * depth}, height, 0}};
+  }
+  if (options_.perforate) Perforate(drawn.mountain, drawn.cuts);
+  drawing.size = {length, 2 * depth};
+  return drawing;
+}
+
+void SplitPiece::DrawFaces(size_t piece, PlacedPiece& drawn) const {
+  for (size_t f = 0; f < faces_.size(); ++f) {
+    if (groups_[piece][f]) drawn.faces.push_back(faces_[f]);
+  }
+}
+
+void SplitPiece::DrawFolds(size_t piece, PlacedPiece& drawn) const {
+  const Group& inGroup = groups_[piece];
+  for (const Fold& fold : topo_.piece->folds) {
+    if (inGroup[fold.a.face] && inGroup[fold.b.face]) {
+      (fold.kind == FoldKind::kMountain ? drawn.mountain : drawn.valley)
+          .push_back(Segment(faces_, fold.a));
+    }
+  }
+}
+
+void SplitPiece::DrawTabsAndOutline(size_t piece, PlacedPiece& drawn) const {
+  const Group& inGroup = groups_[piece];
+  const auto& tabs = glueing_.tabs;
+  std::vector<std::vector<int>> tabAt(faces_.size());
+  for (size_t f = 0; f < faces_.size(); ++f) tabAt[f].assign(faces_[f].size(), -1);
+  for (size_t t = 0; t < tabs.size(); ++t) {
+    if (!inGroup[tabs[t].edge.face]) continue;
+    tabAt[tabs[t].edge.face][tabs[t].edge.edge] = static_cast<int>(t);
+    drawn.tabs.emplace_back(tabs[t].corners.begin(), tabs[t].corners.end());
+    drawn.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
+  }
+  for (EdgeRef e : outer_[piece]) {
+    drawn.outline.push_back(faces_[e.face][e.edge]);
+    if (int t = tabAt[e.face][e.edge]; t >= 0) {
+      drawn.outline.push_back(tabs[t].corners[1]);
+      drawn.outline.push_back(tabs[t].corners[2]);
+    }
+  }
+  for (const auto& hole : holes_[piece]) {
+    std::vector<Mm> cut;
+    for (EdgeRef e : hole) cut.push_back(faces_[e.face][e.edge]);
+    cut.push_back(cut.front());
+    drawn.cuts.push_back(std::move(cut));
+  }
+}
+
+// Draws the piece's strokes and returns them as they run.
+std::vector<std::vector<Mm>> SplitPiece::DrawStrokes(size_t piece, PlacedPiece& drawn) const {
+  const Piece& source = *topo_.piece;
+  std::vector<std::vector<Mm>> lines;
+  for (size_t s = 0; s < source.strokes.size(); ++s) {
+    if (!groups_[piece][topo_.strokeFace[s]]) continue;
+    const Stroke& stroke = source.strokes[s];
+    std::vector<Mm> line;
+    for (const Vec2& v : stroke.points) {
+      line.push_back(edgeMm_ * Mm{static_cast<double>(v.x), static_cast<double>(v.y)});
+    }
+    lines.push_back(line);
+    if (stroke.role == StrokeRole::kCut || stroke.role == StrokeRole::kFlap) {
+      drawn.cuts.push_back(std::move(line));
+      continue;
+    }
+    auto& folds = stroke.role == StrokeRole::kMountain ? drawn.mountain : drawn.valley;
+    for (size_t i = 1; i < line.size(); ++i) folds.push_back({line[i - 1], line[i]});
+  }
+  return lines;
+}
+
+void SplitPiece::DrawLabels(size_t piece, const std::vector<std::vector<Mm>>& strokes,
+                            int numberCharacters, PieceDrawing& drawing) const {
+  // The piece's own face index of each face of the item's piece.
+  std::vector<int> faceIndex(faces_.size(), -1);
+  int drawnFaces = 0;
+  for (size_t f = 0; f < faces_.size(); ++f) {
+    if (groups_[piece][f]) faceIndex[f] = drawnFaces++;
+  }
+  std::vector<EdgeLabelRequest> requests;
+  for (const GluedPair& pair : pairs_) {
+    if (pair.label == 0) continue;
+    for (EdgeRef e : {pair.a, pair.b}) {
+      if (e.face >= 0 && pieceOfFace_[e.face] == static_cast<int>(piece)) {
+        requests.push_back(
+            {faceIndex[e.face], e.edge, NumberText(pair.label, LargestLabel()), TabOn(e)});
+      }
+    }
+  }
+  // Every other line is an edge of a face, which the numbers keep clear of anyway.
+  PieceLabels labels = PlaceLabels(drawing.piece.faces, strokes, requests, numberCharacters);
+  drawing.piece.labels = std::move(labels.labels);
+  drawing.number = labels.pieceNumber;
+}
+
+int SplitPiece::LargestLabel() const {
+  int largest = 0;
+  for (const GluedPair& pair : pairs_) largest = std::max(largest, pair.label);
+  return largest;
+}
+
+std::vector<Mm> SplitPiece::TabOn(EdgeRef e) const {
+  for (const Tab& tab : glueing_.tabs) {
+    if (tab.edge == e) return {tab.corners.begin(), tab.corners.end()};
+  }
+  return {};
+}
+
+}  // namespace korvesta::kit::layout

@@ -1,0 +1,69 @@
+// The item's piece cut into pieces of paper at one length: the kit's stages from the split to
+// each piece drawn in its own frame.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/layout.h"
+
+namespace korvesta::kit::layout {
+
+// One piece of paper drawn at true size in its own frame, before it is placed.
+struct PieceDrawing {
+  PlacedPiece piece;
+  bool strip = false;           // a glue strip, placed after the other pieces and not numbered
+  std::optional<Label> number;  // the piece number's place, upright; its text is set per copy
+  double turn = 0;              // the turn that gives the piece its tightest box on the paper
+  Mm size;                      // that box
+};
+
+// Every point of a placed piece: its bounding box is the piece's.
+std::vector<Mm> PointsOf(const PlacedPiece& piece);
+// Turns the piece about the origin by `turn` (as plane::Turn), then shifts it.
+void Transform(PlacedPiece& piece, double turn, Mm shift);
+
+// The stages run in order: Split, Glue, Draw.
+class SplitPiece {
+ public:
+  SplitPiece(const Topology& topo, const KitOptions& options, double edgeMm, double tabMm,
+             Area area)
+      : topo_(topo), options_(options), edgeMm_(edgeMm), tabMm_(tabMm), area_(area) {}
+
+  // Cuts the piece along folds into pieces that fit and finds each one's outline loops.
+  void Split();
+  // Numbers the glued pairs (each glue of the item, then each fold the split cut) and gives each
+  // a tab or a glue strip.
+  void Glue();
+  // Every piece in its own frame, then the glue strips; the piece numbers have room for `copies`
+  // copies of them all.
+  std::vector<PieceDrawing> Draw(int copies) const;
+
+ private:
+  PieceDrawing DrawPiece(size_t piece, int numberCharacters) const;
+  PieceDrawing DrawStrip(size_t strip) const;
+  void DrawFaces(size_t piece, PlacedPiece& drawn) const;
+  void DrawFolds(size_t piece, PlacedPiece& drawn) const;
+  void DrawTabsAndOutline(size_t piece, PlacedPiece& drawn) const;
+  std::vector<std::vector<Mm>> DrawStrokes(size_t piece, PlacedPiece& drawn) const;
+  void DrawLabels(size_t piece, const std::vector<std::vector<Mm>>& strokes, int numberCharacters,
+                  PieceDrawing& drawing) const;
+  int LargestLabel() const;
+  std::vector<Mm> TabOn(EdgeRef e) const;
+
+  const Topology& topo_;
+  const KitOptions& options_;
+  double edgeMm_;
+  double tabMm_;
+  Area area_;
+  std::vector<Group> groups_;                             // the faces of each piece
+  std::vector<int> pieceOfFace_;                          // per face of the item's piece
+  std::vector<std::vector<Mm>> faces_;                    // at true size
+  std::vector<std::vector<EdgeRef>> outer_;               // each piece's outer outline loop
+  std::vector<std::vector<std::vector<EdgeRef>>> holes_;  // and its further loops, cut as they are
+  std::vector<GluedPair> pairs_;
+  Glueing glueing_;
+};
+
+}  // namespace korvesta::kit::layout

@@ -1,0 +1,129 @@
+// The piece's faces and edge relations at unit length, checked before the kit lays it out.
+#include <cmath>
+#include <limits>
+
+#include "kit/layout.h"
+#include "kit/plane.h"
+
+namespace korvesta::kit::layout {
+namespace {
+
+using plane::operator+;
+using plane::operator-;
+using plane::operator*;
+
+Mm Point(const Vec2& v) { return {static_cast<double>(v.x), static_cast<double>(v.y)}; }
+
+bool Valid(const Piece& piece, EdgeRef e) {
+  return e.face >= 0 && e.face < static_cast<int>(piece.faces.size()) && e.edge >= 0 &&
+         e.edge < static_cast<int>(piece.faces[e.face].corners.size());
+}
+
+Mm Corner(const Piece& piece, int face, int k) {
+  const auto& corners = piece.faces[face].corners;
+  return Point(corners[k % corners.size()]);
+}
+
+}  // namespace
+
+double Topology::EdgeLength(EdgeRef e) const {
+  const auto& corners = faces[e.face];
+  return plane::Length(corners[(e.edge + 1) % corners.size()] - corners[e.edge]);
+}
+
+std::string Check(const Piece& piece) {
+  if (piece.faces.empty()) return "the piece has no faces";
+  if (piece.faces.size() > 100000) return "the piece has too many faces";
+  double longest = 0;
+  for (const ModelFace& face : piece.faces) {
+    if (face.corners.size() < 3 || face.corners.size() > 100000) {
+      return "a face of the piece has fewer than three corners";
+    }
+    std::vector<Mm> corners;
+    for (const Vec2& v : face.corners) {
+      if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::abs(v.x) > 1e6 ||
+          std::abs(v.y) > 1e6) {
+        return "a corner of the piece is not a finite point";
+      }
+      corners.push_back(Point(v));
+    }
+    if (std::abs(plane::SignedArea(corners)) < 1e-12) return "a face of the piece has no area";
+    for (size_t k = 0; k < corners.size(); ++k) {
+      longest = std::max(longest, plane::Length(corners[(k + 1) % corners.size()] - corners[k]));
+    }
+  }
+  const double tolerance = 1e-6 * std::max(1.0, longest);
+  std::vector<std::vector<int>> use(piece.faces.size());
+  for (size_t f = 0; f < piece.faces.size(); ++f) use[f].assign(piece.faces[f].corners.size(), 0);
+  for (const Fold& fold : piece.folds) {
+    if (!Valid(piece, fold.a) || !Valid(piece, fold.b) || fold.a.face == fold.b.face) {
+      return "a fold of the piece names an edge that does not exist";
+    }
+    if (use[fold.a.face][fold.a.edge]++ || use[fold.b.face][fold.b.edge]++) {
+      return "an edge of the piece takes part in two folds";
+    }
+    Mm a0 = Corner(piece, fold.a.face, fold.a.edge),
+       a1 = Corner(piece, fold.a.face, fold.a.edge + 1);
+    Mm b0 = Corner(piece, fold.b.face, fold.b.edge),
+       b1 = Corner(piece, fold.b.face, fold.b.edge + 1);
+    if (plane::Length(a0 - b1) > tolerance || plane::Length(a1 - b0) > tolerance) {
+      return "a fold of the piece joins two edges that do not meet";
+    }
+  }
+  for (const Stroke& stroke : piece.strokes) {
+    for (const Vec2& v : stroke.points) {
+      if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::abs(v.x) > 1e6 ||
+          std::abs(v.y) > 1e6) {
+        return "a stroke of the piece has a point that is not finite";
+      }
+    }
+  }
+  for (const Glue& glue : piece.glues) {
+    bool paired = glue.kind == GlueKind::kSelf || glue.kind == GlueKind::kNextCopy;
+    if (!Valid(piece, glue.a) || (paired && !Valid(piece, glue.b)) ||
+        (paired && glue.a == glue.b)) {
+      return "a glued pair of the piece names an edge that does not exist";
+    }
+    if (use[glue.a.face][glue.a.edge] || (paired && use[glue.b.face][glue.b.edge])) {
+      return "an edge of the piece is both folded and glued";
+    }
+  }
+  return "";
+}
+
+Topology TopologyOf(const Piece& piece) {
+  Topology topo;
+  topo.piece = &piece;
+  topo.graph = FoldGraph(piece);
+  for (const ModelFace& face : piece.faces) {
+    std::vector<Mm> corners;
+    for (const Vec2& v : face.corners) corners.push_back(Point(v));
+    topo.glued.emplace_back(corners.size(), false);
+    topo.faces.push_back(std::move(corners));
+  }
+  for (const Glue& glue : piece.glues) {
+    if (glue.kind == GlueKind::kOwnFlap) continue;
+    topo.glued[glue.a.face][glue.a.edge] = true;
+    if (glue.kind == GlueKind::kSelf) topo.glued[glue.b.face][glue.b.edge] = true;
+  }
+  // A stroke goes with the face under its first segment's middle, else the nearest face.
+  for (const Stroke& stroke : piece.strokes) {
+    Mm at = stroke.points.empty() ? Mm{} : Point(stroke.points[0]);
+    if (stroke.points.size() > 1) at = 0.5 * (at + Point(stroke.points[1]));
+    int best = 0;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (size_t f = 0; f < topo.faces.size(); ++f) {
+      double distance = plane::Contains(topo.faces[f], at)
+                            ? -1
+                            : plane::Length(plane::Centroid(topo.faces[f]) - at);
+      if (distance < nearest) {
+        nearest = distance;
+        best = static_cast<int>(f);
+      }
+    }
+    topo.strokeFace.push_back(best);
+  }
+  return topo;
+}
+
+}  // namespace korvesta::kit::layout

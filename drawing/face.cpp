@@ -37,19 +37,29 @@ class TurnTable {
 
 }  // namespace
 
-void DrawRegularPolygon(Canvas& canvas, int n, double u, double v, double X, double Y,
-                        double piValue) {
-  if (n < 3 || n > kMaxSides) return;
+RegularPolygon RegularPolygonOf(int n, double u, double v, double piValue) {
+  RegularPolygon polygon;
+  if (n < 3 || n > kMaxSides) return polygon;
+  polygon.sides = n;
   // Built for the π of the first face; a drawing with another π works its turns out each time.
   static const TurnTable table(piValue);
   const bool tabled = piValue == table.pi();
+  for (int k = 0; k <= n; ++k) {
+    const Turn turn = tabled ? table.at(n, k) : TurnOf(piValue, n, k);
+    polygon.corners[k] = {turn.c * u - turn.s * v, turn.s * u + turn.c * v};
+  }
+  return polygon;
+}
+
+void DrawRegularPolygon(Canvas& canvas, int n, double u, double v, double X, double Y,
+                        double piValue) {
+  const RegularPolygon polygon = RegularPolygonOf(n, u, v, piValue);
+  if (polygon.sides == 0) return;
   std::array<Point, kMaxSides + 1> points;
   for (int k = 0; k <= n; ++k) {
-    // Vertex n is turned like the others (θ = 2π), not copied from vertex 0.
-    const Turn turn = tabled ? table.at(n, k) : TurnOf(piValue, n, k);
     // The turned vertex and the point are held as doubles, then truncated.
-    const double uk = static_cast<double>(turn.c * u - turn.s * v);
-    const double vk = static_cast<double>(turn.s * u + turn.c * v);
+    const double uk = static_cast<double>(polygon.corners[k].u);
+    const double vk = static_cast<double>(polygon.corners[k].v);
     const double x = X + uk;
     const double y = Y - vk;
     points[k] = {TruncToInt(x), TruncToInt(y)};

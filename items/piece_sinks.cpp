@@ -1,8 +1,6 @@
 // The pixel view truncates exactly where the program always did; the model view keeps it all.
 #include "items/piece_sinks.h"
 
-#include <cmath>
-
 #include "drawing/convert.h"
 #include "drawing/face.h"
 
@@ -22,14 +20,12 @@ void CanvasSink::LineTo(long double x, long double y) {
 
 namespace {
 
-// The corners of the regular n-gon the face primitive would draw, untruncated.
+// The corners of the face the face primitive would draw, untruncated; none where it draws none.
 std::vector<Vec2> RegularCorners(int n, double u, double v, double X, double Y, double pi) {
+  const RegularPolygon polygon = RegularPolygonOf(n, u, v, pi);
   std::vector<Vec2> corners;
-  for (int k = 0; k < n; ++k) {
-    const long double theta = 2 * static_cast<long double>(pi) * k / n;
-    const long double c = std::cos(theta);
-    const long double s = std::sin(theta);
-    corners.push_back({X + (c * u - s * v), Y - (s * u + c * v)});
+  for (int k = 0; k < polygon.sides; ++k) {
+    corners.push_back({X + polygon.corners[k].u, Y - polygon.corners[k].v});
   }
   return corners;
 }
@@ -37,13 +33,13 @@ std::vector<Vec2> RegularCorners(int n, double u, double v, double X, double Y, 
 }  // namespace
 
 void PieceRecorder::Face(int n, double u, double v, double X, double Y) {
-  if (n < 3) return;
-  faces.push_back({RegularCorners(n, u, v, X, Y, pi_), true});
+  std::vector<Vec2> corners = RegularCorners(n, u, v, X, Y, pi_);
+  if (!corners.empty()) faces.push_back({std::move(corners), true});
 }
 
 void PieceRecorder::HiddenFace(int n, double u, double v, double X, double Y) {
   const std::vector<Vec2> corners = RegularCorners(n, u, v, X, Y, pi_);
-  HiddenFace(corners);
+  if (!corners.empty()) HiddenFace(corners);
 }
 
 void PieceRecorder::HiddenFace(std::span<const Vec2> corners) {

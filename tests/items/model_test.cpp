@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 
 #include "items/catalog.h"
+#include "items/piece_sinks.h"
+#include "render/trace_canvas.h"
 #include "tests/net_geometry.h"
 #include "tests/net_items.h"
 
@@ -41,6 +44,37 @@ TEST(NetModel, FacesAreExactRegularPolygonsOfUnitEdge) {
 }
 
 // Faces meet on whole edges only, and the folds join them into one tree: a net lies flat.
+// The picture and the model agree on which regular polygons exist: a face the primitive does not
+// draw is no face of the model either, and one it draws has a corner for each side.
+TEST(PieceSinks, PictureAndModelAgreeOnWhichPolygonsExist) {
+  const double pi = std::numbers::pi;
+  const struct Row {
+    int n;
+    bool exists;
+  } rows[] = {{-1, false}, {0, false}, {2, false},  {3, true},
+              {7, true},   {19, true}, {20, false}, {64, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.n);
+    std::ostringstream trace;
+    TraceCanvas canvas(trace);
+    CanvasSink picture(canvas, pi);
+    PieceRecorder model(pi);
+    picture.Face(row.n, 0, 10, 50, 50);
+    model.Face(row.n, 0, 10, 50, 50);
+    model.HiddenFace(row.n, 0, 10, 50, 50);
+    EXPECT_EQ(!trace.str().empty(), row.exists) << trace.str();
+    ASSERT_EQ(model.faces.size(), row.exists ? 2u : 0u);
+    for (const ModelFace& face : model.faces) {
+      EXPECT_EQ(face.corners.size(), static_cast<size_t>(row.n));
+      // Every corner lies 10 from the centre, the first straight above it (v up, y down).
+      for (const Vec2& corner : face.corners) {
+        EXPECT_NEAR(static_cast<double>(Distance(corner, {50, 50})), 10.0, 1e-12);
+      }
+      EXPECT_NEAR(static_cast<double>(face.corners[0].y), 40.0, 1e-12);
+    }
+  }
+}
+
 TEST(NetModel, FoldsJoinAllFacesIntoOneTree) {
   for (int type : testing::NetItems()) {
     SCOPED_TRACE(type);

@@ -2,10 +2,13 @@
 #include "app/drawn.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include "app/solid_chooser.h"
 #include "app/text.h"
 #include "items/catalog.h"
+#include "meshes/mesh_subject.h"
 #include "solids/polyhedra.h"
 
 namespace korvesta {
@@ -15,6 +18,7 @@ QString ItemCaption(const CatalogEntry& entry) {
 }
 
 QString Drawn::Name() const {
+  if (IsMeshFile()) return QFile::decodeName(QByteArray::fromStdString(mesh().title));
   if (IsSolid()) {
     for (const PolyhedronInfo& info : Polyhedra()) {
       if (info.key == solidKey()) return SolidName(info);
@@ -27,7 +31,7 @@ QString Drawn::Name() const {
 }
 
 QString Drawn::FileName(const QString& extension) const {
-  QString name = Name();
+  QString name = IsMeshFile() ? QFileInfo(Name()).completeBaseName() : Name();
   // Characters no file system takes in a name, and leading dots that would hide the file.
   for (QChar& c : name) {
     if (QStringView(u"/\\:*?\"<>|").contains(c) || c.unicode() < 0x20) c = u'_';

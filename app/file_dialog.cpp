@@ -1,4 +1,4 @@
-// Save dialogs that never read the files they list.
+// Save and open dialogs that never read the files they list.
 #include "app/file_dialog.h"
 
 #include <QDir>
@@ -77,6 +77,24 @@ QString AskSaveFile(QWidget* parent, const SaveRequest& request) {
   const QString path = dialog->selectedFiles().constFirst();
   RememberFolder(request.kind, path);
   OpenSettings()->setValue("types/" + request.kind, QFileInfo(path).suffix().toLower());
+  return path;
+}
+
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const OpenRequest& request) {
+  auto dialog = std::make_unique<QFileDialog>(parent, request.title, LastFolder(request.kind),
+                                              request.filters.join(";;"));
+  auto* holder = new IconProviderHolder(dialog.get());
+  dialog->setIconProvider(&holder->provider);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  return dialog;
+}
+
+QString AskOpenFile(QWidget* parent, const OpenRequest& request) {
+  const std::unique_ptr<QFileDialog> dialog = MakeOpenDialog(parent, request);
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return {};
+  const QString path = dialog->selectedFiles().constFirst();
+  RememberFolder(request.kind, path);
   return path;
 }
 

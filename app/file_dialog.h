@@ -1,4 +1,4 @@
-// The program's save dialogs: file types named from their extensions only, and each kind of file
+// The program's file dialogs: file types named from their extensions only, and each kind of file
 // opened in the folder chosen for it last time.
 #pragma once
 
@@ -39,6 +39,19 @@ QString AskSaveFile(QWidget* parent, const SaveRequest& request);
 // A request named after what is drawn, in the type of this kind chosen last (else the first).
 SaveRequest SaveRequestFor(const QString& title, const QString& kind, const Drawn& what,
                            const QStringList& filters);
+
+struct OpenRequest {
+  QString title;
+  QString kind;  // the settings' name for the folder: "mesh"
+  QStringList filters;
+};
+
+// The dialog as AskOpenFile shows it, for tests to look at.
+std::unique_ptr<QFileDialog> MakeOpenDialog(QWidget* parent, const OpenRequest& request);
+
+// The existing file the user chose, "" when cancelled; the folder is remembered for the next
+// dialog of the same kind.
+QString AskOpenFile(QWidget* parent, const OpenRequest& request);
 
 // The extension a filter names ("svg" for "SVG 画像 (*.svg)"), "" when none.
 QString FilterExtension(const QString& filter);

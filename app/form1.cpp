@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -11,13 +14,17 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPrintDialog>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <exception>
+#include <future>
 #include <tuple>
 
 #include "app/form2.h"
@@ -26,6 +33,7 @@
 #include "app/icon.h"
 #include "app/kit_dialog.h"
 #include "app/language.h"
+#include "app/mesh_messages.h"
 #include "app/progress.h"
 #include "app/settings.h"
 #include "app/solid_chooser.h"
@@ -34,6 +42,7 @@
 #include "drawing/convert.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
+#include "meshes/mesh_subject.h"
 #include "render/net_paint.h"
 #include "solids/polyhedra.h"
 #include "solids/unfold.h"
@@ -83,6 +92,41 @@ const SaveFormat* FindSaveFormat(const QString& path) {
     if (suffix == format.suffix) return &format;
   }
   return nullptr;
+}
+
+// The first local mesh file among what is dragged, "" when there is none.
+QString DraggedMesh(const QMimeData* data) {
+  if (data == nullptr) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile() && IsMeshFileName(url.toLocalFile())) return url.toLocalFile();
+  }
+  return {};
+}
+
+// Reads the file here, on the window's thread, and unfolds it on a thread of its own, asking the
+// progress dialog meanwhile. The reader forks a child process: forking from the thread that runs
+// the window leaves no thread of ours half-way through a library call in the child.
+meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& progress) {
+  progress.CancelRequested();  // starts the clock: the dialog appears only when opening runs long
+  meshes::MeshOpening opening;
+  const meshes::RawRead read =
+      meshes::ReadRawMeshFile(file, 20000, [&] { return !progress.CancelRequested(); });
+  if (read.stopped || read.problem.fault != meshes::MeshFault::kNone) {
+    opening.problem = read.problem;
+    opening.stopped = read.stopped;
+    return opening;
+  }
+  std::atomic<bool> stop = false;
+  std::future<meshes::MeshOpening> unfolding = std::async(std::launch::async, [&] {
+    return meshes::OpenRawMesh(file, read.mesh, [&] { return !stop.load(); });
+  });
+  while (unfolding.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+    if (progress.CancelRequested()) stop = true;
+  }
+  opening = unfolding.get();
+  // Cancel pressed just as the work ended is still a cancel.
+  if (progress.CancelRequested()) opening.stopped = true;
+  return opening;
 }
 
 // The locale's decimal separator, as the size text conversion expects it.
@@ -203,6 +247,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
   runKitDialog = [](KitDialog& dialog) { dialog.exec(); };
   runSolidChooser = [](SolidChooser& chooser) { return chooser.exec(); };
   askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
+  askOpenPath = [this](const OpenRequest& request) { return AskOpenFile(this, request); };
+  setAcceptDrops(true);
   FormCreate();
   LoadSettings();
 }
@@ -335,6 +381,10 @@ void TForm1::BuildMenu() {
 
   QMenu* file = bar->addMenu(tr("ファイル(&F)"));
   file->setObjectName("File1");
+  OpenSolid1 = action(file, "OpenSolid1", tr("立体を開く(&O)..."));
+  OpenSolid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(OpenSolid1, &QAction::triggered, this, [this] { Guarded([&] { OpenSolid1Click(); }); });
+  file->addSeparator();
   Print1 = action(file, "Print1", tr("印刷(&P)..."));
   Print1->setShortcut(QKeySequence::Print);
   Print1->setEnabled(false);  // no picture to copy until the first drawing
@@ -469,7 +519,7 @@ void TForm1::RunItem(NetType type) {
   if (progress_) return;
   const DrawingItem* item = FindItem(type);
   if (!item) return;
-  lastSolid_.reset();
+  lastNet_.reset();
   DrawingProgress progress(this, progressClock);
   progress_ = &progress;
   // The controls as the drawing reads them, for drawing it again into a file.
@@ -511,7 +561,7 @@ void TForm1::PictureChanged(const Drawn& what, std::optional<RenderRequest> requ
   // A hard copy needs a picture: none before the first screen drawing, none on a window shrunk
   // to nothing.
   Print1->setEnabled(!Image1->picture().isNull());
-  SaveAs1->setEnabled(!Image1->picture().isNull() && (lastDrawn_.has_value() || what.IsSolid()));
+  SaveAs1->setEnabled(!Image1->picture().isNull() && (lastDrawn_.has_value() || !what.IsItem()));
 }
 
 void TForm1::DrawSolid(const std::string& key) {
@@ -522,16 +572,8 @@ void TForm1::DrawSolid(const std::string& key) {
     showException(tr("%1 の展開図が見つかりません。").arg(Q(key)));
     return;
   }
-  lastSolid_ = key;
-  QImage picture;
-  if (!Image1->size().isEmpty()) {
-    picture = QImage(Image1->size(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    PaintNet(painter, QRectF(picture.rect()), net->net);
-  }
-  Image1->ShowPicture(std::move(picture));
   const Drawn what = Drawn::Solid(key);
+  ShowNet(what, net->net);
   std::size_t corners = 0;
   for (const auto& face : solid->faces) corners += face.size();
   ShowStatus(tr("%1：面 %2、辺 %3、頂点 %4")
@@ -540,6 +582,69 @@ void TForm1::DrawSolid(const std::string& key) {
                  .arg(corners / 2)
                  .arg(solid->vertices.size()));
   PictureChanged(what, std::nullopt);
+}
+
+void TForm1::ShowNet(const Drawn& what, const Piece& net) {
+  lastNet_ = what;
+  QImage picture;
+  if (!Image1->size().isEmpty()) {
+    picture = QImage(Image1->size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PaintNet(painter, QRectF(picture.rect()), net);
+  }
+  Image1->ShowPicture(std::move(picture));
+}
+
+void TForm1::ShowMesh(const Drawn& what) {
+  const meshes::MeshSubject& mesh = what.mesh();
+  ShowNet(what, mesh.pieces.piece);
+  ShowStatus(tr("%1：面 %2、辺 %3、パーツ %n", nullptr, mesh.pieces.pieceCount)
+                 .arg(what.Name())
+                 .arg(mesh.model.solid.faces.size())
+                 .arg(mesh.edges));
+  PictureChanged(what, std::nullopt);
+}
+
+void TForm1::OpenSolid1Click() {
+  if (progress_) return;
+  const QString path = askOpenPath({tr("立体を開く"), "mesh", MeshMessages::Filters()});
+  if (!path.isEmpty()) OpenMesh(path);
+}
+
+void TForm1::OpenMesh(const QString& path) {
+  if (progress_) return;
+  DrawingProgress progress(this, progressClock, tr("立体を開いています…"));
+  progress_ = &progress;
+  meshes::MeshOpening opening;
+  Guarded([&] { opening = ReadAndUnfold(QFile::encodeName(path).toStdString(), progress); });
+  progress_ = nullptr;
+  // Cancelled, or failed: the picture and everything that follows it stay as they were.
+  if (opening.stopped) return;
+  if (!opening.subject) {
+    if (opening.problem.fault != meshes::MeshFault::kNone) {
+      showException(MeshMessages::CannotOpen(path, opening.problem));
+    }
+    return;
+  }
+  ShowMesh(Drawn::MeshFile(opening.subject));
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedMesh(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DraggedMesh(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+  const QString path = DraggedMesh(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over: the program the file came from waits for the drop's answer.
+  QMetaObject::invokeMethod(
+      this, [this, path] { Guarded([&] { OpenMesh(path); }); }, Qt::QueuedConnection);
 }
 
 void TForm1::ChooseSolidClick() {
@@ -555,16 +660,21 @@ KORVESTA_CATALOG(KORVESTA_DEFINE_HANDLER)
 #undef KORVESTA_DEFINE_HANDLER
 
 void TForm1::Button1Click() {
-  if (lastSolid_) {
-    DrawSolid(*lastSolid_);
+  if (lastNet_) {
+    const Drawn what = *lastNet_;
+    if (what.IsSolid()) {
+      DrawSolid(what.solidKey());
+    } else if (!progress_) {
+      ShowMesh(what);
+    }
     return;
   }
   // A switch rather than a call through kHandlers: GCC's UBSan misreads the index of a
   // pointer-to-member call on an array element and reports it out of bounds.
   switch (state_.LastNetType) {
 #define KORVESTA_REDRAW_CASE(code, group, name, caption, separator, ...) \
-  case code:                                                        \
-    name##Click();                                                  \
+  case code:                                                             \
+    name##Click();                                                       \
     break;
     KORVESTA_CATALOG(KORVESTA_REDRAW_CASE)
 #undef KORVESTA_REDRAW_CASE
@@ -615,10 +725,11 @@ void TForm1::SaveAs1Click() {
   } else {
     const QSize size = Image1->picture().size();
     const RenderResult result =
-        drawn_->IsSolid()
-            ? RenderNetToFile(FoldedNetOfPolyhedron(drawn_->solidKey())->net, size.width(),
-                              size.height(), format->format, path.toStdString())
-            : RenderToFile(*lastDrawn_, format->format, path.toStdString());
+        drawn_->IsItem()
+            ? RenderToFile(*lastDrawn_, format->format, path.toStdString())
+            : RenderNetToFile(drawn_->IsSolid() ? FoldedNetOfPolyhedron(drawn_->solidKey())->net
+                                                : drawn_->mesh().pieces.piece,
+                              size.width(), size.height(), format->format, path.toStdString());
     if (!result.ok) error = Q(result.error);
   }
   if (!error.isEmpty()) showException(tr("%1 に保存できません。\n%2").arg(path, error));

@@ -99,6 +99,8 @@ class TForm1 final : public QMainWindow, public FormView {
   std::function<QString(const SaveRequest&)> askSavePath;
   // The solid chooser's run; replaceable so tests can pick a solid without a modal loop.
   std::function<int(SolidChooser&)> runSolidChooser;
+  // The open dialog: the chosen file's path, empty when cancelled; replaceable for tests.
+  std::function<QString(const OpenRequest&)> askOpenPath;
 
   // FormView
   bool PrinterChecked() const override;
@@ -141,6 +143,7 @@ class TForm1 final : public QMainWindow, public FormView {
   QFrame* Panel2 = nullptr;
   ImageView* Image1 = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  QAction* OpenSolid1 = nullptr;
   QAction* Print1 = nullptr;
   QAction* SaveAs1 = nullptr;
   QAction* Kit1 = nullptr;
@@ -159,8 +162,18 @@ class TForm1 final : public QMainWindow, public FormView {
   // Draws a catalogue solid's net on the picture, fitted to it.
   void DrawSolid(const std::string& key);
   void ChooseSolidClick();
+  void OpenSolid1Click();
+  // Reads, checks and unfolds a mesh file (OBJ, OFF, STL, PLY) and draws its pieces; a file that
+  // cannot be used is named in a message box, and a cancelled one changes nothing.
+  void OpenMesh(const QString& path);
   void N9Click();
   void N11Click();
+
+ protected:
+  // A mesh file dropped onto the window opens as if chosen in the open dialog.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void FormCreate();
@@ -176,6 +189,9 @@ class TForm1 final : public QMainWindow, public FormView {
   // A drawing reached the picture: everything that follows the picture follows it now. request
   // draws it again into SVG or PDF files.
   void PictureChanged(const Drawn& what, std::optional<RenderRequest> request);
+  // Shows a solid's or a mesh's net fitted to the picture; "再描画" draws it again.
+  void ShowNet(const Drawn& what, const Piece& net);
+  void ShowMesh(const Drawn& what);
 
   DrawingState state_;
   QtPrinter printer_;
@@ -183,8 +199,8 @@ class TForm1 final : public QMainWindow, public FormView {
   DrawingProgress* progress_ = nullptr;  // while a drawing runs
   bool itemRun_ = false;                 // an item ran since start-up: Enter may redraw it
   std::optional<Drawn> drawn_;
-  // The solid drawn last, when a solid rather than an item was: "再描画" draws it again.
-  std::optional<std::string> lastSolid_;
+  // The solid or mesh drawn last, when one rather than an item was: "再描画" draws it again.
+  std::optional<Drawn> lastNet_;
   // The picture's drawing, as SVG and PDF draw it again.
   std::optional<RenderRequest> lastDrawn_;
   TForm2* form2_ = nullptr;

@@ -25,6 +25,7 @@
 #include "kit/replace_file.h"
 #include "kit/source.h"
 #include "kit/svg.h"
+#include "meshes/mesh_subject.h"
 #include "render/kit_paint.h"
 #include "solids/polyhedra.h"
 
@@ -48,6 +49,8 @@ constexpr PaperChoice kPapers[] = {
 // What the length box measures: a net's or template's edge, a kaleidoscope part's outer radius,
 // a star part's size as the picture takes it.
 QString LengthCaption(const Drawn& what) {
+  // A mesh's pieces are sized by the whole model's largest extent.
+  if (what.IsMeshFile()) return KitDialog::tr("模型の最大寸法(&L):");
   if (what.IsSolid()) {
     // A solid whose edges differ is sized by its longest edge.
     const Solid* solid = FindPolyhedron(what.solidKey());
@@ -109,8 +112,13 @@ std::string PrintKit(QtPrinter& printer, const kit::Kit& kit) {
 
 KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what_(what) {
   // The catalogue's solids bring their own kit source with their nets.
-  source_ =
-      what.IsItem() ? kit::KitSourceOf(what.item()) : kit::KitSourceOfPolyhedron(what.solidKey());
+  if (what.IsItem()) {
+    source_ = kit::KitSourceOf(what.item());
+  } else if (what.IsSolid()) {
+    source_ = kit::KitSourceOfPolyhedron(what.solidKey());
+  } else {
+    source_ = meshes::MeshKitSource(what.mesh());
+  }
   setObjectName("KitDialog");
   setWindowTitle(tr("%1 のキット").arg(what.Name()));
 

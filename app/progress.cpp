@@ -6,8 +6,8 @@
 
 namespace korvesta {
 
-DrawingProgress::DrawingProgress(QWidget* parent, Clock clock)
-    : parent_(parent), clock_(std::move(clock)) {}
+DrawingProgress::DrawingProgress(QWidget* parent, Clock clock, QString label)
+    : parent_(parent), clock_(std::move(clock)), label_(std::move(label)) {}
 
 DrawingProgress::~DrawingProgress() { delete dialog_.data(); }
 
@@ -29,7 +29,9 @@ bool DrawingProgress::CancelRequested() {
   lastEvents_ = now;
   if (!dialog_ && now - *started_ >= kShowAfterMs) {
     dialog_ = new QProgressDialog(
-        QCoreApplication::translate("korvesta::DrawingProgress", "描画しています…"),
+        label_.isEmpty()
+            ? QCoreApplication::translate("korvesta::DrawingProgress", "描画しています…")
+            : label_,
         QCoreApplication::translate("korvesta::DrawingProgress", "キャンセル"), 0, 0, parent_);
     dialog_->setWindowTitle(parent_ ? parent_->windowTitle() : QString());
     // Modal like the drawing it stands for: no other command can start meanwhile.

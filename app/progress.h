@@ -18,7 +18,8 @@ class DrawingProgress {
   static constexpr std::int64_t kShowAfterMs = 500;
   static constexpr std::int64_t kEventsEveryMs = 50;
 
-  explicit DrawingProgress(QWidget* parent, Clock clock = {});
+  // `label` says what runs; "描画しています…" when empty.
+  explicit DrawingProgress(QWidget* parent, Clock clock = {}, QString label = {});
   DrawingProgress(const DrawingProgress&) = delete;
   DrawingProgress& operator=(const DrawingProgress&) = delete;
   ~DrawingProgress();
@@ -38,6 +39,7 @@ class DrawingProgress {
 
   QWidget* parent_;
   Clock clock_;
+  QString label_;
   std::optional<std::int64_t> started_;  // the first poll: the print dialog's time is not counted
   std::int64_t lastEvents_ = 0;
   QPointer<QProgressDialog> dialog_;

@@ -130,6 +130,7 @@ void SolidView::ShowHint() {
   timer_.stop();
   shown_.reset();
   folding_.reset();
+  meshFolding_.reset();
   flat_ = {};
   picture->frame = {};
   picture->params.caption = tr(kHint);
@@ -142,6 +143,12 @@ void SolidView::ShowHint() {
 void SolidView::Show(const Drawn& what) {
   if (what.IsItem()) {
     ShowItem(what.item());
+    return;
+  }
+  if (what.IsMeshFile()) {
+    ShowFolding(what, std::nullopt);
+    meshFolding_.emplace(what.meshPointer());
+    Enable();
     return;
   }
   ShowFolding(what, NetFoldingOfPolyhedron(what.solidKey()));
@@ -162,6 +169,7 @@ void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding
   playButton->setText(tr("再生"));
   shown_ = what;
   folding_ = std::move(folding);
+  meshFolding_.reset();
   flat_ = {};
   picture->params.caption.clear();
 }
@@ -169,10 +177,13 @@ void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding
 void SolidView::Enable() {
   playButton->setEnabled(true);
   slider->setEnabled(true);
-  edgeMm->setEnabled(folding_.has_value());
-  saveButton->setEnabled(folding_.has_value());
+  const bool folds = folding_ || meshFolding_;
+  edgeMm->setEnabled(folds);
+  saveButton->setEnabled(folds);
+  // A mesh is saved at its largest extent, a net at its edge.
+  edgeMm->setToolTip(meshFolding_ ? tr("保存する立体の最大寸法") : tr("保存する立体の辺の長さ"));
   // A net opens closed; the user plays it to watch it fold.
-  SetProgress(folding_ ? 1 : 0);
+  SetProgress(folds ? 1 : 0);
 }
 
 void SolidView::SetProgress(double progress) {
@@ -185,6 +196,8 @@ void SolidView::SetProgress(double progress) {
 void SolidView::Refresh() {
   if (folding_) {
     folding_->FrameAt(progress_, picture->frame);
+  } else if (meshFolding_) {
+    picture->frame = meshFolding_->FrameAt(progress_);
   } else {
     picture->frame = flat_;
   }
@@ -202,7 +215,7 @@ void SolidView::Play() {
 void SolidView::Step() {
   const double start = progress_;
   SetProgress(std::min(1.0, start + clock_.restart() / kPlayMs));
-  if (!folding_) {
+  if (!folding_ && !meshFolding_) {
     // A flat piece turns about the screen's vertical as it plays.
     const double radians = 2 * std::numbers::pi * kTurnsPerPlay * (progress_ - start);
     picture->params.turn = TurnAbout({0, 1, 0}, radians) * picture->params.turn;
@@ -214,15 +227,16 @@ void SolidView::Step() {
 }
 
 void SolidView::SaveSolid() {
-  if (!shown_ || !folding_) return;
+  if (!shown_ || !(folding_ || meshFolding_)) return;
   QString path = chooseSaveFile(
       SaveRequestFor(tr("立体を保存"), "solid", *shown_, {tr("STL (*.stl)"), tr("OBJ (*.obj)")}));
   if (path.isEmpty()) return;
   const bool obj = path.endsWith(".obj", Qt::CaseInsensitive);
   if (!obj && !path.endsWith(".stl", Qt::CaseInsensitive)) path += ".stl";
-  const std::optional<Mesh> mesh = shown_->IsItem()
-                                       ? NetSolidMesh(shown_->item(), edgeMm->value())
-                                       : PolyhedronMesh(shown_->solidKey(), edgeMm->value());
+  const std::optional<Mesh> mesh =
+      shown_->IsItem()    ? NetSolidMesh(shown_->item(), edgeMm->value())
+      : shown_->IsSolid() ? PolyhedronMesh(shown_->solidKey(), edgeMm->value())
+                          : std::optional(meshes::MeshOfSubject(shown_->mesh(), edgeMm->value()));
   if (!mesh) return;
   const std::string error =
       obj ? WriteObj(*mesh, path.toStdString()) : WriteStl(*mesh, path.toStdString());

@@ -15,6 +15,7 @@
 #include "app/drawn.h"
 #include "app/file_dialog.h"
 #include "drawing/state.h"
+#include "meshes/mesh_subject.h"
 #include "render/solid_paint.h"
 #include "solids/fold_frame.h"
 
@@ -86,7 +87,8 @@ class SolidView final : public QWidget {
 
   std::optional<Drawn> shown_;
   std::optional<NetFolding> folding_;
-  SolidFrame flat_;  // a part or template
+  std::optional<meshes::MeshFolding> meshFolding_;  // a mesh file's pieces
+  SolidFrame flat_;                                 // a part or template
   double progress_ = 1;
   QTimer timer_;
   QElapsedTimer clock_;

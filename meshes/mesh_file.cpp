@@ -201,19 +201,29 @@ RawRead Failed(MeshProblem problem) {
   return read;
 }
 
-// Reads the child's whole output within the deadline; false when time ran out or it failed.
-bool Drain(int fd, pid_t child, int timeoutMs, std::string& out) {
+enum class Drained { kDone, kFailed, kStopped };
+
+// Reads the child's whole output within the deadline, asking `keepGoing` between waits.
+Drained Drain(int fd, pid_t child, int timeoutMs, const std::function<bool()>& keepGoing,
+              std::string& out) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   const size_t most = sizeof(ChildHeader) + 3 * sizeof(double) * kMostRawItems +
                       sizeof(std::uint32_t) * kMostRawItems + 4 * sizeof(int) * kMostRawItems;
+  // Short waits when someone is waiting to be asked, so that a window stays responsive.
+  const long long longestWait = keepGoing ? 20 : 1000;
+  Drained result = Drained::kFailed;
   char buffer[1 << 16];
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                           deadline - std::chrono::steady_clock::now())
                           .count();
     if (left <= 0) break;
+    if (keepGoing && !keepGoing()) {
+      result = Drained::kStopped;
+      break;
+    }
     pollfd p{fd, POLLIN, 0};
-    int ready = poll(&p, 1, static_cast<int>(std::min<long long>(left, 1000)));
+    int ready = poll(&p, 1, static_cast<int>(std::min<long long>(left, longestWait)));
     if (ready < 0 && errno == EINTR) continue;
     if (ready < 0) break;
     if (ready == 0) continue;
@@ -223,7 +233,7 @@ bool Drain(int fd, pid_t child, int timeoutMs, std::string& out) {
       int status = 0;
       while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
       }
-      return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+      return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Drained::kDone : Drained::kFailed;
     }
     if (out.size() + static_cast<size_t>(n) > most) break;
     out.append(buffer, static_cast<size_t>(n));
@@ -231,7 +241,7 @@ bool Drain(int fd, pid_t child, int timeoutMs, std::string& out) {
   kill(child, SIGKILL);
   while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
-  return false;
+  return result;
 }
 
 RawRead Decode(const std::string& out) {
@@ -315,7 +325,8 @@ std::optional<MeshFormat> FormatOfPath(std::string_view path) {
   return std::nullopt;
 }
 
-RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs) {
+RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
+                    const std::function<bool()>& keepGoing) {
   if (static_cast<long long>(bytes.size()) > kMostFileBytes) {
     return Failed(Problem(MeshFault::kTooLarge, kMostFileBytes));
   }
@@ -357,9 +368,14 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs) {
   }
   close(fds[1]);
   std::string out;
-  const bool done = Drain(fds[0], child, timeoutMs, out);
+  const Drained drained = Drain(fds[0], child, timeoutMs, keepGoing, out);
   close(fds[0]);
-  if (!done) return Failed(Problem(MeshFault::kUnreadable));
+  if (drained == Drained::kStopped) {
+    RawRead read;
+    read.stopped = true;
+    return read;
+  }
+  if (drained != Drained::kDone) return Failed(Problem(MeshFault::kUnreadable));
   RawRead read = Decode(out);
   // A reader stopped for adding more than the file could hold ran past a short file's end.
   if (read.problem.fault == MeshFault::kTooLarge && bytes.size() + 16 < kMostRawItems) {
@@ -368,7 +384,8 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs) {
   return read;
 }
 
-RawRead ReadRawMeshFile(const std::string& path, int timeoutMs) {
+RawRead ReadRawMeshFile(const std::string& path, int timeoutMs,
+                        const std::function<bool()>& keepGoing) {
   const auto format = FormatOfPath(path);
   if (!format) return Failed(Problem(MeshFault::kUnknownFormat));
   std::ifstream in(path, std::ios::binary);
@@ -380,7 +397,7 @@ RawRead ReadRawMeshFile(const std::string& path, int timeoutMs) {
   in.seekg(0);
   std::string bytes(static_cast<size_t>(size), '\0');
   if (!in.read(bytes.data(), size)) return Failed(Problem(MeshFault::kUnreadable));
-  return ReadRawMesh(bytes, *format, timeoutMs);
+  return ReadRawMesh(bytes, *format, timeoutMs, keepGoing);
 }
 
 std::string Describe(const MeshProblem& problem) {

@@ -1,6 +1,7 @@
 // Reading polygon meshes (OBJ, OFF, STL, PLY) into a plain list of points and faces, safely.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,13 +52,18 @@ struct RawMesh {
 struct RawRead {
   RawMesh mesh;
   MeshProblem problem;
+  bool stopped = false;  // `keepGoing` said no while the reader ran: nothing was read
 };
 
 // Reads the bytes of a file in the given format. The reader runs in a child process that is given
 // `timeoutMs` and whose output is discarded: a reader that loops, crashes or floods the terminal
-// on a broken file costs the program nothing but this message.
-RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs = 20000);
-RawRead ReadRawMeshFile(const std::string& path, int timeoutMs = 20000);
+// on a broken file costs the program nothing but this message. While it runs, `keepGoing` is
+// asked every few milliseconds on the calling thread (a window handles its events there);
+// false ends the child at once.
+RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs = 20000,
+                    const std::function<bool()>& keepGoing = {});
+RawRead ReadRawMeshFile(const std::string& path, int timeoutMs = 20000,
+                        const std::function<bool()>& keepGoing = {});
 
 inline constexpr long long kMostFileBytes = 1LL << 30;
 inline constexpr long long kMostRawItems = 20'000'000;  // points, faces or corners

@@ -7,8 +7,20 @@
 namespace korvesta::meshes {
 
 MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing) {
+  const RawRead read = ReadRawMeshFile(path, 20000, keepGoing);
+  if (read.stopped || read.problem.fault != MeshFault::kNone) {
+    MeshOpening opening;
+    opening.problem = read.problem;
+    opening.stopped = read.stopped;
+    return opening;
+  }
+  return OpenRawMesh(path, read.mesh, std::move(keepGoing));
+}
+
+MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
+                        std::function<bool()> keepGoing) {
   MeshOpening opening;
-  MeshLoad load = LoadMesh(path);
+  MeshLoad load = BuildModel(raw);
   if (!load.model) {
     opening.problem = load.problem;
     return opening;
@@ -22,8 +34,6 @@ MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoin
   options.keepGoing = std::move(keepGoing);
   subject->pieces = UnfoldMesh(subject->model, options);
   opening.stopped = subject->pieces.stopped;
-  for (const auto& loop : subject->model.solid.faces)
-    subject->edges += static_cast<int>(loop.size());
   // Every edge of a closed surface has two faces; a border edge only one.
   int border = 0;
   for (const auto& loop : subject->model.solid.faces) border += static_cast<int>(loop.size());

@@ -27,8 +27,13 @@ struct MeshOpening {
   bool stopped = false;  // the unfolding was stopped by `keepGoing`
 };
 
-// Reads, checks and unfolds a mesh file.
+// Reads, checks and unfolds a mesh file; `keepGoing` is asked while reading and unfolding.
 MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing = {});
+
+// What OpenMeshFile does after reading: checks and unfolds the points and faces read from
+// `path`. A window reads on its own thread (the reader forks) and unfolds on another.
+MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
+                        std::function<bool()> keepGoing = {});
 
 // The kit: every piece at unit length = the model's largest extent, seams glued across pieces.
 kit::KitSource MeshKitSource(const MeshSubject& subject);

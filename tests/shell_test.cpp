@@ -108,7 +108,9 @@ std::vector<MenuGroup> ExpectedMenu() {
   return {
       {"File1",
        "ファイル(&F)",
-       {{"Print1", "印刷(&P)..."},
+       {{"OpenSolid1", "立体を開く(&O)..."},
+        kSeparator,
+        {"Print1", "印刷(&P)..."},
         {"SaveAs1", "名前を付けて保存(&S)..."},
         {"Kit1", "キットを作る(&K)..."},
         kSeparator,

@@ -174,6 +174,75 @@
       <source>カッター用のトンボを付ける(&amp;K)</source>
       <translation>Registration mar&amp;ks for cutting machines</translation>
     </message>
+    <message>
+      <source>模型の最大寸法(&amp;L):</source>
+      <translation>&amp;Largest extent of the model:</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::MeshProblem</name>
+    <message>
+      <source>メッシュ (*.obj *.off *.stl *.ply)</source>
+      <translation>Meshes (*.obj *.off *.stl *.ply)</translation>
+    </message>
+    <message>
+      <source>メッシュのファイルではありません。名前が .obj、.off、.stl、.ply のどれかで終わるファイルを選んでください。</source>
+      <translation>Not a mesh file: choose a file whose name ends in .obj, .off, .stl or .ply.</translation>
+    </message>
+    <message>
+      <source>メッシュとして読めないファイルです。</source>
+      <translation>The file cannot be read as a mesh.</translation>
+    </message>
+    <message>
+      <source>ファイルが大きすぎます（%1 バイトを超えています）。</source>
+      <translation>The file is too large: more than %1 bytes.</translation>
+    </message>
+    <message>
+      <source>ファイルの要素が多すぎます（%1 個を超えています）。</source>
+      <translation>The file holds too many points or faces: more than %1.</translation>
+    </message>
+    <message>
+      <source>ファイルが途中で切れています。三角形が %1 個あるはずですが、%2 個分しかありません。</source>
+      <translation>The file is cut short: it announces %1 triangles but holds only %2.</translation>
+    </message>
+    <message>
+      <source>ファイルが途中で切れています。</source>
+      <translation>The file is cut short.</translation>
+    </message>
+    <message>
+      <source>面 %1 が頂点 %2 を使っていますが、その頂点はファイルにありません。</source>
+      <translation>Face %1 names vertex %2, which the file does not have.</translation>
+    </message>
+    <message>
+      <source>頂点 %1 の座標に数でない値があります。</source>
+      <translation>Vertex %1 has a coordinate that is not a finite number.</translation>
+    </message>
+    <message>
+      <source>頂点 %1 が原点から遠すぎます（1e9 を超えています）。</source>
+      <translation>Vertex %1 lies too far out (more than 1e9 units).</translation>
+    </message>
+    <message>
+      <source>面積のある面がひとつもありません。</source>
+      <translation>The mesh has no face with any area.</translation>
+    </message>
+    <message>
+      <source>%1 から %2 への辺を %3 枚の面が共有しています。紙で貼り合わせられるのは 2 枚までです。</source>
+      <translation>The edge from %1 to %2 belongs to %3 faces; paper joins at most two.</translation>
+    </message>
+    <message>
+      <source>面 %1 と面 %2 の向きが、%3 から %4 への辺で食い違っています。</source>
+      <translation>Faces %1 and %2 disagree on their orientation at the edge from %3 to %4.</translation>
+    </message>
+    <message>
+      <source>同じ平面の面をまとめても %1 面あります。紙の模型にできるのは %2 面までです。</source>
+      <translation>The mesh has %1 faces after faces in one plane are merged; at most %2 make a paper model.</translation>
+    </message>
+    <message>
+      <source>%1 を開けません。
+%2</source>
+      <translation>Cannot open %1.
+%2</translation>
+    </message>
   </context>
   <context>
     <name>korvesta::PrintQueue</name>
@@ -301,6 +370,10 @@
     <message>
       <source>展開図を描くと、その立体がここに表示されます。</source>
       <translation>Draw a net and its solid shows here.</translation>
+    </message>
+    <message>
+      <source>保存する立体の最大寸法</source>
+      <translation>Largest extent of the saved solid</translation>
     </message>
   </context>
   <context>
@@ -469,6 +542,25 @@
     <message>
       <source>標準</source>
       <translation>Standard</translation>
+    </message>
+    <message>
+      <source>立体を開く(&amp;O)...</source>
+      <translation>&amp;Open Solid...</translation>
+    </message>
+    <message>
+      <source>立体を開く</source>
+      <translation>Open Solid</translation>
+    </message>
+    <message>
+      <source>立体を開いています…</source>
+      <translation>Opening the solid…</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1：面 %2、辺 %3、パーツ %n</source>
+      <translation>
+        <numerusform>%1: %2 faces, %3 edges, %n piece</numerusform>
+        <numerusform>%1: %2 faces, %3 edges, %n pieces</numerusform>
+      </translation>
     </message>
   </context>
   <context>

@@ -288,5 +288,20 @@ TEST(MeshFile, ReadsFromAFile) {
   EXPECT_EQ(load.model->solid.faces.size(), 6u);
 }
 
+// A window asks the reader to go on while the child reads; told to stop, nothing is read.
+TEST(MeshFile, ReaderAsksWhetherToGoOn) {
+  const std::string cube = samples::StlBinary(samples::CubeTriangles());
+  int asked = 0;
+  const RawRead read = ReadRawMesh(cube, MeshFormat::kStl, 10000, [&] { return ++asked > 0; });
+  EXPECT_GE(asked, 1);
+  EXPECT_FALSE(read.stopped);
+  EXPECT_EQ(read.mesh.faces.size(), 12u);
+
+  const RawRead stopped = ReadRawMesh(cube, MeshFormat::kStl, 10000, [] { return false; });
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_EQ(stopped.problem.fault, MeshFault::kNone);
+  EXPECT_TRUE(stopped.mesh.faces.empty());
+}
+
 }  // namespace
 }  // namespace korvesta::meshes

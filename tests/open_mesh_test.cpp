@@ -1,0 +1,407 @@
+// Mesh files in the window: the open dialog, dropping a file, the status line, the message for a
+// file that cannot be used, cancelling, and everything that follows the mesh once it is drawn.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "app/file_dialog.h"
+#include "app/form1.h"
+#include "app/kit_dialog.h"
+#include "app/language.h"
+#include "app/mesh_messages.h"
+#include "app/settings.h"
+#include "app/solid_view.h"
+#include "meshes/mesh_subject.h"
+#include "tests/meshes/mesh_samples.h"
+#include "tests/private_settings.h"
+
+using korvesta::TForm1;
+namespace samples = korvesta::meshes::samples;
+
+namespace {
+
+// A clock that moves on by a fixed step each time it is read.
+struct SteppingClock {
+  std::int64_t step;
+  std::int64_t now = 0;
+  std::int64_t operator()() { return now += step; }
+};
+
+// Presses Cancel on the progress dialog as soon as one is shown; runs inside the opening's polls.
+class CancelPresser : public QObject {
+ public:
+  explicit CancelPresser(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QProgressDialog*>(widget);
+        if (!dialog || !dialog->isVisible() || pressed) continue;
+        pressed = true;
+        dialog->cancel();
+      }
+    });
+    timer_.start(0);
+  }
+  bool pressed = false;
+
+ private:
+  QTimer timer_;
+};
+
+int Inked(const QImage& image) {
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) inked += image.pixelColor(x, y).lightness() < 128;
+  }
+  return inked;
+}
+
+QByteArray Bytes(const std::string& text) { return QByteArray::fromStdString(text); }
+
+}  // namespace
+
+class OpenMeshTest : public QObject {
+  Q_OBJECT
+
+  std::optional<korvesta::testing::PrivateSettings> settings_;
+  QTemporaryDir dir_;
+
+  QString Write(const QString& name, const QByteArray& bytes) {
+    QFile file(dir_.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return file.fileName();
+  }
+
+  // A window showing the tetrahedron's net: what a failed or cancelled opening must leave alone.
+  struct Before {
+    QImage picture;
+    QString status;
+    std::optional<korvesta::Drawn> drawn;
+  };
+  static Before DrawSomething(TForm1& form) {
+    form.findChild<QAction*>("tetra")->trigger();
+    return {form.Image1->picture(), form.statusText->text(), form.drawn()};
+  }
+  static void ExpectUnchanged(TForm1& form, const Before& before) {
+    QCOMPARE(form.statusText->text(), before.status);
+    QVERIFY(form.Image1->picture() == before.picture);
+    QVERIFY(form.drawn() == before.drawn);
+  }
+
+ private slots:
+  void init() { settings_.emplace(); }
+  void cleanup() { settings_.reset(); }
+
+  // Faces after coplanar triangles are merged, edges of the merged model, separate pieces.
+  void openingShowsTheFileItsFacesEdgesAndPieces_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<int>("edges");
+    QTest::addColumn<int>("pieces");
+    // A cube: 6 squares, 12 edges; one piece, as every cube net is.
+    QTest::newRow("binary STL cube")
+        << "cube.stl" << Bytes(samples::StlBinary(samples::CubeTriangles())) << 6 << 12 << 1;
+    QTest::newRow("ASCII STL, upper-case name")
+        << "CUBE.STL" << Bytes(samples::StlAscii(samples::CubeTriangles())) << 6 << 12 << 1;
+    // An L-shaped prism: two L hexagons and six rectangles, 6 + 6 + 6 edges. Whether its net
+    // stays in one piece depends on the page it is made for (-1: as the unfolding found).
+    QTest::newRow("OBJ L-block") << "l-block.obj"
+                                 << Bytes(samples::ObjText(samples::LBlockTriangles())) << 8 << 18
+                                 << -1;
+    // An open box: five squares; the four top edges are a border, still edges.
+    QTest::newRow("binary PLY open box")
+        << "open-box.ply" << Bytes(samples::PlyBinary(samples::OpenBox())) << 5 << 12 << 1;
+    // Two cubes apart: each its own piece.
+    QTest::newRow("OFF two cubes")
+        << "two-cubes.off" << Bytes(samples::OffText(samples::TwoCubes())) << 12 << 24 << 2;
+  }
+
+  void openingShowsTheFileItsFacesEdgesAndPieces() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, faces);
+    QFETCH(int, edges);
+    QFETCH(int, pieces);
+    const QString path = Write(name, bytes);
+    QVERIFY(!path.isEmpty());
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    QList<korvesta::OpenRequest> asked;
+    form.askOpenPath = [&](const korvesta::OpenRequest& request) {
+      asked << request;
+      return path;
+    };
+    form.OpenSolid1->trigger();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, QString("mesh"));
+    QVERIFY(form.drawn() && form.drawn()->IsMeshFile());
+    if (pieces < 0) pieces = form.drawn()->mesh().pieces.pieceCount;
+    QCOMPARE(form.statusText->text(),
+             QString("%1：面 %2、辺 %3、パーツ %4").arg(name).arg(faces).arg(edges).arg(pieces));
+    QCOMPARE(form.drawn()->Name(), name);
+    QVERIFY(Inked(form.Image1->picture()) > 300);
+    QVERIFY(form.SaveAs1->isEnabled() && form.Print1->isEnabled());
+    // "再描画" shows the same mesh again, without reading it again.
+    QVERIFY(QFile::remove(path));
+    form.statusText->clear();
+    form.Button1Click();
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(form.statusText->text(),
+             QString("%1：面 %2、辺 %3、パーツ %4").arg(name).arg(faces).arg(edges).arg(pieces));
+  }
+
+  void theMeshGoesToTheKitTheSolidViewAndFiles() {
+    const QString path = Write("cube.obj", Bytes(samples::ObjText(samples::CubeTriangles())));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    form.OpenMesh(path);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+
+    // The kit: one piece of six squares on its page, named after the file.
+    bool kitBuilt = false;
+    QString title;
+    form.runKitDialog = [&](korvesta::KitDialog& dialog) {
+      kitBuilt = dialog.CurrentKit().has_value() && dialog.PageCount() == 1;
+      title = dialog.windowTitle();
+    };
+    form.Kit1->trigger();
+    QVERIFY(kitBuilt);
+    QVERIFY2(title.contains("cube.obj"), qPrintable(title));
+
+    // The solid view: the closed cube, six faces.
+    korvesta::SolidView& view = *form.solidView().view();
+    QVERIFY(view.saveButton->isEnabled());
+    QCOMPARE(view.Progress(), 1.0);
+    QCOMPARE(view.picture->frame.faces.size(), std::size_t{6});
+    QVERIFY(view.picture->frame.closed);
+
+    // STL of the merged model: six squares as twelve triangles, 84 + 12 · 50 bytes.
+    const QString stl = dir_.filePath("saved.stl");
+    korvesta::SaveRequest solidRequest;
+    view.chooseSaveFile = [&](const korvesta::SaveRequest& request) {
+      solidRequest = request;
+      return stl;
+    };
+    view.saveButton->click();
+    QCOMPARE(solidRequest.suggestedName, QString("cube.stl"));
+    QFile saved(stl);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray body = saved.readAll();
+    QCOMPARE(body.size(), 84 + 12 * 50);
+    std::uint32_t triangles = 0;
+    std::memcpy(&triangles, body.constData() + 80, sizeof triangles);
+    QCOMPARE(triangles, 12u);
+
+    // Save As writes the pieces as the picture shows them.
+    const QString svg = dir_.filePath("cube-net.svg");
+    korvesta::SaveRequest pictureRequest;
+    form.askSavePath = [&](const korvesta::SaveRequest& request) {
+      pictureRequest = request;
+      return svg;
+    };
+    form.SaveAs1->trigger();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+    QCOMPARE(QFileInfo(pictureRequest.suggestedName).completeBaseName(), QString("cube"));
+    QFile picture(svg);
+    QVERIFY(picture.open(QIODevice::ReadOnly));
+    QVERIFY(picture.readAll().contains("<svg"));
+  }
+
+  void aFileThatCannotBeUsedIsNamedAndChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    const QByteArray cube = Bytes(samples::StlBinary(samples::CubeTriangles()));
+    // Three faces on one edge: the cube's and the fin standing on it.
+    QTest::newRow("edge of three faces")
+        << "fin.obj" << Bytes(samples::ObjText(samples::CubeWithFin())) << "3 枚の面";
+    QTest::newRow("a triangle turned over")
+        << "flipped.off" << Bytes(samples::OffText(samples::CubeWithFlippedTriangle())) << "向き";
+    // 84 bytes of header and count, then 50 a triangle: 30 bytes short leave room for 11 of 12.
+    QTest::newRow("binary STL cut short") << "short.stl" << cube.left(cube.size() - 30)
+                                          << "三角形が 12 個あるはずですが、11 個分しかありません";
+    QTest::newRow("text that is no PLY")
+        << "words.ply" << QByteArray("hello, world\n") << "途中で切れています";
+    QTest::newRow("no mesh extension") << "cube.txt" << cube << ".obj、.off、.stl、.ply";
+  }
+
+  void aFileThatCannotBeUsedIsNamedAndChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    const QString path = Write(name, bytes);
+    QVERIFY(!path.isEmpty());
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    const Before before = DrawSomething(form);
+    form.OpenMesh(path);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains(name) && shown[0].contains(why), qPrintable(shown[0]));
+    ExpectUnchanged(form, before);
+  }
+
+  void aMissingFileIsNamed() {
+    TForm1 form;
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    const Before before = DrawSomething(form);
+    form.OpenMesh(dir_.filePath("nowhere.stl"));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].contains("nowhere.stl") && shown[0].contains("読めない"),
+             qPrintable(shown[0]));
+    ExpectUnchanged(form, before);
+  }
+
+  void droppingAMeshFileOpensIt() {
+    const QString mesh = Write("dropped.stl", Bytes(samples::StlBinary(samples::CubeTriangles())));
+    const QString text = Write("notes.txt", "not a mesh");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.acceptDrops());
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    const Before before = DrawSomething(form);
+    const QPointF at = QPointF(form.Image1->mapTo(&form, form.Image1->rect().center()));
+    auto drag = [&](const QString& path) {
+      QMimeData data;
+      data.setUrls({QUrl::fromLocalFile(path)});
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&form, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&form, &drop);
+      QApplication::processEvents();
+      return enter.isAccepted() && drop.isAccepted();
+    };
+    // Another kind of file is refused as it enters: nothing happens, nothing is said.
+    QVERIFY(!drag(text));
+    QVERIFY(shown.isEmpty());
+    ExpectUnchanged(form, before);
+    QVERIFY(drag(mesh));
+    QTRY_VERIFY(form.drawn() && form.drawn()->IsMeshFile());
+    QCOMPARE(form.statusText->text(), QString("dropped.stl：面 6、辺 12、パーツ 1"));
+    QVERIFY(shown.isEmpty());
+  }
+
+  void cancellingKeepsWhatIsDrawn() {
+    const QString path = Write("cube.ply", Bytes(samples::PlyAscii(samples::CubeTriangles())));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    const Before before = DrawSomething(form);
+    // Every look at the clock a second later: the dialog shows at once, and Cancel is pressed.
+    form.progressClock = SteppingClock{1000};
+    auto* presser = new CancelPresser(&form);
+    form.OpenMesh(path);
+    QVERIFY(presser->pressed);
+    QVERIFY(shown.isEmpty());
+    ExpectUnchanged(form, before);
+    delete presser;
+    // The window goes on: the same file opens when nobody cancels.
+    form.progressClock = {};
+    form.OpenMesh(path);
+    QCOMPARE(form.statusText->text(), QString("cube.ply：面 6、辺 12、パーツ 1"));
+  }
+
+  void anEnglishWindowSpeaksEnglishOfMeshes() {
+    const QString cube = Write("box.stl", Bytes(samples::StlBinary(samples::CubeTriangles())));
+    const QString twoCubes = Write("pair.off", Bytes(samples::OffText(samples::TwoCubes())));
+    const QString fin = Write("fin.obj", Bytes(samples::ObjText(samples::CubeWithFin())));
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(korvesta::Language::kEnglish));
+    TForm1 form;
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    QCOMPARE(form.OpenSolid1->text(), QString("&Open Solid..."));
+    QCOMPARE(korvesta::MeshMessages::Filters(), QStringList{"Meshes (*.obj *.off *.stl *.ply)"});
+    form.OpenMesh(cube);
+    QCOMPARE(form.statusText->text(), QString("box.stl: 6 faces, 12 edges, 1 piece"));
+    form.OpenMesh(twoCubes);
+    QCOMPARE(form.statusText->text(), QString("pair.off: 12 faces, 24 edges, 2 pieces"));
+    form.OpenMesh(fin);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith("Cannot open fin.obj.\nThe edge from (") &&
+                 shown[0].endsWith(") belongs to 3 faces; paper joins at most two."),
+             qPrintable(shown[0]));
+  }
+
+  // The dialog lists mesh files in any letter case, and opens where the last one was chosen.
+  void openDialogFindsMeshesAndRemembersItsFolder() {
+    QDir base(settings_->Folder());
+    QVERIFY(base.mkpath("models"));
+    const korvesta::OpenRequest request{"open", "mesh", korvesta::MeshMessages::Filters()};
+    const QString chosen = base.filePath("models/box.stl");
+    QVERIFY(!Write("box.stl", "").isEmpty());
+    QVERIFY(QFile::copy(dir_.filePath("box.stl"), chosen));
+    QTimer::singleShot(0, [chosen] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(dialog);
+      dialog->selectFile(chosen);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    QCOMPARE(korvesta::AskOpenFile(nullptr, request), chosen);
+    QCOMPARE(korvesta::MakeOpenDialog(nullptr, request)->directory().absolutePath(),
+             base.filePath("models"));
+
+    QVERIFY(base.mkpath("mixed"));
+    const QStringList meshes = {"a.obj", "B.OFF", "c.Stl", "d.PLY"};
+    for (const QString& name : meshes + QStringList{"e.txt", "f.objx", "stl"}) {
+      QFile file(base.filePath("mixed/" + name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList matched;
+    for (const QString& name : QDir(base.filePath("mixed")).entryList(QDir::Files)) {
+      if (korvesta::IsMeshFileName(name)) matched << name;
+    }
+    QCOMPARE(matched, meshes);
+    // The dialog's own filter agrees.
+    const auto dialog = korvesta::MakeOpenDialog(nullptr, request);
+    dialog->setDirectory(base.filePath("mixed"));
+    dialog->show();
+    QStringList listed;
+    QTRY_VERIFY((listed = Listed(*dialog)).size() >= meshes.size());
+    QCOMPARE(listed, meshes);
+  }
+
+ private:
+  // The files a shown file dialog lists.
+  static QStringList Listed(QFileDialog& dialog) {
+    QStringList names;
+    auto* view = dialog.findChild<QAbstractItemView*>("listView");
+    if (view == nullptr || view->model() == nullptr) return names;
+    const QModelIndex root = view->rootIndex();
+    for (int row = 0; row < view->model()->rowCount(root); ++row) {
+      names << view->model()->index(row, 0, root).data().toString();
+    }
+    names.sort(Qt::CaseInsensitive);
+    return names;
+  }
+};
+
+QTEST_MAIN(OpenMeshTest)
+#include "open_mesh_test.moc"

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <filesystem>
 #include <optional>
@@ -14,6 +15,69 @@
 
 using korvesta::KitDialog;
 using korvesta::TForm1;
+
+namespace {
+
+// "" for well-formed XML whose root is an SVG element with a size in millimetres, else the fault.
+QString SvgFault(const QByteArray& bytes) {
+  QXmlStreamReader xml(bytes);
+  QString fault;
+  bool root = true;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement || !root) continue;
+    root = false;
+    if (xml.name() != QLatin1String("svg") ||
+        xml.namespaceUri() != QLatin1String("http://www.w3.org/2000/svg")) {
+      fault = "the root is " + xml.qualifiedName().toString();
+    } else if (!xml.attributes().value("width").endsWith(QLatin1String("mm"))) {
+      fault = "the width is not in millimetres";
+    }
+  }
+  if (xml.hasError()) return xml.errorString();
+  if (root) return "no element";
+  return fault;
+}
+
+// "" for a PDF's header and end-of-file marker, else the fault.
+QString PdfFault(const QByteArray& bytes) {
+  if (!bytes.startsWith("%PDF-1.")) return "no %PDF-1.x header";
+  if (!bytes.trimmed().endsWith("%%EOF")) return "no %%EOF at the end";
+  return {};
+}
+
+// "" for a DXF of group code and value lines (comments aside) in sections that all close, an
+// ENTITIES section among them and EOF last, else the fault.
+QString DxfFault(const QByteArray& bytes) {
+  const QList<QByteArray> lines = bytes.split('\n');
+  QList<QPair<int, QByteArray>> pairs;
+  for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+    bool number = false;
+    const int code = lines[i].trimmed().toInt(&number);
+    if (!number) return "line " + QString::number(i + 1) + " is no group code";
+    if (code != 999) pairs.append({code, lines[i + 1].trimmed()});  // 999: a comment
+  }
+  if (pairs.isEmpty() || pairs.first() != QPair<int, QByteArray>(0, "SECTION")) {
+    return "it does not open a section";
+  }
+  if (pairs.last() != QPair<int, QByteArray>(0, "EOF")) return "it does not end in EOF";
+  int open = 0;
+  bool entities = false;
+  for (qsizetype i = 0; i < pairs.size(); ++i) {
+    if (pairs[i] == QPair<int, QByteArray>(0, "SECTION")) {
+      if (open++ != 0) return "a section opens inside another";
+      if (i + 1 < pairs.size() && pairs[i + 1] == QPair<int, QByteArray>(2, "ENTITIES")) {
+        entities = true;
+      }
+    } else if (pairs[i] == QPair<int, QByteArray>(0, "ENDSEC")) {
+      if (--open != 0) return "a section closes that never opened";
+    }
+  }
+  if (open != 0) return "a section is left open";
+  if (!entities) return "no ENTITIES section";
+  return {};
+}
+
+}  // namespace
 
 class KitDialogTest : public QObject {
   Q_OBJECT
@@ -83,12 +147,20 @@ class KitDialogTest : public QObject {
     KitDialog dialog(korvesta::Drawn::Item(0));  // the tetrahedron
     QString message;
     dialog.showMessage = [&](const QString& text) { message = text; };
-    for (const char* name : {"tetra.svg", "tetra.pdf", "tetra.dxf"}) {
-      const QString path = dir.filePath(name);
+    // Each file is what its extension says: checked by its own grammar, not by its size.
+    const struct {
+      const char* name;
+      QString (*fault)(const QByteArray&);
+    } formats[] = {{"tetra.svg", SvgFault}, {"tetra.pdf", PdfFault}, {"tetra.dxf", DxfFault}};
+    for (const auto& format : formats) {
+      const QString path = dir.filePath(format.name);
       dialog.askSavePath = [&](const korvesta::SaveRequest&) { return path; };
       dialog.SaveButton->click();
       QVERIFY2(message.isEmpty(), qPrintable(message));
-      QVERIFY(QFileInfo(path).size() > 0);
+      QFile file(path);
+      QVERIFY2(file.open(QIODevice::ReadOnly), format.name);
+      const QString fault = format.fault(file.readAll());
+      QVERIFY2(fault.isEmpty(), qPrintable(QString(format.name) + ": " + fault));
     }
     dialog.askSavePath = [&](const korvesta::SaveRequest&) {
       return dir.filePath("no/such/folder/tetra.svg");

@@ -15,6 +15,7 @@
 
 #include "kit/sheet.h"
 #include "render/kit_paint.h"
+#include "tests/kit/kit_pieces.h"
 
 namespace korvesta {
 namespace {
@@ -22,24 +23,12 @@ namespace {
 namespace fs = std::filesystem;
 using kit::Kit;
 using kit::Sheet;
-
-constexpr double kPointsPerMm = 72 / 25.4;
+using testing::SquareWithTab;
 
 // A 40 mm line across at y = 30 and one down at x = 100, from y = 30 to 70, as cut strokes.
 kit::PlacedPiece Ruler() {
   kit::PlacedPiece piece;
   piece.cuts = {{{20, 30}, {60, 30}}, {{100, 30}, {100, 70}}};
-  return piece;
-}
-
-// A 40 mm square face with a grey glue tab above it.
-kit::PlacedPiece SquareWithTab() {
-  kit::PlacedPiece piece;
-  piece.faces = {{{20, 20}, {20, 60}, {60, 60}, {60, 20}}};
-  piece.tabs = {{{20, 20}, {60, 20}, {55, 10}, {25, 10}}};
-  piece.outline = {{20, 20}, {20, 60}, {60, 60}, {60, 20}, {55, 10}, {25, 10}};
-  piece.mountain = {{{20, 20}, {60, 20}}};
-  piece.labels = {{"12", {40, 40}, 5, 0}};
   return piece;
 }
 
@@ -93,9 +82,12 @@ class KitPaintTest : public ::testing::Test {
 };
 
 TEST_F(KitPaintTest, PdfPagesHaveTheSheetsSize) {
+  // Page sizes in points (1/72 inch) as paper standards give them: A4 is 595.28 x 841.89 points,
+  // Letter is 8.5 x 11 inches.
   struct Case {
     double widthMm, heightMm;
-  } cases[] = {{210, 297}, {297, 210}, {215.9, 279.4}};
+    double widthPt, heightPt;
+  } cases[] = {{210, 297, 595.28, 841.89}, {297, 210, 841.89, 595.28}, {215.9, 279.4, 612, 792}};
   for (const Case& c : cases) {
     const fs::path pdf = dir_ / "kit.pdf";
     const Sheet sheet{c.widthMm, c.heightMm, 1, 2, {SquareWithTab()}, {}};
@@ -103,13 +95,10 @@ TEST_F(KitPaintTest, PdfPagesHaveTheSheetsSize) {
     const auto boxes = MediaBoxes(Slurp(pdf));
     ASSERT_EQ(boxes.size(), 2u) << "one page per sheet";
     for (const auto& [width, height] : boxes) {
-      EXPECT_NEAR(width, c.widthMm * kPointsPerMm, 0.5);
-      EXPECT_NEAR(height, c.heightMm * kPointsPerMm, 0.5);
+      EXPECT_NEAR(width, c.widthPt, 0.5);
+      EXPECT_NEAR(height, c.heightPt, 0.5);
     }
   }
-  // 210 x 297 mm is 595.28 x 841.89 points.
-  EXPECT_NEAR(210 * kPointsPerMm, 595.28, 0.005);
-  EXPECT_NEAR(297 * kPointsPerMm, 841.89, 0.005);
 }
 
 // Dark pixels along a row or a column.

@@ -14,6 +14,7 @@
 #include "app/qt_printer.h"
 #include "items/catalog.h"
 #include "render/outputs.h"
+#include "tests/kit/kit_pieces.h"
 #include "tests/line_match.h"
 #include "tests/private_settings.h"
 
@@ -250,9 +251,7 @@ class PrintSystemTest : public QObject {
 
   // A kit whose second page cannot be drawn: the first page is never sent on its own.
   void kitThatFailsHalfWaySendsNothing() {
-    korvesta::kit::PlacedPiece square;
-    square.faces = {{{20, 20}, {20, 60}, {60, 60}, {60, 20}}};
-    square.outline = square.faces[0];
+    const korvesta::kit::PlacedPiece square = korvesta::testing::SquareWithTab();
     const korvesta::kit::Kit kit{
         "Half", 40, {{210, 297, 1, 2, {square}, {}}, {0, 0, 2, 2, {square}, {}}}};
     korvesta::QtPrinter printer;

@@ -16,26 +16,16 @@
 
 #include "kit/dxf.h"
 #include "kit/svg.h"
+#include "tests/kit/kit_pieces.h"
 
 namespace korvesta::kit {
 namespace {
 
 namespace fs = std::filesystem;
+using korvesta::testing::SquareWithTab;
 
 // 60 - 20·√3: the apex of an equilateral triangle of side 40 standing on y = 60.
 constexpr double kApexY = 25.358983848622454;
-
-// A 40 mm square with a glue tab on its top edge.
-PlacedPiece SquareWithTab() {
-  PlacedPiece piece;
-  piece.number = 1;
-  piece.faces = {{{20, 20}, {20, 60}, {60, 60}, {60, 20}}};
-  piece.tabs = {{{20, 20}, {60, 20}, {55, 15}, {25, 15}}};
-  piece.outline = {{20, 20}, {20, 60}, {60, 60}, {60, 20}, {55, 15}, {25, 15}};
-  piece.mountain = {{{20, 20}, {60, 20}}};
-  piece.labels = {{"1", {40, 40}, 3, 0}};
-  return piece;
-}
 
 // Two equilateral triangles of side 40 hinged on a valley fold, with one perforation dash.
 PlacedPiece Rhombus() {
@@ -362,7 +352,8 @@ TEST_F(KitFileTest, DxfReadsBackInAnotherReader) {
   const auto summary =
       Output(*python + " '" + (dir_ / "summary.py").string() + "' '" + path.string() + "' 2>&1");
   ASSERT_TRUE(summary);
-  // y flips (297 - y); the second sheet starts 210 + 20 mm to the right.
+  // y flips (297 - y: the tab tips at 10 mm are at 287); the second sheet starts 210 + 20 mm to the
+  // right.
   EXPECT_EQ(*summary,
             "units 4\n"
             "layers 0 CUT MOUNTAIN VALLEY\n"
@@ -371,9 +362,9 @@ TEST_F(KitFileTest, DxfReadsBackInAnotherReader) {
             "LINE MOUNTAIN 2\n"
             "LINE VALLEY 1\n"
             "LWPOLYLINE CUT 3\n"
-            "outline closed=True n=6 x=20..60 y=237..282\n"
+            "outline closed=True n=6 x=20..60 y=237..287\n"
             "outline closed=True n=4 x=100..160 y=237..271.641\n"
-            "outline closed=True n=6 x=250..290 y=237..282\n"
+            "outline closed=True n=6 x=250..290 y=237..287\n"
             "line MOUNTAIN 20,277 60,277\n"
             "line CUT 100,197 105,197\n"
             "line VALLEY 140,237 120,271.641\n"

@@ -623,6 +623,7 @@ TEST(KitLayout, LabelsRunAlongTheirEdges) {
 }
 
 TEST(KitLayout, BadInputGivesAMessage) {
+  const Piece cube = Cube();
   Piece empty;
   Piece badFold = Cube();
   badFold.folds.push_back({{0, 9}, {1, 0}, FoldKind::kMountain, 0});
@@ -630,27 +631,45 @@ TEST(KitLayout, BadInputGivesAMessage) {
   apart.folds[0].b.edge = (apart.folds[0].b.edge + 1) % 4;
   Piece flat = Cube();
   flat.faces[2].corners = {{0, 0}, {1, 1}, {2, 2}};
-  struct Row {
+  Piece twoCorners = Cube();
+  twoCorners.faces[1].corners.resize(2);
+  Piece far = Cube();
+  far.faces[3].corners[0].x = 1e7;
+  Piece doubleFold = Cube();
+  doubleFold.folds.push_back(doubleFold.folds[0]);
+  Piece foldedAndGlued = Cube();
+  foldedAndGlued.glues.push_back(
+      {GlueKind::kSelf, foldedAndGlued.folds[0].a, foldedAndGlued.glues[0].a});
+  const struct Row {
+    const char* what;
     const Piece* piece;
     double edgeMm;
     int copies;
+    const char* reason;  // the message names it
+  } rows[] = {
+      {"no faces", &empty, 0, 0, "no faces"},
+      {"a fold off the face", &badFold, 0, 0, "names an edge that does not exist"},
+      {"the same at a given length", &badFold, 40, 0, "names an edge that does not exist"},
+      {"a fold between edges apart", &apart, 0, 0, "do not meet"},
+      {"a flat face", &flat, 0, 0, "no area"},
+      {"a face of two corners", &twoCorners, 0, 0, "fewer than three corners"},
+      {"a corner far away", &far, 0, 0, "not a finite point"},
+      {"an edge folded twice", &doubleFold, 0, 0, "two folds"},
+      {"an edge folded and glued", &foldedAndGlued, 0, 0, "both folded and glued"},
+      {"no length", &cube, std::nan(""), 0, "edge length"},
+      {"a length below zero", &cube, -5, 0, "edge length"},
+      {"models below zero", &cube, 40, -1, "number of models"},
+      {"a million models", &cube, 40, 1000000, "number of models"},
   };
-  for (Row row : {Row{&empty, 0, 0}, Row{&badFold, 0, 0}, Row{&apart, 0, 0}, Row{&flat, 0, 0},
-                  Row{&empty, 0, 0}, Row{&badFold, 40, 0}}) {
-    KitResult result = LayOutKit({"", *row.piece, 1}, Options(row.edgeMm));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    KitOptions options = Options(row.edgeMm);
+    options.copies = row.copies;
+    const KitResult result = LayOutKit({"", *row.piece, 1}, options);
     EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+    EXPECT_NE(result.error.find(row.reason), std::string::npos) << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
   }
-  KitOptions options = Options(std::nan(""));
-  EXPECT_FALSE(LayOutKit({"", Cube(), 1}, options).ok);
-  options = Options(-5);
-  EXPECT_FALSE(LayOutKit({"", Cube(), 1}, options).ok);
-  options = Options(40);
-  options.copies = -1;
-  EXPECT_FALSE(LayOutKit({"", Cube(), 1}, options).ok);
-  options.copies = 1000000;
-  EXPECT_FALSE(LayOutKit({"", Cube(), 1}, options).ok);
   // The limits the dialog and the renderer share: just inside is laid out, just outside is not.
   struct Limits {
     double edgeMm;

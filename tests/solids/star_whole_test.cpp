@@ -1,0 +1,227 @@
+// The five star polyhedra built from their parts: closed, outward, edge to edge, their faces in
+// the star's planes and their points where the star's geometry puts them.
+#include "solids/star_whole.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+#include <vector>
+
+#include "items/catalog.h"
+#include "items/model.h"
+
+namespace korvesta {
+namespace {
+
+constexpr long double kPhi = std::numbers::phi_v<long double>;
+constexpr long double kPi = std::numbers::pi_v<long double>;
+// The great icosahedron's part gives its lengths to about six figures.
+constexpr long double kTolerance = 1e-5L;
+// Its smallest triangles' normals are good to about 1e-5: planes are told apart more loosely
+// (distinct face planes of these stars differ by far more).
+constexpr long double kLoose = 1e-4L;
+
+long double Sqrt(long double x) { return std::sqrt(x); }
+long double Sin(long double x) { return std::sin(x); }
+
+// Volumes from the classical formulas: the core and one pyramid over a regular n-gon of edge e
+// with lateral edges l.
+long double PyramidVolume(int n, long double e, long double l) {
+  const long double across = e / (2 * Sin(kPi / n));
+  const long double area = n * e * e / (4 * std::tan(kPi / n));
+  return area * Sqrt(l * l - across * across) / 3;
+}
+long double OctahedronVolume(long double a) { return Sqrt(2) / 3 * a * a * a; }
+long double DodecahedronVolume(long double a) { return (15 + 7 * Sqrt(5)) / 4 * a * a * a; }
+long double IcosahedronVolume(long double a) { return 5 * (3 + Sqrt(5)) / 12 * a * a * a; }
+
+struct StarCase {
+  NetType type;
+  const char* name;
+  int faces;     // of the whole's visible surface
+  int vertices;  // apexes, rim corners and dimples
+  int planes;    // the star's face planes
+  int facesPerPlane;
+  int points;          // the corners farthest from the centre
+  int pointsPerPlane;  // of them in each face plane
+  int neighbours;      // nearest points about each point: 3 cube or dodecahedron, 5 icosahedron
+  long double pointsOverCore;  // farthest corners' radius over the core's circumradius; 0: none
+  long double volume;          // at part size 1; 0: not checked
+};
+
+// The stella octangula's points are a cube's corners, its core octahedron's corners the cube's
+// face centres: radius √3 against 1. Its volume is the octahedron's and eight tetrahedra's.
+// The small stellated dodecahedron's pentagram chord is leg + core edge + leg = 1 + 1/φ + 1 = φ²;
+// its points are an icosahedron whose edge is the chord over φ; the core dodecahedron of edge
+// 1/φ has circumradius √3/2. The great stellated dodecahedron's chord is φ + 1 + φ = φ³, its
+// points a dodecahedron of edge φ³/φ² = φ (circumradius √3·φ²/2) about the unit icosahedron
+// (circumradius sin 72°). The great dodecahedron's points are its core icosahedron's corners.
+// The great icosahedron's 180 visible triangles lie nine to each of its 20 face planes.
+const StarCase kCases[] = {
+    {22, "stellated octahedron", 24, 14, 8, 3, 8, 3, 3, Sqrt(3),
+     OctahedronVolume(1) + 8 * PyramidVolume(3, 1, 1)},
+    {23, "small stellated dodecahedron", 60, 32, 12, 5, 12, 5, 5,
+     kPhi* Sin(2 * kPi / 5) / (Sqrt(3) / 2),
+     DodecahedronVolume(1 / kPhi) + 12 * PyramidVolume(5, 1 / kPhi, 1)},
+    {24, "great dodecahedron", 60, 32, 12, 5, 12, 5, 5, 1,
+     IcosahedronVolume(kPhi) - 20 * PyramidVolume(3, kPhi, 1)},
+    {25, "great stellated dodecahedron", 60, 32, 12, 5, 20, 5, 3,
+     Sqrt(3) * kPhi* kPhi / 2 / Sin(2 * kPi / 5),
+     IcosahedronVolume(1) + 20 * PyramidVolume(3, 1, kPhi)},
+    {26, "great icosahedron", 180, 92, 20, 9, 12, 3, 5, 0, 0},
+};
+
+class StarWholeTest : public testing::TestWithParam<StarCase> {};
+
+std::string Describe(const testing::TestParamInfo<StarCase>& info) {
+  std::string name = info.param.name;
+  for (char& c : name) {
+    if (c == ' ') c = '_';
+  }
+  return name;
+}
+
+const StarWhole& Whole(const StarCase& c) {
+  const StarWhole* whole = StarWholeOf(c.type);
+  EXPECT_NE(whole, nullptr) << StarWholeError(c.type);
+  static const StarWhole kNone;
+  return whole != nullptr ? *whole : kNone;
+}
+
+TEST_P(StarWholeTest, EveryCopyOfThePartIsInPlace) {
+  const StarCase& c = GetParam();
+  const StarWhole& whole = Whole(c);
+  EXPECT_EQ(static_cast<int>(whole.copies.size()), FindItem(c.type)->CopiesNeeded());
+  EXPECT_EQ(static_cast<int>(StarSurface(whole).size()), c.faces);
+}
+
+// Every edge of the welded surface runs once each way: closed, no T-junctions, one orientation.
+TEST_P(StarWholeTest, TheSurfaceIsClosedEdgeToEdgeAndOutward) {
+  const StarCase& c = GetParam();
+  const Mesh mesh = StarMesh(Whole(c), 1);
+  EXPECT_EQ(static_cast<int>(mesh.vertices.size()), c.vertices);
+  std::map<std::pair<int, int>, int> directed;
+  for (const auto& t : mesh.triangles) {
+    for (int k = 0; k < 3; ++k) ++directed[{t[k], t[(k + 1) % 3]}];
+  }
+  int edges = 0;
+  for (const auto& [edge, count] : directed) {
+    EXPECT_EQ(count, 1) << "edge " << edge.first << "-" << edge.second;
+    EXPECT_EQ(directed.count({edge.second, edge.first}), 1u)
+        << "edge " << edge.first << "-" << edge.second << " has no face across it";
+    ++edges;
+  }
+  edges /= 2;
+  EXPECT_EQ(
+      static_cast<int>(mesh.vertices.size()) - edges + static_cast<int>(mesh.triangles.size()), 2);
+  const long double volume = MeshVolume(mesh);
+  EXPECT_GT(volume, 0);
+  if (c.volume > 0) {
+    EXPECT_NEAR(volume, c.volume, kTolerance * c.volume);
+  }
+  // Each face of these stars looks away from the centre.
+  for (int t = 0; t < static_cast<int>(mesh.triangles.size()); ++t) {
+    EXPECT_GT(Dot(TriangleNormal(mesh, t), mesh.vertices[mesh.triangles[t][0]]), 0) << t;
+  }
+}
+
+TEST_P(StarWholeTest, FacesLieInTheStarsPlanesThroughItsPoints) {
+  const StarCase& c = GetParam();
+  const StarWhole& whole = Whole(c);
+  const Mesh mesh = StarMesh(whole, 1);
+  long double radius = 0;
+  for (const Vec3& v : mesh.vertices) radius = std::max(radius, Norm(v));
+  std::vector<Vec3> points;
+  for (const Vec3& v : mesh.vertices) {
+    if (Norm(v) > radius * (1 - kTolerance)) points.push_back(v);
+  }
+  ASSERT_EQ(static_cast<int>(points.size()), c.points);
+  // The points' configuration: each has the same number of nearest others.
+  for (const Vec3& p : points) {
+    long double nearest = 1e9L;
+    for (const Vec3& q : points) {
+      if (Norm(q - p) > kTolerance) nearest = std::min(nearest, Norm(q - p));
+    }
+    int count = 0;
+    for (const Vec3& q : points) {
+      if (Norm(q - p) > kTolerance && Norm(q - p) < nearest * (1 + kTolerance)) ++count;
+    }
+    EXPECT_EQ(count, c.neighbours);
+  }
+  if (c.pointsOverCore > 0) {
+    ASSERT_TRUE(whole.core.has_value());
+    long double core = 0;
+    for (const Vec3& v : whole.core->vertices) core = std::max(core, Norm(v));
+    EXPECT_NEAR(radius / core, c.pointsOverCore, kTolerance);
+  }
+  // Faces grouped by plane.
+  struct Plane {
+    Vec3 normal;
+    long double offset;
+    int faces = 0;
+  };
+  std::vector<Plane> planes;
+  for (int t = 0; t < static_cast<int>(mesh.triangles.size()); ++t) {
+    const Vec3 n = TriangleNormal(mesh, t);
+    const long double d = Dot(n, mesh.vertices[mesh.triangles[t][0]]);
+    bool found = false;
+    for (Plane& plane : planes) {
+      if (Norm(plane.normal - n) < kLoose && std::abs(plane.offset - d) < kLoose) {
+        ++plane.faces;
+        found = true;
+      }
+    }
+    if (!found) planes.push_back({n, d, 1});
+  }
+  EXPECT_EQ(static_cast<int>(planes.size()), c.planes);
+  for (const Plane& plane : planes) {
+    EXPECT_EQ(plane.faces, c.facesPerPlane);
+    int through = 0;
+    for (const Vec3& p : points) {
+      if (std::abs(Dot(plane.normal, p) - plane.offset) < kTolerance * radius) ++through;
+    }
+    EXPECT_EQ(through, c.pointsPerPlane);
+    EXPECT_NEAR(plane.offset, planes[0].offset, kLoose) << "the planes are one distance out";
+  }
+}
+
+// The view: closed at 1, every copy there; copy 0 flat above its place at 0.
+TEST_P(StarWholeTest, TheViewFoldsOnePartOntoItsPlace) {
+  const StarCase& c = GetParam();
+  const StarWhole& whole = Whole(c);
+  const SolidFrame closed = StarFrameAt(whole, 1);
+  EXPECT_TRUE(closed.closed);
+  const auto surface = StarSurface(whole);
+  ASSERT_EQ(closed.faces.size(), surface.size());
+  for (size_t f = 0; f < surface.size(); ++f) {
+    for (size_t k = 0; k < surface[f].size(); ++k) {
+      EXPECT_LT(Norm(closed.faces[f].corners[k] - surface[f][k]), kTolerance) << f << " " << k;
+    }
+  }
+  const SolidFrame flat = StarFrameAt(whole, 0);
+  EXPECT_FALSE(flat.closed);
+  // Copy 0 comes first in the frame, flat: every corner on one plane.
+  const size_t part = whole.part.faces.size();
+  const auto& first = flat.faces[0].corners;
+  const Vec3 n = Cross(first[1] - first[0], first[2] - first[0]);
+  for (size_t f = 0; f < part; ++f) {
+    for (const Vec3& p : flat.faces[f].corners) {
+      EXPECT_NEAR(Dot(n, p - first[0]) / Norm(n), 0, kTolerance);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, StarWholeTest, testing::ValuesIn(kCases), Describe);
+
+TEST(StarWhole, OnlyTheStarItemsHaveOne) {
+  for (NetType type = 0; type < kItemCount; ++type) {
+    EXPECT_EQ(StarWholeOf(type) != nullptr, type >= 22 && type <= 26) << type;
+  }
+  EXPECT_FALSE(StarSolidMesh(0, 30).has_value());
+}
+
+}  // namespace
+}  // namespace korvesta

@@ -131,6 +131,7 @@ void SolidView::ShowHint() {
   shown_.reset();
   folding_.reset();
   meshFolding_.reset();
+  star_ = nullptr;
   flat_ = {};
   picture->frame = {};
   picture->params.caption = tr(kHint);
@@ -158,7 +159,11 @@ void SolidView::Show(const Drawn& what) {
 void SolidView::ShowItem(NetType type) {
   ShowFolding(Drawn::Item(type), NetFoldingOf(type));
   if (!folding_) {
-    if (const std::optional<Piece> piece = DescribeItem(type)) flat_ = FlatFrame(*piece);
+    // A star's part shows the whole star, one copy folding onto its place.
+    star_ = StarWholeOf(type);
+    if (const std::optional<Piece> piece = DescribeItem(type); piece && !star_) {
+      flat_ = FlatFrame(*piece);
+    }
     picture->params.caption = QString::fromStdString(PieceCaption(type));
   }
   Enable();
@@ -170,6 +175,7 @@ void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding
   shown_ = what;
   folding_ = std::move(folding);
   meshFolding_.reset();
+  star_ = nullptr;
   flat_ = {};
   picture->params.caption.clear();
 }
@@ -177,12 +183,12 @@ void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding
 void SolidView::Enable() {
   playButton->setEnabled(true);
   slider->setEnabled(true);
-  const bool folds = folding_ || meshFolding_;
+  const bool folds = folding_ || meshFolding_ || star_ != nullptr;
   edgeMm->setEnabled(folds);
   saveButton->setEnabled(folds);
   // A mesh is saved at its largest extent, a net at its edge.
   edgeMm->setToolTip(meshFolding_ ? tr("保存する立体の最大寸法") : tr("保存する立体の辺の長さ"));
-  // A net opens closed; the user plays it to watch it fold.
+  // A net or star opens closed; the user plays it to watch it fold.
   SetProgress(folds ? 1 : 0);
 }
 
@@ -198,6 +204,8 @@ void SolidView::Refresh() {
     folding_->FrameAt(progress_, picture->frame);
   } else if (meshFolding_) {
     picture->frame = meshFolding_->FrameAt(progress_);
+  } else if (star_ != nullptr) {
+    picture->frame = StarFrameAt(*star_, progress_, TowardsViewer(picture->params.turn));
   } else {
     picture->frame = flat_;
   }
@@ -215,7 +223,7 @@ void SolidView::Play() {
 void SolidView::Step() {
   const double start = progress_;
   SetProgress(std::min(1.0, start + clock_.restart() / kPlayMs));
-  if (!folding_ && !meshFolding_) {
+  if (!folding_ && !meshFolding_ && star_ == nullptr) {
     // A flat piece turns about the screen's vertical as it plays.
     const double radians = 2 * std::numbers::pi * kTurnsPerPlay * (progress_ - start);
     picture->params.turn = TurnAbout({0, 1, 0}, radians) * picture->params.turn;
@@ -227,14 +235,15 @@ void SolidView::Step() {
 }
 
 void SolidView::SaveSolid() {
-  if (!shown_ || !(folding_ || meshFolding_)) return;
+  if (!shown_ || !(folding_ || meshFolding_ || star_ != nullptr)) return;
   QString path = chooseSaveFile(
       SaveRequestFor(tr("立体を保存"), "solid", *shown_, {tr("STL (*.stl)"), tr("OBJ (*.obj)")}));
   if (path.isEmpty()) return;
   const bool obj = path.endsWith(".obj", Qt::CaseInsensitive);
   if (!obj && !path.endsWith(".stl", Qt::CaseInsensitive)) path += ".stl";
   const std::optional<Mesh> mesh =
-      shown_->IsItem()    ? NetSolidMesh(shown_->item(), edgeMm->value())
+      star_ != nullptr    ? StarMesh(*star_, edgeMm->value())
+      : shown_->IsItem()  ? NetSolidMesh(shown_->item(), edgeMm->value())
       : shown_->IsSolid() ? PolyhedronMesh(shown_->solidKey(), edgeMm->value())
                           : std::optional(meshes::MeshOfSubject(shown_->mesh(), edgeMm->value()));
   if (!mesh) return;

@@ -18,6 +18,7 @@
 #include "meshes/mesh_subject.h"
 #include "render/solid_paint.h"
 #include "solids/fold_frame.h"
+#include "solids/star_whole.h"
 
 class QAction;
 class QMenu;
@@ -52,12 +53,13 @@ class SolidView final : public QWidget {
  public:
   explicit SolidView(QWidget* parent = nullptr);
 
-  // Shows what was drawn: a net folds, a part or template turns flat.
+  // Shows what was drawn: a net folds, a star's part shows the whole star with one part
+  // folding onto it, any other part or template turns flat.
   void Show(const Drawn& what);
   void ShowItem(NetType type);
   // Before any drawing: a line saying what the view will show.
   void ShowHint();
-  // The fold (for a net) or the turn (for a flat piece), 0 to 1.
+  // The fold (for a net or star) or the turn (for a flat piece), 0 to 1.
   double Progress() const { return progress_; }
   void SetProgress(double progress);
   // From flat to closed in three seconds, then it holds.
@@ -88,6 +90,7 @@ class SolidView final : public QWidget {
   std::optional<Drawn> shown_;
   std::optional<NetFolding> folding_;
   std::optional<meshes::MeshFolding> meshFolding_;  // a mesh file's pieces
+  const StarWhole* star_ = nullptr;                 // a star's part: the whole star
   SolidFrame flat_;                                 // a part or template
   double progress_ = 1;
   QTimer timer_;

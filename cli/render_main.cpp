@@ -36,6 +36,7 @@
 #include "solids/fold_frame.h"
 #include "solids/mesh.h"
 #include "solids/polyhedra.h"
+#include "solids/star_whole.h"
 #include "solids/unfold.h"
 
 namespace {
@@ -449,8 +450,9 @@ int RenderSolid(const Options& options, const Subject& subject, int argc, char**
   std::string error;
   if (options.format != "png") {
     const double edge = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : kDefaultEdgeMm;
-    const std::optional<Mesh> mesh =
+    std::optional<Mesh> mesh =
         subject.item ? NetSolidMesh(*subject.item, edge) : PolyhedronMesh(subject.key, edge);
+    if (!mesh && subject.item) mesh = StarSolidMesh(*subject.item, edge);
     if (!mesh) UsageError(subject.given + " is no net of a solid: no ." + options.format);
     error =
         options.format == "stl" ? WriteStl(*mesh, options.output) : WriteObj(*mesh, options.output);
@@ -468,6 +470,9 @@ int RenderSolid(const Options& options, const Subject& subject, int argc, char**
     if (const std::optional<NetFolding> folding =
             subject.item ? NetFoldingOf(*subject.item) : NetFoldingOfPolyhedron(subject.key)) {
       frame = folding->FrameAt(options.fold);
+    } else if (const StarWhole* star = subject.item ? StarWholeOf(*subject.item) : nullptr) {
+      frame = StarFrameAt(*star, options.fold, TowardsViewer(params.turn));
+      params.caption = QString::fromStdString(PieceCaption(*subject.item));
     } else if (const std::optional<Piece> piece = DescribeItem(*subject.item)) {
       frame = FlatFrame(*piece);
       params.caption = QString::fromStdString(PieceCaption(*subject.item));

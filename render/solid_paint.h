@@ -15,6 +15,10 @@ using ViewTurn = Rotation;
 // The view a model starts in: tipped back to show its depth, then turned by `degrees` about the
 // vertical axis of the screen.
 ViewTurn StartingTurn(double degrees = 0);
+// The direction towards the viewer in the model's own axes.
+inline Vec3 TowardsViewer(const ViewTurn& turn) {
+  return {turn.m[2][0], turn.m[2][1], turn.m[2][2]};
+}
 // The trackball's turn for a drag of (dx, dy) pixels on a view `size` pixels across.
 ViewTurn DragTurn(double dx, double dy, double size);
 

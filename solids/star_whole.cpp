@@ -513,7 +513,7 @@ std::vector<std::vector<Vec3>> StarSurface(const StarWhole& whole) {
   return faces;
 }
 
-SolidFrame StarFrameAt(const StarWhole& whole, long double t) {
+SolidFrame StarFrameAt(const StarWhole& whole, long double t, Vec3 towards) {
   t = std::isnan(t) ? 0 : std::clamp(t, 0.0L, 1.0L);
   const long double s = t * t * (3 - 2 * t);  // eased: starts and stops gently
   SolidFrame frame;
@@ -551,12 +551,21 @@ SolidFrame StarFrameAt(const StarWhole& whole, long double t) {
   // The turn taking the folding part's bearing onto the closed part's bearing in place.
   const Rotation turn =
       FrameTurn(up, side, whole.home.rotation * upClosed, whole.home.rotation * sideClosed);
+  // The copy that folds is the one whose place faces `towards` most.
+  size_t chosen = 0;
+  for (size_t c = 1; c < whole.copies.size(); ++c) {
+    if (Dot(whole.copies[c] * whole.outward, towards) >
+        Dot(whole.copies[chosen] * whole.outward, towards)) {
+      chosen = c;
+    }
+  }
+  const Rotation& chosenTurn = whole.copies[chosen];
   const long double lift = (1 - s) * whole.radius * 0.8L;
   const Vec3 at = place + lift * whole.outward;
   const Rigid first{turn, at - turn * middle};
-  PlaceCopy(whole, folding, first, Rotation{}, faces);
-  for (size_t c = 1; c < whole.copies.size(); ++c) {
-    PlaceCopy(whole, closed, whole.home, whole.copies[c], faces);
+  PlaceCopy(whole, folding, first, chosenTurn, faces);
+  for (size_t c = 0; c < whole.copies.size(); ++c) {
+    if (c != chosen) PlaceCopy(whole, closed, whole.home, whole.copies[c], faces);
   }
   for (auto& corners : faces) {
     FrameFace face;
@@ -564,11 +573,25 @@ SolidFrame StarFrameAt(const StarWhole& whole, long double t) {
     face.glue.assign(face.corners.size(), -1);
     frame.faces.push_back(std::move(face));
   }
+  // The folding part's closing legs share a colour while it folds, as a net's glued edges do.
+  for (const Glue& glue : whole.part.glues) {
+    if (glue.kind != GlueKind::kSelf || t >= 1) continue;
+    for (const EdgeRef& e : {glue.a, glue.b}) {
+      FrameFace& face = frame.faces[static_cast<size_t>(e.face)];
+      const int n = static_cast<int>(face.glue.size());
+      // A face turned to run counter-clockwise from outside has its edges in reverse.
+      const int edge = PrintedArea(whole.part.faces[static_cast<size_t>(e.face)]) < 0
+                           ? ((n - 2 - e.edge) % n + n) % n
+                           : e.edge;
+      face.glue[static_cast<size_t>(edge)] = frame.glueCount;
+    }
+    ++frame.glueCount;
+  }
   if (t < 1 && whole.core) {
     const Solid& core = *whole.core;
     FrameFace base;
     for (int v : core.faces[static_cast<size_t>(whole.coreFace)]) {
-      base.corners.push_back(core.vertices[static_cast<size_t>(v)]);
+      base.corners.push_back(chosenTurn * core.vertices[static_cast<size_t>(v)]);
     }
     base.glue.assign(base.corners.size(), -1);
     frame.faces.push_back(std::move(base));

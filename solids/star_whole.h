@@ -40,9 +40,11 @@ std::string StarWholeError(NetType type);
 // counter-clockwise seen from outside (the printed side out).
 std::vector<std::vector<Vec3>> StarSurface(const StarWhole& whole);
 
-// The solid view: copies 1 and on in place, copy 0 folding up from flat as t goes from 0 to 1
-// and coming down onto its place on the core; at 1 the closed star.
-SolidFrame StarFrameAt(const StarWhole& whole, long double t);
+// The solid view: every copy in place but one, which folds up from flat as t goes from 0 to 1,
+// coming down onto its place on the core; at 1 the closed star. The copy that folds is the one
+// whose place faces `towards` most (the viewer); it comes first in the frame, the core face it
+// lands on last.
+SolidFrame StarFrameAt(const StarWhole& whole, long double t, Vec3 towards = {0, 0, 1});
 
 // The star's visible surface as one closed, outward triangle mesh, the part's size `sizeMm`.
 Mesh StarMesh(const StarWhole& whole, long double sizeMm);

@@ -4,12 +4,15 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -297,8 +300,8 @@ TEST_F(RenderTest, SolidPicturesAndFiles) {
   ASSERT_EQ(image.size(), QSize(530, 405));
   EXPECT_EQ(image.pixelColor(2, 2), QColor(Qt::white));
   EXPECT_NE(image.pixelColor(265, 202), QColor(Qt::white));
-  // A part turns flat: a picture too.
-  ASSERT_EQ(Run({"--item", "22", "--solid", "--target", "200x150", "-o", dir_ / "p.png"}).code, 0);
+  // A kaleidoscope's part turns flat: a picture too.
+  ASSERT_EQ(Run({"--item", "19", "--solid", "--target", "200x150", "-o", dir_ / "p.png"}).code, 0);
   EXPECT_EQ(QImage(QString::fromStdString((dir_ / "p.png").string())).size(), QSize(200, 150));
   // The cube at 40 mm: 12 triangles in binary STL; OBJ with 8 vertices at ±20 mm.
   ASSERT_EQ(Run({"--item", "1", "--solid", "--edge-mm", "40", "-o", dir_ / "c.stl"}).code, 0);
@@ -318,7 +321,6 @@ TEST_F(RenderTest, SolidPicturesAndFiles) {
   EXPECT_EQ(vertices, 8);
 }
 
-// The face lines of an OBJ file, each as its number of corners.
 std::vector<int> ObjFaceSizes(const std::string& text) {
   std::vector<int> sizes;
   std::istringstream obj(text);
@@ -332,6 +334,46 @@ std::vector<int> ObjFaceSizes(const std::string& text) {
   std::sort(sizes.begin(), sizes.end());
   return sizes;
 }
+
+// The star parts' solids are the whole stars: the STL's triangles (corners as the file stores
+// them) close edge to edge, each edge once each way, and enclose a positive volume; the OBJ keeps
+// as many faces. Faces: 8 points of 3, 12 points or dimples of 5, 20 spikes or dimples of 3, and
+// the great icosahedron's 12 spikes of 15.
+TEST_F(RenderTest, StarPartsExportTheWholeStarClosedAndOutward) {
+  struct Star {
+    const char* item;
+    std::size_t faces;
+  };
+  for (const Star star :
+       {Star{"22", 24}, Star{"23", 60}, Star{"24", 60}, Star{"25", 60}, Star{"N21Click", 180}}) {
+    SCOPED_TRACE(star.item);
+    const auto stl = dir_ / "star.stl";
+    ASSERT_EQ(Run({"--item", star.item, "--solid", "--edge-mm", "25", "-o", stl}).code, 0);
+    const std::string bytes = Slurp(stl);
+    ASSERT_EQ(bytes.size(), 84u + 50u * star.faces);
+    using Corner = std::array<float, 3>;
+    std::map<std::pair<Corner, Corner>, int> edges;
+    double volume = 0;
+    for (std::size_t t = 0; t < star.faces; ++t) {
+      Corner c[3];
+      std::memcpy(c, bytes.data() + 84 + 50 * t + 12, sizeof c);
+      for (int k = 0; k < 3; ++k) ++edges[{c[k], c[(k + 1) % 3]}];
+      volume += (c[0][0] * (c[1][1] * c[2][2] - c[1][2] * c[2][1]) -
+                 c[0][1] * (c[1][0] * c[2][2] - c[1][2] * c[2][0]) +
+                 c[0][2] * (c[1][0] * c[2][1] - c[1][1] * c[2][0])) /
+                6;
+    }
+    for (const auto& [edge, count] : edges) {
+      EXPECT_EQ(count, 1);
+      EXPECT_EQ(edges.count({edge.second, edge.first}), 1u);
+    }
+    EXPECT_GT(volume, 0);
+    ASSERT_EQ(Run({"--item", star.item, "--solid", "-o", dir_ / "star.obj"}).code, 0);
+    EXPECT_EQ(ObjFaceSizes(Slurp(dir_ / "star.obj")), std::vector<int>(star.faces, 3));
+  }
+}
+
+// The face lines of an OBJ file, each as its number of corners.
 
 TEST_F(RenderTest, ListSolidsGivesEveryCatalogueSolidOnceWithEulersCount) {
   const Result r = Run({"--list-solids"});

@@ -151,16 +151,42 @@ class SolidViewTest : public QObject {
     QCOMPARE(view->picture->frame.faces.size(), size_t(92));
     QVERIFY(!view->Playing());
     QVERIFY(Covered(*view) > 0.05);
-    // A redraw keeps it; a part shows flat with a line saying what it builds.
+    // A redraw keeps it; a kaleidoscope's part shows flat with a line saying what it builds.
     form.Button1Click();
     QCOMPARE(view->picture->frame.faces.size(), size_t(92));
-    Item(form, "N17")->trigger();
+    Item(form, "N13")->trigger();
     QVERIFY(!view->picture->frame.faces.empty());
     QVERIFY(view->picture->params.caption.contains("パーツ"));
     QVERIFY(!view->saveButton->isEnabled());
     view->Play();
     QTRY_VERIFY_WITH_TIMEOUT(!view->Playing(), 5000);
     QVERIFY(Covered(*view) > 0.01);
+  }
+
+  // A star's part shows the whole star: the small stellated dodecahedron's twelve points of five
+  // faces each, closed; playing folds one part down onto its place; it saves as one closed solid.
+  void aStarsPartShowsTheWholeStar() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Item(form, "N18")->trigger();
+    SolidView* view = Open(form);
+    QVERIFY(view);
+    QCOMPARE(view->picture->frame.faces.size(), size_t(12 * 5));
+    QVERIFY(view->picture->frame.closed);
+    QVERIFY(view->picture->params.caption.contains("パーツ"));
+    QVERIFY(view->saveButton->isEnabled());
+    view->slider->setSliderPosition(500);
+    // Every part and the dodecahedron's face the folding one lands on.
+    QCOMPARE(view->picture->frame.faces.size(), size_t(12 * 5 + 1));
+    QVERIFY(!view->picture->frame.closed);
+    QTemporaryDir dir;
+    view->chooseSaveFile = [&](const korvesta::SaveRequest&) { return dir.filePath("star.stl"); };
+    QStringList errors;
+    view->showError = [&](const QString& message) { errors << message; };
+    view->saveButton->click();
+    QCOMPARE(QFileInfo(dir.filePath("star.stl")).size(), qint64(84 + 50 * 60));
+    QVERIFY(errors.isEmpty());
   }
 
   void savesTheSolidAndReportsFailures() {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <tuple>
 #include <vector>
 
@@ -73,6 +74,8 @@ const StarCase kCases[] = {
      IcosahedronVolume(1) + 20 * PyramidVolume(3, 1, kPhi)},
     {26, "great icosahedron", 180, 92, 20, 9, 12, 3, 5, 0, 0},
 };
+
+void PrintTo(const StarCase& c, std::ostream* out) { *out << c.name; }
 
 class StarWholeTest : public testing::TestWithParam<StarCase> {};
 
@@ -192,7 +195,7 @@ TEST_P(StarWholeTest, FacesLieInTheStarsPlanesThroughItsPoints) {
 TEST_P(StarWholeTest, TheViewFoldsOnePartOntoItsPlace) {
   const StarCase& c = GetParam();
   const StarWhole& whole = Whole(c);
-  const SolidFrame closed = StarFrameAt(whole, 1);
+  const SolidFrame closed = StarFrameAt(whole, 1, whole.outward);  // copy 0 folds, and comes first
   EXPECT_TRUE(closed.closed);
   const auto surface = StarSurface(whole);
   ASSERT_EQ(closed.faces.size(), surface.size());
@@ -201,17 +204,25 @@ TEST_P(StarWholeTest, TheViewFoldsOnePartOntoItsPlace) {
       EXPECT_LT(Norm(closed.faces[f].corners[k] - surface[f][k]), kTolerance) << f << " " << k;
     }
   }
-  const SolidFrame flat = StarFrameAt(whole, 0);
+  // The copy whose place faces the viewer folds: at 0 it lies flat, first in the frame, facing
+  // the viewer above its place, the core face it lands on showing.
+  const Vec3 towards = whole.copies.back() * whole.outward;
+  const SolidFrame flat = StarFrameAt(whole, 0, towards);
   EXPECT_FALSE(flat.closed);
-  // Copy 0 comes first in the frame, flat: every corner on one plane.
+  EXPECT_EQ(flat.faces.size(), surface.size() + (whole.core ? 1 : 0));
   const size_t part = whole.part.faces.size();
   const auto& first = flat.faces[0].corners;
-  const Vec3 n = Cross(first[1] - first[0], first[2] - first[0]);
+  const Vec3 n = (1 / Norm(Cross(first[1] - first[0], first[2] - first[0]))) *
+                 Cross(first[1] - first[0], first[2] - first[0]);
+  EXPECT_NEAR(Dot(n, towards), 1, kTolerance);
   for (size_t f = 0; f < part; ++f) {
     for (const Vec3& p : flat.faces[f].corners) {
-      EXPECT_NEAR(Dot(n, p - first[0]) / Norm(n), 0, kTolerance);
+      EXPECT_NEAR(Dot(n, p - first[0]), 0, kTolerance);
+      EXPECT_GT(Dot(n, p), whole.radius * 0.5L);
     }
   }
+  // Its closing legs share a colour while it folds.
+  EXPECT_EQ(flat.glueCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, StarWholeTest, testing::ValuesIn(kCases), Describe);

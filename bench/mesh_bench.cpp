@@ -40,6 +40,35 @@ void BM_UnfoldTorus(benchmark::State& st) {
   st.counters["pieces"] = pieces;
 }
 
+// The test meshes: how many pieces each comes out in.
+void BM_UnfoldSample(benchmark::State& st, RawMesh (*make)()) {
+  const MeshLoad load = BuildModel(make());
+  if (!load.model) {
+    st.SkipWithError("no model");
+    return;
+  }
+  int pieces = 0;
+  for (auto _ : st) {
+    const MeshPieces unfolded = UnfoldMesh(*load.model);
+    pieces = unfolded.pieceCount;
+    benchmark::DoNotOptimize(unfolded.piece.faces.data());
+  }
+  st.counters["faces"] = static_cast<double>(load.model->solid.faces.size());
+  st.counters["pieces"] = pieces;
+}
+
+BENCHMARK_CAPTURE(BM_UnfoldSample, l_block, samples::LBlockTriangles)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnfoldSample, open_box, samples::OpenBox)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnfoldSample, torus_12x8, [] {
+  return samples::Torus(12, 8);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnfoldSample, ball_128, [] {
+  return samples::Ball(4);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_UnfoldSample, wavy_sheet_6, [] {
+  return samples::WavySheet(6);
+})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMergeStl100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnfoldTorus)->Args({40, 25})->Args({100, 50})->Unit(benchmark::kMillisecond);
 

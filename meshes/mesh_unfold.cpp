@@ -1,4 +1,5 @@
-// Unfolding any mesh into pieces: greedy joins across edges, best first, never overlapping.
+// Unfolding any mesh into pieces: greedy joins across edges, best first, never overlapping, with
+// room kept beside every seam for its tab.
 #include "meshes/mesh_unfold.h"
 
 #include <algorithm>
@@ -16,6 +17,11 @@ namespace korvesta::meshes {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+// The kit's tab depth; room for it is kept free beside every seam while the pieces grow.
+constexpr double kTabMm = 5;
+// The kit may lay the pieces out a little smaller than they were made for (a whole millimetre
+// length), which makes the tabs a little larger next to the faces: room for that too.
+constexpr double kTabRoom = 1.05;
 // Faces closer than this (in units of the model's size) count as touching, not overlapping.
 constexpr double kTouch = 1e-9;
 
@@ -65,6 +71,26 @@ Triangle MakeTriangle(P a, P b, P c) {
           std::max({a.y, b.y, c.y})};
 }
 
+// An axis-aligned box, to skip pairs of triangles far apart.
+struct Box {
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  void Add(const Triangle& t) {
+    x0 = std::min(x0, t.x0);
+    y0 = std::min(y0, t.y0);
+    x1 = std::max(x1, t.x1);
+    y1 = std::max(y1, t.y1);
+  }
+  void Add(const Box& b) {
+    x0 = std::min(x0, b.x0);
+    y0 = std::min(y0, b.y0);
+    x1 = std::max(x1, b.x1);
+    y1 = std::max(y1, b.y1);
+  }
+  bool Meets(const Triangle& t) const {
+    return t.x0 <= x1 && x0 <= t.x1 && t.y0 <= y1 && y0 <= t.y1;
+  }
+};
+
 double Cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Whether the interiors of two counter-clockwise triangles overlap by more than kTouch: no edge
@@ -85,6 +111,11 @@ bool Overlap(const Triangle& a, const Triangle& b) {
     return false;
   };
   return !separates(a, b) && !separates(b, a);
+}
+
+bool OverlapsAny(const Triangle& t, const std::vector<Triangle>& others) {
+  return std::any_of(others.begin(), others.end(),
+                     [&](const Triangle& u) { return Overlap(t, u); });
 }
 
 // Triangles covering a simple counter-clockwise polygon: a fan when it is convex, else ears.
@@ -146,6 +177,8 @@ struct Layout {
   std::vector<int> pieceOf;   // per face
   std::vector<Motion> place;  // per face: local coordinates -> its piece's frame
   std::vector<char> joined;   // per edge
+  // Per edge, the side its tab is kept free on: 0 face f, 1 face g, -1 neither had room.
+  std::vector<signed char> tabSide;
   int pieces = 0;
 };
 
@@ -157,6 +190,7 @@ class Unfolder {
     const double scale = options.modelMm > 0 ? options.modelMm : AutoModelMm(model, options);
     pageWidth_ = options.pageWidthMm / scale;
     pageHeight_ = options.pageHeightMm / scale;
+    tabDepth_ = kTabRoom * kTabMm / scale;
     const int n = static_cast<int>(solid.faces.size());
     local_.resize(n);
     normal_.resize(n);
@@ -244,6 +278,7 @@ class Unfolder {
   }
 
   int FaceCount() const { return static_cast<int>(local_.size()); }
+  size_t NetCount() const { return nets_.size(); }
 
   // Joins across the ranked edges in order.
   Layout Greedy(const std::function<bool()>& keepGoing, bool& stopped) {
@@ -310,11 +345,52 @@ class Unfolder {
   mutable std::vector<int> hingeEdge_;
 
  private:
+  // The room a seam's tab needs beside its edge in a piece: the kit's trapezoid at its full
+  // depth, whose sides rise at 45°, as two triangles.
+  struct Reserved {
+    int edge = -1;
+    std::array<Triangle, 2> room;
+  };
+
   struct PieceState {
     std::vector<int> faces;
     std::vector<Triangle> triangles;
     std::vector<kit::Mm> hull;
+    std::vector<Reserved> tabs;
+    Box box;  // of its triangles and tabs
   };
+
+  // The room for edge `index`'s tab on its side `side`, placed by `place` (the face's motion).
+  Reserved TabRoom(int index, int side, const Motion& place) const {
+    const Edge& e = edges_[index];
+    const int face = side == 0 ? e.f : e.g, k = side == 0 ? e.k : e.j;
+    const auto& loop = local_[face];
+    const P from = loop[k], to = loop[(k + 1) % loop.size()];
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const P u{(to.x - from.x) / length, (to.y - from.y) / length};
+    const P out{u.y, -u.x};  // faces run counter-clockwise: their outside is on the right
+    const double depth = std::min(tabDepth_, length / 3);
+    const P q0 = place(from), q3 = place(to);
+    const P q1 = place({from.x + depth * (out.x + u.x), from.y + depth * (out.y + u.y)});
+    const P q2 = place({to.x + depth * (out.x - u.x), to.y + depth * (out.y - u.y)});
+    return {index, {MakeTriangle(q0, q1, q2), MakeTriangle(q0, q2, q3)}};
+  }
+
+  static bool Collide(const Reserved& r, const std::vector<Triangle>& triangles) {
+    return OverlapsAny(r.room[0], triangles) || OverlapsAny(r.room[1], triangles);
+  }
+  static bool Collide(const Reserved& r, const Reserved& other) {
+    for (const Triangle& t : r.room) {
+      for (const Triangle& u : other.room) {
+        if (Overlap(t, u)) return true;
+      }
+    }
+    return false;
+  }
+  static bool CollideAny(const Reserved& r, const std::vector<Reserved>& others) {
+    return std::any_of(others.begin(), others.end(),
+                       [&](const Reserved& o) { return Collide(r, o); });
+  }
 
   void Start() {
     const int n = FaceCount();
@@ -323,6 +399,7 @@ class Unfolder {
     layout_.place.assign(n, Motion{});
     layout_.joined.assign(edges_.size(), 0);
     pieces_.assign(n, PieceState{});
+    layout_.tabSide.assign(edges_.size(), -1);
     for (int f = 0; f < n; ++f) {
       layout_.pieceOf[f] = f;
       pieces_[f].faces = {f};
@@ -330,9 +407,23 @@ class Unfolder {
       for (const auto& t : triangles_[f]) {
         pieces_[f].triangles.push_back(
             MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
+        pieces_[f].box.Add(pieces_[f].triangles.back());
       }
       for (P p : local_[f]) points.push_back({p.x, p.y});
       pieces_[f].hull = kit::plane::ConvexHull(points);
+    }
+    // Every seam's tab on the first side of it with room, each face still a piece of its own.
+    for (int index : ranked_) {
+      for (int side = 0; side < 2; ++side) {
+        const int face = side == 0 ? edges_[index].f : edges_[index].g;
+        PieceState& piece = pieces_[face];
+        const Reserved room = TabRoom(index, side, Motion{});
+        if (Collide(room, piece.triangles) || CollideAny(room, piece.tabs)) continue;
+        piece.tabs.push_back(room);
+        for (const Triangle& t : room.room) piece.box.Add(t);
+        layout_.tabSide[index] = static_cast<signed char>(side);
+        break;
+      }
     }
   }
 
@@ -382,13 +473,87 @@ class Unfolder {
     if (!FitsPage(points)) return false;
     std::vector<Triangle> moved;
     moved.reserve(moving.triangles.size());
+    Box movedBox;
     for (const Triangle& t : moving.triangles) {
       moved.push_back(MakeTriangle(motion(t.p[0]), motion(t.p[1]), motion(t.p[2])));
+      movedBox.Add(moved.back());
+    }
+    std::vector<Reserved> movedTabs;
+    for (const Reserved& r : moving.tabs) {
+      if (r.edge == index) continue;  // the seam becomes a fold
+      Reserved m{r.edge, {}};
+      for (int i = 0; i < 2; ++i) {
+        const Triangle& t = r.room[i];
+        m.room[i] = MakeTriangle(motion(t.p[0]), motion(t.p[1]), motion(t.p[2]));
+        movedBox.Add(m.room[i]);
+      }
+      movedTabs.push_back(m);
+    }
+    // Only what lies near the moved piece can collide with it.
+    std::vector<Triangle> near;
+    for (const Triangle& t : still.triangles) {
+      if (movedBox.Meets(t)) near.push_back(t);
     }
     for (const Triangle& t : moved) {
-      for (const Triangle& u : still.triangles) {
-        if (Overlap(t, u)) return false;
+      if (OverlapsAny(t, near)) return false;
+    }
+    std::vector<Reserved> stillTabs;
+    std::vector<char> nearTab;
+    for (const Reserved& r : still.tabs) {
+      if (r.edge == index) continue;
+      stillTabs.push_back(r);
+      nearTab.push_back(movedBox.Meets(r.room[0]) || movedBox.Meets(r.room[1]));
+    }
+    // A tab whose room the join takes moves to the other side of its seam, if it has room there.
+    std::vector<char> flipMoved(movedTabs.size(), 0), flipStill(stillTabs.size(), 0);
+    for (size_t i = 0; i < movedTabs.size(); ++i) {
+      if (Collide(movedTabs[i], near)) {
+        flipMoved[i] = 1;
+        continue;
       }
+      for (size_t j = 0; j < stillTabs.size() && !flipMoved[i]; ++j) {
+        flipMoved[i] = nearTab[j] && Collide(movedTabs[i], stillTabs[j]);
+      }
+    }
+    for (size_t j = 0; j < stillTabs.size(); ++j) {
+      flipStill[j] = nearTab[j] && Collide(stillTabs[j], moved);
+    }
+    struct Flip {
+      int piece;  // `stay` for the joined piece
+      Reserved room;
+    };
+    std::vector<Flip> flips;
+    auto flip = [&](const Reserved& r) {
+      const Edge& seam = edges_[r.edge];
+      const int side = 1 - layout_.tabSide[r.edge];
+      const int face = side == 0 ? seam.f : seam.g;
+      const int owner = layout_.pieceOf[face];
+      const bool joinedPiece = owner == stay || owner == move;
+      const Reserved room = TabRoom(
+          r.edge, side, owner == move ? Then(motion, layout_.place[face]) : layout_.place[face]);
+      const int target = joinedPiece ? stay : owner;
+      for (const Flip& other : flips) {
+        if (other.piece == target && Collide(room, other.room)) return false;
+      }
+      if (joinedPiece) {
+        if (Collide(room, still.triangles) || Collide(room, moved)) return false;
+        for (size_t j = 0; j < stillTabs.size(); ++j) {
+          if (!flipStill[j] && Collide(room, stillTabs[j])) return false;
+        }
+        for (size_t i = 0; i < movedTabs.size(); ++i) {
+          if (!flipMoved[i] && Collide(room, movedTabs[i])) return false;
+        }
+      } else if (Collide(room, pieces_[owner].triangles) || CollideAny(room, pieces_[owner].tabs)) {
+        return false;
+      }
+      flips.push_back({target, room});
+      return true;
+    };
+    for (size_t i = 0; i < movedTabs.size(); ++i) {
+      if (flipMoved[i] && !flip(movedTabs[i])) return false;
+    }
+    for (size_t j = 0; j < stillTabs.size(); ++j) {
+      if (flipStill[j] && !flip(stillTabs[j])) return false;
     }
     for (int face : moving.faces) {
       layout_.place[face] = Then(motion, layout_.place[face]);
@@ -397,12 +562,27 @@ class Unfolder {
     still.faces.insert(still.faces.end(), moving.faces.begin(), moving.faces.end());
     still.triangles.insert(still.triangles.end(), moved.begin(), moved.end());
     still.hull = kit::plane::ConvexHull(points);
+    still.box.Add(movedBox);
+    still.tabs.clear();
+    for (size_t j = 0; j < stillTabs.size(); ++j) {
+      if (!flipStill[j]) still.tabs.push_back(stillTabs[j]);
+    }
+    for (size_t i = 0; i < movedTabs.size(); ++i) {
+      if (!flipMoved[i]) still.tabs.push_back(movedTabs[i]);
+    }
+    for (const Flip& f : flips) {
+      PieceState& target = pieces_[f.piece];
+      target.tabs.push_back(f.room);
+      for (const Triangle& t : f.room.room) target.box.Add(t);
+      layout_.tabSide[f.room.edge] = static_cast<signed char>(1 - layout_.tabSide[f.room.edge]);
+    }
     moving = PieceState{};
     layout_.joined[index] = 1;
     return true;
   }
 
   double pageWidth_ = 1, pageHeight_ = 1;
+  double tabDepth_ = 0;                // at unit = the model's size
   std::vector<std::vector<P>> local_;  // each face in its own plane, counter-clockwise
   std::vector<Vec3> normal_;
   std::vector<std::vector<std::array<int, 3>>> triangles_;
@@ -544,7 +724,12 @@ MeshPieces Unfolder::Build(const Layout& layout) const {
       foldOfEdge[i] = static_cast<int>(out.piece.folds.size());
       out.piece.folds.push_back({a, b, e.kind, e.dihedral});
     } else {
-      out.piece.glues.push_back({GlueKind::kSelf, a, b});
+      // The side kept free for the tab first: the kit tries that one first.
+      if (layout.tabSide[i] == 1) {
+        out.piece.glues.push_back({GlueKind::kSelf, b, a});
+      } else {
+        out.piece.glues.push_back({GlueKind::kSelf, a, b});
+      }
       glueEdge_.push_back(static_cast<int>(i));
     }
   }
@@ -619,11 +804,10 @@ std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double
 
 }  // namespace
 
-// A seam whose tab has no room on either side: the face beside it is cut from its piece (with the
-// faces hanging from it), and the kit tried again, until every seam has its tab.
+// A seam whose tab has no room on either side (the room kept while the pieces grew makes this
+// rare: a convex part's net, a piece closing round a hole): the face beside it is cut from its
+// piece (with the faces hanging from it), and the kit tried again, until every seam has its tab.
 MeshPieces WithRoomForTabs(Unfolder& unfolder, Layout layout, double modelMm) {
-  constexpr double kTabMm = 5;
-  unfolder.ApplyNets(layout);
   MeshPieces pieces = unfolder.Build(layout);
   for (int round = 0; round < unfolder.FaceCount(); ++round) {
     const std::vector<int> missing = PairsWithoutTab(pieces, modelMm, kTabMm);
@@ -670,7 +854,14 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
     Layout layout = unfolder.Grow(seed, options.keepGoing, stopped);
     if (!stopped && layout.pieces < best.pieces) best = std::move(layout);
   }
-  MeshPieces pieces = WithRoomForTabs(unfolder, std::move(best), modelMm);
+  MeshPieces pieces = WithRoomForTabs(unfolder, best, modelMm);
+  if (unfolder.NetCount() > 0) {
+    // The convex parts' nets leave no room for tabs by design; they are kept when their tabs,
+    // once every seam has room, still make no more pieces.
+    unfolder.ApplyNets(best);
+    MeshPieces nets = WithRoomForTabs(unfolder, std::move(best), modelMm);
+    if (nets.pieceCount <= pieces.pieceCount) pieces = std::move(nets);
+  }
   pieces.stopped = stopped;
   return pieces;
 }

@@ -17,7 +17,7 @@ struct UnfoldOptions {
   double pageWidthMm = 180;
   double pageHeightMm = 267;
   // Further greedy runs from other start faces; the result with the fewest pieces is kept.
-  int restarts = 6;
+  int restarts = 16;
   // Asked now and then; returning false stops the search, keeping the best result so far.
   std::function<bool()> keepGoing;
 };

@@ -184,6 +184,39 @@ TEST_P(EveryMesh, KitGivesEverySeamOneNumberedTab) {
   for (const auto& [text, count] : labels) EXPECT_EQ(count, 2) << "glue number " << text;
 }
 
+TEST_P(EveryMesh, EachTabSitsOnTheSideKeptFreeForIt) {
+  // The pieces grow with room kept beside every seam for its tab at full depth on one side, the
+  // glued pair's first edge; the kit, trying that edge first, finds its room there every time.
+  const MeshModel model = ModelOf(GetParam());
+  const MeshPieces pieces = UnfoldMesh(model);
+  const double modelMm = AutoModelMm(model, {});
+  const kit::layout::Topology topo = kit::layout::TopologyOf(pieces.piece);
+  std::vector<std::vector<kit::Mm>> faces;
+  for (const auto& corners : topo.faces) {
+    std::vector<kit::Mm> scaled;
+    for (kit::Mm c : corners) scaled.push_back(kit::plane::operator*(modelMm, c));
+    faces.push_back(std::move(scaled));
+  }
+  std::vector<std::vector<EdgeRef>> outer;
+  for (int p = 0; p < pieces.pieceCount; ++p) {
+    kit::layout::Group group(faces.size(), 0);
+    for (size_t f = 0; f < faces.size(); ++f) group[f] = pieces.pieceOfFace[f] == p;
+    const auto loops = kit::layout::OutlineLoops(topo, group);
+    ASSERT_EQ(loops.size(), 1u) << "piece " << p << " has a hole";
+    outer.push_back(loops[0]);
+  }
+  std::vector<kit::layout::GluedPair> pairs;
+  for (const Glue& glue : pieces.piece.glues) pairs.push_back({glue.kind, glue.a, glue.b, 1});
+  const kit::layout::Glueing glueing =
+      kit::layout::PlaceTabs(faces, pieces.pieceOfFace, outer, pairs, kit::KitOptions{}.tabMm);
+  EXPECT_TRUE(glueing.strips.empty());
+  ASSERT_EQ(glueing.tabs.size(), pairs.size());
+  for (size_t g = 0; g < pairs.size(); ++g) {
+    EXPECT_EQ(glueing.tabs[g].edge.face, pairs[g].a.face) << "glued pair " << g;
+    EXPECT_EQ(glueing.tabs[g].edge.edge, pairs[g].a.edge) << "glued pair " << g;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Meshes, EveryMesh, testing::ValuesIn(kMeshes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -228,6 +228,35 @@ MeshLoad BuildModel(const RawMesh& raw) {
         Unit(Cross(points[tri[1]] - points[tri[0]], points[tri[2]] - points[tri[0]]));
   }
   std::vector<int> regionOf(triangleCount, -1);
+  std::vector<int> groupOf(triangleCount, -1);
+  std::vector<int> cornerOf(points.size(), -1);
+  // The outline of a set of triangles (those whose `label` is `id`) when it is one simple loop,
+  // start -> end around it; empty otherwise.
+  auto OutlineLoop = [&](const std::vector<int>& members, const std::vector<int>& label, int id) {
+    std::unordered_map<int, int> nextOf;
+    size_t outlineEdges = 0;
+    for (int t : members) {
+      for (int k = 0; k < 3; ++k) {
+        const int other = across(t, k);
+        if (other >= 0 && label[other] == id) continue;
+        ++outlineEdges;
+        if (!nextOf.emplace(triangles[t][k], triangles[t][(k + 1) % 3]).second)
+          return std::vector<int>{};
+      }
+    }
+    std::vector<int> loop;
+    if (nextOf.empty()) return loop;
+    const int start = nextOf.begin()->first;
+    int v = start;
+    do {
+      loop.push_back(v);
+      auto it = nextOf.find(v);
+      if (it == nextOf.end() || loop.size() > outlineEdges) return std::vector<int>{};
+      v = it->second;
+    } while (v != start);
+    if (loop.size() != outlineEdges) loop.clear();
+    return loop;
+  };
   std::vector<std::vector<int>> faces;
   std::vector<int> facePart;
   for (int seed = 0; seed < triangleCount; ++seed) {
@@ -250,37 +279,59 @@ MeshLoad BuildModel(const RawMesh& raw) {
         members.push_back(next);
       }
     }
-    // The outline: triangle edges whose neighbour lies outside the region, start -> end.
-    std::unordered_map<int, int> nextOf;
-    bool simple = true;
-    size_t outlineEdges = 0;
-    for (int t : members) {
-      for (int k = 0; k < 3; ++k) {
-        const int other = across(t, k);
-        if (other >= 0 && regionOf[other] == region) continue;
-        ++outlineEdges;
-        simple = simple && nextOf.emplace(triangles[t][k], triangles[t][(k + 1) % 3]).second;
-      }
-    }
-    std::vector<int> loop;
-    if (simple && !nextOf.empty()) {
-      const int start = nextOf.begin()->first;
-      int v = start;
-      do {
-        loop.push_back(v);
-        auto it = nextOf.find(v);
-        if (it == nextOf.end() || loop.size() > outlineEdges) break;
-        v = it->second;
-      } while (v != start);
-      simple = v == start && loop.size() == outlineEdges;
-    }
-    if (simple && members.size() > 1) {
-      faces.push_back(std::move(loop));
-      facePart.push_back(partOf[seed]);
-    } else {
-      for (int t : members) {
+    auto pushTriangles = [&](const std::vector<int>& list) {
+      for (int t : list) {
         faces.push_back({triangles[t][0], triangles[t][1], triangles[t][2]});
         facePart.push_back(partOf[t]);
+      }
+    };
+    if (members.size() == 1) {
+      pushTriangles(members);
+      continue;
+    }
+    if (std::vector<int> loop = OutlineLoop(members, regionOf, region); !loop.empty()) {
+      faces.push_back(std::move(loop));
+      facePart.push_back(partOf[seed]);
+      continue;
+    }
+    // A region round a hole (a block's top with a letter cut in) or pinched at a corner takes
+    // few simple polygons instead of all its triangles, so that no fold is drawn across flat
+    // paper: each grows while it stays one disc, taking a triangle that shares two of its edges,
+    // or one edge when the far corner is new to it.
+    for (int start : members) {
+      if (groupOf[start] >= 0) continue;
+      const int group = start;
+      std::vector<int> disc{start};
+      groupOf[start] = group;
+      for (int v : triangles[start]) cornerOf[v] = group;
+      for (size_t q = 0; q < disc.size(); ++q) {
+        for (int k = 0; k < 3; ++k) {
+          const int next = across(disc[q], k);
+          if (next < 0 || regionOf[next] != region || groupOf[next] >= 0) continue;
+          int shared = 0, far = -1;
+          for (int j = 0; j < 3; ++j) {
+            const int other = across(next, j);
+            if (other >= 0 && groupOf[other] == group) {
+              ++shared;
+            }
+          }
+          for (int j = 0; j < 3; ++j) {
+            const int other = across(next, j);
+            if (other == disc[q]) far = triangles[next][(j + 2) % 3];
+          }
+          if (shared == 1 && far >= 0 && cornerOf[far] == group) continue;
+          groupOf[next] = group;
+          for (int v : triangles[next]) cornerOf[v] = group;
+          disc.push_back(next);
+        }
+      }
+      std::vector<int> loop =
+          disc.size() > 1 ? OutlineLoop(disc, groupOf, group) : std::vector<int>{};
+      if (loop.empty()) {
+        pushTriangles(disc);
+      } else {
+        faces.push_back(std::move(loop));
+        facePart.push_back(partOf[start]);
       }
     }
   }

@@ -146,6 +146,33 @@ TEST(MeshModel, TorusQuadsMergeAndPointsOfEveryTriangleWeld) {
   EXPECT_EQ(load.model->closedPart, std::vector<bool>{true});
 }
 
+TEST(MeshModel, FlatRingBecomesTwoPolygonsWithoutATriangleLeft) {
+  // A square frame 3 x 3 x 1 with a 1 x 1 hole through it, every side a quad: its top and its
+  // bottom are rings, which no single simple polygon can be; each takes two polygons, so that
+  // no fold runs across flat paper between triangles. 4 outer and 4 inner walls stay quads.
+  RawMesh frame;
+  const double kOuter[][2] = {{0, 0}, {3, 0}, {3, 3}, {0, 3}};
+  const double kInner[][2] = {{1, 1}, {2, 1}, {2, 2}, {1, 2}};
+  for (double z : {0.0, 1.0}) {
+    for (const auto& p : kOuter) frame.points.push_back({p[0], p[1], z});
+    for (const auto& p : kInner) frame.points.push_back({p[0], p[1], z});
+  }
+  // Point index: outer k at height h is 8h + k, inner k is 8h + 4 + k.
+  for (int k = 0; k < 4; ++k) {
+    const int n = (k + 1) % 4;
+    frame.faces.push_back({8 + k, 8 + n, 12 + n, 12 + k});  // top, seen from above
+    frame.faces.push_back({k, 4 + k, 4 + n, n});            // bottom, seen from below
+    frame.faces.push_back({k, n, 8 + n, 8 + k});            // outer wall
+    frame.faces.push_back({4 + k, 12 + k, 12 + n, 4 + n});  // inner wall, facing the hole
+  }
+  const MeshLoad load = BuildModel(frame);
+  ASSERT_TRUE(load.model) << Describe(load.problem);
+  std::multiset<size_t> corners;
+  for (const auto& face : load.model->solid.faces) corners.insert(face.size());
+  EXPECT_EQ(load.model->solid.faces.size(), 12u);
+  EXPECT_EQ(corners.count(3), 0u);
+}
+
 TEST(MeshModel, ZeroAreaFacesAreDropped) {
   RawMesh mesh = samples::CubeTriangles();
   mesh.faces.push_back({0, 1, 1});  // a corner repeated

@@ -230,6 +230,14 @@ MeshLoad BuildModel(const RawMesh& raw) {
   std::vector<int> regionOf(triangleCount, -1);
   std::vector<int> groupOf(triangleCount, -1);
   std::vector<int> cornerOf(points.size(), -1);
+  constexpr long double kDiscReach = 8;
+  long double meanArea = 0;
+  for (int t = 0; t < triangleCount; ++t) {
+    const auto& tri = triangles[t];
+    meanArea += Norm(Cross(points[tri[1]] - points[tri[0]], points[tri[2]] - points[tri[0]])) / 2;
+  }
+  meanArea /= std::max(1, triangleCount);
+  const long double discReach = kDiscReach * std::sqrt(meanArea);
   // The outline of a set of triangles (those whose `label` is `id`) when it is one simple loop,
   // start -> end around it; empty otherwise.
   auto OutlineLoop = [&](const std::vector<int>& members, const std::vector<int>& label, int id) {
@@ -297,12 +305,24 @@ MeshLoad BuildModel(const RawMesh& raw) {
     // A region round a hole (a block's top with a letter cut in) or pinched at a corner takes
     // few simple polygons instead of all its triangles, so that no fold is drawn across flat
     // paper: each grows while it stays one disc, taking a triangle that shares two of its edges,
-    // or one edge when the far corner is new to it.
+    // or one edge when the far corner is new to it. Each spans at most kDiscReach times the
+    // mesh's typical triangle, so that a long flat band (round the top of a finely divided torus)
+    // does not become one face larger than the pages the model's face count makes it for.
     for (int start : members) {
       if (groupOf[start] >= 0) continue;
       const int group = start;
       std::vector<int> disc{start};
       groupOf[start] = group;
+      Vec3 low = points[triangles[start][0]], high = low;
+      auto grown = [&](int t, Vec3& lo, Vec3& hi) {
+        for (int v : triangles[t]) {
+          const Vec3 p = points[v];
+          lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+          hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+        }
+        return std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) <= discReach;
+      };
+      grown(start, low, high);
       for (int v : triangles[start]) cornerOf[v] = group;
       for (size_t q = 0; q < disc.size(); ++q) {
         for (int k = 0; k < 3; ++k) {
@@ -320,6 +340,10 @@ MeshLoad BuildModel(const RawMesh& raw) {
             if (other == disc[q]) far = triangles[next][(j + 2) % 3];
           }
           if (shared == 1 && far >= 0 && cornerOf[far] == group) continue;
+          Vec3 lo = low, hi = high;
+          if (!grown(next, lo, hi)) continue;
+          low = lo;
+          high = hi;
           groupOf[next] = group;
           for (int v : triangles[next]) cornerOf[v] = group;
           disc.push_back(next);

@@ -173,6 +173,37 @@ TEST(MeshModel, FlatRingBecomesTwoPolygonsWithoutATriangleLeft) {
   EXPECT_EQ(corners.count(3), 0u);
 }
 
+TEST(MeshModel, LongFlatBandBecomesPolygonsOfModestSize) {
+  // A flat washer 2.1 across and 0.05 wide in 64 quads (like the flat band round the top of a
+  // finely divided torus): merged into polygons, but none reaching even a fifth of the way
+  // across, which a page made for 64 faces' worth of paper could not take.
+  constexpr int kSegments = 64;
+  RawMesh washer;
+  for (int k = 0; k < kSegments; ++k) {
+    const double angle = 2 * M_PI * k / kSegments;
+    washer.points.push_back({std::cos(angle), std::sin(angle), 0});
+    washer.points.push_back({1.05 * std::cos(angle), 1.05 * std::sin(angle), 0});
+  }
+  for (int k = 0; k < kSegments; ++k) {
+    const int n = (k + 1) % kSegments;
+    washer.faces.push_back({2 * k, 2 * k + 1, 2 * n + 1, 2 * n});
+  }
+  const MeshLoad load = BuildModel(washer);
+  ASSERT_TRUE(load.model) << Describe(load.problem);
+  const MeshModel& model = *load.model;
+  EXPECT_LT(model.solid.faces.size(), size_t(kSegments));
+  for (const auto& face : model.solid.faces) {
+    long double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+    for (int v : face) {
+      x0 = std::min(x0, model.solid.vertices[v].x);
+      x1 = std::max(x1, model.solid.vertices[v].x);
+      y0 = std::min(y0, model.solid.vertices[v].y);
+      y1 = std::max(y1, model.solid.vertices[v].y);
+    }
+    EXPECT_LT(static_cast<double>(std::max(x1 - x0, y1 - y0)), 2.1 / 5);
+  }
+}
+
 TEST(MeshModel, ZeroAreaFacesAreDropped) {
   RawMesh mesh = samples::CubeTriangles();
   mesh.faces.push_back({0, 1, 1});  // a corner repeated

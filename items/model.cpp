@@ -220,18 +220,16 @@ std::optional<Piece> PartPiece(const DrawingItem& item, double pi) {
   for (ModelFace& face : piece.faces) Orient(face);
   piece.folds = SharedEdges(piece.faces);
   for (Fold& fold : piece.folds) fold.kind = recorder.foldKind;
-  const StrokeRole foldRole =
-      recorder.foldKind == FoldKind::kMountain ? StrokeRole::kMountain : StrokeRole::kValley;
   for (const auto& path : recorder.paths) {
     for (std::size_t k = 1; k < path.size(); ++k) {
       if (!OnFaceEdge(piece, path[k - 1], path[k])) {
-        piece.strokes.push_back({{path[k - 1], path[k]}, foldRole});
+        piece.strokes.push_back({{path[k - 1], path[k]}, recorder.foldKind});
       }
     }
   }
   for (const auto& glue : recorder.glues) {
     const auto a = OutlineEdge(piece, glue.a);
-    const bool paired = glue.kind == GlueKind::kSelf || glue.kind == GlueKind::kNextCopy;
+    const bool paired = glue.kind == GlueKind::kSelf;
     const auto b = paired ? OutlineEdge(piece, glue.b) : std::optional<EdgeRef>(EdgeRef{});
     if (!a || !b) return std::nullopt;
     piece.glues.push_back({glue.kind, *a, *b});

@@ -28,10 +28,9 @@ enum class FoldKind { kMountain, kValley };
 
 // What an outline edge is glued to when the model is built.
 enum class GlueKind {
-  kSelf,      // another outline edge of the same piece (a net or a point closing on itself)
-  kNextCopy,  // the partner edge of the next copy of the part
-  kBase,      // the solid the part sits on (no partner edge in the kit)
-  kOwnFlap,   // the part's own flap, drawn with it: no tab needed
+  kSelf,     // another outline edge of the same piece (a net or a point closing on itself)
+  kBase,     // the solid the part sits on (no partner edge in the kit)
+  kOwnFlap,  // the part's own flap, drawn with it: no tab needed
 };
 
 // Receives an item's description, call by call. The pixel view truncates each point and draws it
@@ -97,11 +96,10 @@ struct Glue {
   EdgeRef b;  // unused for kBase and kOwnFlap
 };
 
-// A line-drawn stroke of a part that is no face edge: a fold inside a face, or a further cut.
-enum class StrokeRole { kCut, kMountain, kValley, kFlap };
+// A line-drawn stroke of a part that is no face edge: a fold across a face.
 struct Stroke {
   std::vector<Vec2> points;
-  StrokeRole role = StrokeRole::kCut;
+  FoldKind kind = FoldKind::kMountain;
 };
 
 // One piece of paper: faces joined by folds, outline edges (the face edges that are no fold) cut.

@@ -68,7 +68,7 @@ struct Tab {
 struct GluedPair {
   GlueKind kind = GlueKind::kSelf;
   EdgeRef a;
-  EdgeRef b;  // kSelf and kNextCopy only
+  EdgeRef b;  // kSelf only
   int label = 0;
 };
 

@@ -298,13 +298,9 @@ std::vector<std::vector<Mm>> SplitPiece::DrawStrokes(size_t piece, PlacedPiece& 
     for (const Vec2& v : stroke.points) {
       line.push_back(edgeMm_ * Mm{static_cast<double>(v.x), static_cast<double>(v.y)});
     }
-    lines.push_back(line);
-    if (stroke.role == StrokeRole::kCut || stroke.role == StrokeRole::kFlap) {
-      drawn.cuts.push_back(std::move(line));
-      continue;
-    }
-    auto& folds = stroke.role == StrokeRole::kMountain ? drawn.mountain : drawn.valley;
+    auto& folds = stroke.kind == FoldKind::kMountain ? drawn.mountain : drawn.valley;
     for (size_t i = 1; i < line.size(); ++i) folds.push_back({line[i - 1], line[i]});
+    lines.push_back(std::move(line));
   }
   return lines;
 }

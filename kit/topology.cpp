@@ -79,7 +79,7 @@ std::string Check(const Piece& piece) {
     }
   }
   for (const Glue& glue : piece.glues) {
-    bool paired = glue.kind == GlueKind::kSelf || glue.kind == GlueKind::kNextCopy;
+    bool paired = glue.kind == GlueKind::kSelf;
     if (!Valid(piece, glue.a) || (paired && !Valid(piece, glue.b)) ||
         (paired && glue.a == glue.b)) {
       return "a glued pair of the piece names an edge that does not exist";

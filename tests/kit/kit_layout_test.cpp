@@ -553,16 +553,16 @@ TEST(KitLayout, Perforation) {
   }
 }
 
-// A part glued copy to copy and onto the solid, with strokes of its own: three triangles whose
-// left edge meets the next copy's right edge and whose first bottom edge sits on the base.
-TEST(KitLayout, PartsGlueToTheNextCopyAndTheBase) {
+// A part glued edge to edge and onto the solid, with fold strokes of its own: three triangles
+// whose left edge meets their right edge and whose first bottom edge sits on the base.
+TEST(KitLayout, PartsGlueEdgeToEdgeAndToTheBase) {
   const long double h = kRoot3 / 2;
   Piece part = TriangleBand(3);
-  part.glues = {{GlueKind::kNextCopy, OutlineEdgeAt(part, {0.25L, h / 2}),
-                 OutlineEdgeAt(part, {1.75L, h / 2})},
-                {GlueKind::kBase, OutlineEdgeAt(part, {0.5L, h}), {}}};
-  part.strokes = {{{{0.9L, 0.2L}, {1.1L, 0.2L}}, StrokeRole::kValley},
-                  {{{0.9L, 0.3L}, {1, 0.4L}, {1.1L, 0.3L}}, StrokeRole::kCut}};
+  part.glues = {
+      {GlueKind::kSelf, OutlineEdgeAt(part, {0.25L, h / 2}), OutlineEdgeAt(part, {1.75L, h / 2})},
+      {GlueKind::kBase, OutlineEdgeAt(part, {0.5L, h}), {}}};
+  part.strokes = {{{{0.9L, 0.2L}, {1.1L, 0.2L}}, FoldKind::kValley},
+                  {{{0.9L, 0.3L}, {1, 0.4L}, {1.1L, 0.3L}}, FoldKind::kMountain}};
   KitOptions options = Options(50);
   options.copies = 2;
   KitResult result = LayOut(part, options);
@@ -570,7 +570,7 @@ TEST(KitLayout, PartsGlueToTheNextCopyAndTheBase) {
   ASSERT_EQ(pieces.size(), 2u);
   for (const PlacedPiece* piece : pieces) {
     ASSERT_EQ(piece->tabs.size(), 2u);
-    // The copy-to-copy tab stands on the left edge, which shares a corner with the base edge.
+    // The edge-to-edge tab stands on the left edge, which shares a corner with the base edge.
     const auto &a = piece->tabs[0], &b = piece->tabs[1];
     EXPECT_TRUE(Distance(a[0], b[3]) < 1e-9 || Distance(a[3], b[0]) < 1e-9);
     std::vector<std::string> numbers;
@@ -578,12 +578,16 @@ TEST(KitLayout, PartsGlueToTheNextCopyAndTheBase) {
       if (IsGlueLabel(label)) numbers.push_back(label.text);
     }
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "1"}));
+    // The valley stroke is 0.2 long, the mountain stroke two legs of √0.02: at 50 mm.
     ASSERT_EQ(piece->valley.size(), 1u);
     EXPECT_NEAR(Distance(piece->valley[0][0], piece->valley[0][1]), 10, 1e-9);
-    ASSERT_EQ(piece->cuts.size(), 1u);
-    ASSERT_EQ(piece->cuts[0].size(), 3u);
-    EXPECT_NEAR(Distance(piece->cuts[0][0], piece->cuts[0][1]), 50 * std::sqrt(0.02), 1e-9);
-    EXPECT_EQ(piece->mountain.size(), 2 + 2u);  // two folds, two tab bases
+    ASSERT_EQ(piece->mountain.size(), 2 + 2 + 2u);  // two folds, two tab bases, two stroke legs
+    int legs = 0;
+    for (const auto& fold : piece->mountain) {
+      legs += std::abs(Distance(fold[0], fold[1]) - 50 * std::sqrt(0.02)) < 1e-9;
+    }
+    EXPECT_EQ(legs, 2);
+    EXPECT_TRUE(piece->cuts.empty());
   }
   ExpectClean(result.kit);
 }

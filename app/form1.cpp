@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <future>
 #include <tuple>
@@ -127,6 +128,67 @@ meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& prog
   // Cancel pressed just as the work ended is still a cancel.
   if (progress.CancelRequested()) opening.stopped = true;
   return opening;
+}
+
+// A mesh's pieces come side by side in one row, which on a picture of many pieces is a thin strip:
+// shelved instead into rows that fill a picture of this width over height, tallest first.
+Piece ShelvedPieces(const meshes::MeshPieces& pieces, long double aspect) {
+  struct Box {
+    long double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+  };
+  std::vector<Box> boxes(static_cast<std::size_t>(std::max(0, pieces.pieceCount)));
+  const Piece& net = pieces.piece;
+  for (std::size_t f = 0; f < net.faces.size() && f < pieces.pieceOfFace.size(); ++f) {
+    const int p = pieces.pieceOfFace[f];
+    if (p < 0 || p >= static_cast<int>(boxes.size())) return net;
+    Box& box = boxes[p];
+    for (const Vec2& c : net.faces[f].corners) {
+      if (box.empty) box = {c.x, c.y, c.x, c.y, false};
+      box = {std::min(box.left, c.x), std::min(box.top, c.y), std::max(box.right, c.x),
+             std::max(box.bottom, c.y), false};
+    }
+  }
+  if (boxes.size() < 2 || !(aspect > 0)) return net;
+  long double area = 0, widest = 0;
+  for (const Box& box : boxes) {
+    area += (box.right - box.left) * (box.bottom - box.top);
+    widest = std::max(widest, box.right - box.left);
+  }
+  const long double gap = 0.03L * std::sqrt(area);
+  const long double rowWidth = std::max(widest, std::sqrt(area * aspect) * 1.2L);
+  std::vector<int> order(boxes.size());
+  for (std::size_t p = 0; p < order.size(); ++p) order[p] = static_cast<int>(p);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return boxes[a].bottom - boxes[a].top > boxes[b].bottom - boxes[b].top;
+  });
+  std::vector<Vec2> shift(boxes.size());
+  long double x = 0, y = 0, rowHeight = 0;
+  for (int p : order) {
+    const Box& box = boxes[p];
+    if (x > 0 && x + (box.right - box.left) > rowWidth) {
+      x = 0;
+      y += rowHeight + gap;
+      rowHeight = 0;
+    }
+    shift[p] = {x - box.left, y - box.top};
+    x += box.right - box.left + gap;
+    rowHeight = std::max(rowHeight, box.bottom - box.top);
+  }
+  Piece shelved = net;
+  for (std::size_t f = 0; f < shelved.faces.size(); ++f) {
+    const Vec2 by = shift[pieces.pieceOfFace[f]];
+    for (Vec2& c : shelved.faces[f].corners) c = {c.x + by.x, c.y + by.y};
+  }
+  return shelved;
+}
+
+// The net a solid or mesh shows on a picture of this size.
+Piece NetForPicture(const Drawn& what, QSize size) {
+  if (what.IsSolid()) return FoldedNetOfPolyhedron(what.solidKey())->net;
+  const long double aspect =
+      size.height() > 0 ? static_cast<long double>(size.width()) / size.height() : 0;
+  return ShelvedPieces(what.mesh().pieces, aspect);
 }
 
 // The locale's decimal separator, as the size text conversion expects it.
@@ -598,7 +660,7 @@ void TForm1::ShowNet(const Drawn& what, const Piece& net) {
 
 void TForm1::ShowMesh(const Drawn& what) {
   const meshes::MeshSubject& mesh = what.mesh();
-  ShowNet(what, mesh.pieces.piece);
+  ShowNet(what, NetForPicture(what, Image1->size()));
   ShowStatus(tr("%1：面 %2、辺 %3、パーツ %n", nullptr, mesh.pieces.pieceCount)
                  .arg(what.Name())
                  .arg(mesh.model.solid.faces.size())
@@ -725,11 +787,9 @@ void TForm1::SaveAs1Click() {
   } else {
     const QSize size = Image1->picture().size();
     const RenderResult result =
-        drawn_->IsItem()
-            ? RenderToFile(*lastDrawn_, format->format, path.toStdString())
-            : RenderNetToFile(drawn_->IsSolid() ? FoldedNetOfPolyhedron(drawn_->solidKey())->net
-                                                : drawn_->mesh().pieces.piece,
-                              size.width(), size.height(), format->format, path.toStdString());
+        drawn_->IsItem() ? RenderToFile(*lastDrawn_, format->format, path.toStdString())
+                         : RenderNetToFile(NetForPicture(*drawn_, size), size.width(),
+                                           size.height(), format->format, path.toStdString());
     if (!result.ok) error = Q(result.error);
   }
   if (!error.isEmpty()) showException(tr("%1 に保存できません。\n%2").arg(path, error));

@@ -167,6 +167,30 @@ class OpenMeshTest : public QObject {
              QString("%1：面 %2、辺 %3、パーツ %4").arg(name).arg(faces).arg(edges).arg(pieces));
   }
 
+  // Pieces shelved in rows fill the picture rather than a thin strip across it.
+  void manyPiecesFillThePicture() {
+    const QString path = Write("ring.stl", Bytes(samples::StlBinary(samples::Torus(16, 8))));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.OpenMesh(path);
+    QVERIFY(form.drawn() && form.drawn()->IsMeshFile());
+    QVERIFY2(form.drawn()->mesh().pieces.pieceCount >= 4, qPrintable(form.statusText->text()));
+    const QImage& picture = form.Image1->picture();
+    int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixelColor(x, y).lightness() >= 128) continue;
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    QVERIFY2(bottom - top > picture.height() / 2 && right - left > picture.width() / 2,
+             qPrintable(QString("%1..%2 x %3..%4").arg(left).arg(right).arg(top).arg(bottom)));
+  }
+
   void theMeshGoesToTheKitTheSolidViewAndFiles() {
     const QString path = Write("cube.obj", Bytes(samples::ObjText(samples::CubeTriangles())));
     TForm1 form;

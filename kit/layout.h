@@ -25,6 +25,7 @@ struct Topology {
   std::vector<std::vector<Mm>> faces;    // corners at unit length
   FoldGraph graph;                       // which edges the piece's folds join
   std::vector<std::vector<bool>> glued;  // an edge a glue tab may sit on
+  std::vector<std::vector<Mm>> strokes;  // the piece's strokes at unit length
   std::vector<int> strokeFace;           // the face each stroke of the piece belongs to
 
   int Corners(int face) const { return static_cast<int>(faces[face].size()); }

@@ -13,8 +13,6 @@ using plane::operator+;
 using plane::operator-;
 using plane::operator*;
 
-Mm Point(const Vec2& v) { return {static_cast<double>(v.x), static_cast<double>(v.y)}; }
-
 bool FitsTurned(std::span<const Mm> hull, Area area) {
   constexpr double kSlack = 1e-7;
   for (double turn : plane::CandidateTurns(hull)) {
@@ -46,7 +44,7 @@ std::vector<Mm> ReachOf(const Topology& topo, const Group& inGroup, double edgeM
     for (Mm c : corners) points.push_back(edgeMm * c);
     for (size_t s = 0; s < topo.strokeFace.size(); ++s) {
       if (topo.strokeFace[s] != static_cast<int>(f)) continue;
-      for (const Vec2& v : topo.piece->strokes[s].points) points.push_back(edgeMm * Point(v));
+      for (Mm p : topo.strokes[s]) points.push_back(edgeMm * p);
     }
     if (tabMm <= 0) continue;
     const double turning = plane::SignedArea(corners);

@@ -295,9 +295,7 @@ std::vector<std::vector<Mm>> SplitPiece::DrawStrokes(size_t piece, PlacedPiece& 
     if (!groups_[piece][topo_.strokeFace[s]]) continue;
     const Stroke& stroke = source.strokes[s];
     std::vector<Mm> line;
-    for (const Vec2& v : stroke.points) {
-      line.push_back(edgeMm_ * Mm{static_cast<double>(v.x), static_cast<double>(v.y)});
-    }
+    for (Mm p : topo_.strokes[s]) line.push_back(edgeMm_ * p);
     auto& folds = stroke.kind == FoldKind::kMountain ? drawn.mountain : drawn.valley;
     for (size_t i = 1; i < line.size(); ++i) folds.push_back({line[i - 1], line[i]});
     lines.push_back(std::move(line));

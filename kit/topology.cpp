@@ -108,8 +108,11 @@ Topology TopologyOf(const Piece& piece) {
   }
   // A stroke goes with the face under its first segment's middle, else the nearest face.
   for (const Stroke& stroke : piece.strokes) {
-    Mm at = stroke.points.empty() ? Mm{} : Point(stroke.points[0]);
-    if (stroke.points.size() > 1) at = 0.5 * (at + Point(stroke.points[1]));
+    std::vector<Mm> points;
+    for (const Vec2& v : stroke.points) points.push_back(Point(v));
+    Mm at = points.empty() ? Mm{} : points[0];
+    if (points.size() > 1) at = 0.5 * (at + points[1]);
+    topo.strokes.push_back(std::move(points));
     int best = 0;
     double nearest = std::numeric_limits<double>::infinity();
     for (size_t f = 0; f < topo.faces.size(); ++f) {

@@ -343,21 +343,20 @@ Placed PlaceGreatIcosahedron(const Piece& part, const Fan& fan, PointMap& points
       return placed;
     }
   }
-  const Vec3 next = apexes.vertices[static_cast<size_t>(
-      apexes.faces[0][1] == 0 ? apexes.faces[0][2] : apexes.faces[0][1])];
-  for (size_t v = 0; v < apexes.vertices.size(); ++v) {
-    // Any neighbour of vertex v: the rotation group takes each directed edge onto every other.
-    int neighbour = -1;
+  // Each apex with the corner after it in the first face round it: the turn taking one such
+  // directed edge onto another is one of the icosahedron's own.
+  const auto edgeFrom = [&](int v) {
     for (const auto& loop : apexes.faces) {
-      for (size_t k = 0; k < loop.size() && neighbour < 0; ++k) {
-        if (loop[k] == static_cast<int>(v)) neighbour = loop[(k + 1) % loop.size()];
+      for (size_t k = 0; k < loop.size(); ++k) {
+        if (loop[k] == v) return apexes.vertices[static_cast<size_t>(loop[(k + 1) % loop.size()])];
       }
     }
+    return Vec3{};
+  };
+  for (size_t v = 0; v < apexes.vertices.size(); ++v) {
     placed.copies.push_back(
-        FrameTurn(top, next, apexes.vertices[v], apexes.vertices[static_cast<size_t>(neighbour)]));
+        FrameTurn(top, edgeFrom(0), apexes.vertices[v], edgeFrom(static_cast<int>(v))));
   }
-  // Copy 0 must be the top spike itself.
-  placed.copies[0] = Rotation{};
   return placed;
 }
 

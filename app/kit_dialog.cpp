@@ -12,20 +12,18 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "app/help.h"
+#include "app/problem_text.h"
 #include "app/qt_printer.h"
 #include "app/settings.h"
 #include "app/text.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
 #include "items/model.h"
-#include "kit/dxf.h"
-#include "kit/replace_file.h"
 #include "kit/source.h"
-#include "kit/svg.h"
 #include "meshes/mesh_subject.h"
+#include "render/kit_file.h"
 #include "render/kit_paint.h"
 #include "solids/polyhedra.h"
 
@@ -84,28 +82,20 @@ QPageSize PageSizeOf(kit::Paper paper) {
 
 }  // namespace
 
-std::string SaveKit(const kit::Kit& kit, const std::string& path) {
-  const std::string extension = std::filesystem::path(path).extension().string();
-  if (extension == ".svg") return kit::WriteKitSvg(kit, path);
-  if (extension == ".pdf") return WriteKitPdf(kit, path);
-  if (extension == ".dxf") return kit::WriteKitDxf(kit, path);
-  return QCoreApplication::translate("korvesta::KitDialog",
-                                     "ファイルの種類は .svg、.pdf、.dxf のどれかにしてください")
-      .toStdString();
-}
-
-std::string PrintKit(QtPrinter& printer, const kit::Kit& kit) {
-  if (std::string error = SetUpKitPrinter(printer.device(), kit); !error.empty()) return error;
+QString PrintKit(QtPrinter& printer, const kit::Kit& kit) {
+  if (kit::KitProblem problem = SetUpKitPrinter(printer.device(), kit)) {
+    return KitProblemText(problem);
+  }
   // A stopped or rejecting queue is refused here, before anything is drawn.
-  if (!printer.BeginDoc()) return printer.LastError();
-  if (std::string error = PaintKitPages(printer.painter(), printer.device(), kit); !error.empty()) {
+  if (!printer.BeginDoc()) return QString::fromStdString(printer.LastError());
+  if (kit::KitProblem problem = PaintKitPages(printer.painter(), printer.device(), kit)) {
     printer.Abort();  // half a job is never sent
-    return error;
+    return KitProblemText(problem);
   }
   try {
     printer.EndDoc();
   } catch (const PrinterError&) {
-    return printer.LastError();
+    return QString::fromStdString(printer.LastError());
   }
   return {};
 }
@@ -350,11 +340,7 @@ void KitDialog::Update() {
       }
       info_->setText(text);
     } else {
-      const int largest = kit::LargestWholeEdgeMm(source_->piece, Options());
-      info_->setText(largest > 0
-                         ? tr("大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。")
-                               .arg(largest)
-                         : tr("この用紙にはキットを置けません。"));
+      info_->setText(KitProblemText(result.problem));
     }
   }
   PrintButton->setEnabled(kit_.has_value());
@@ -383,8 +369,8 @@ void KitDialog::PrintClick() {
                                                         : QPageLayout::Portrait);
   printer.device().setFullPage(true);
   if (!printDialog(printer.device())) return;
-  const std::string error = PrintKit(printer, *kit_);
-  if (!error.empty()) showMessage(tr("印刷できませんでした: %1").arg(Q(error)));
+  const QString error = PrintKit(printer, *kit_);
+  if (!error.isEmpty()) showMessage(tr("印刷できませんでした: %1").arg(error));
 }
 
 void KitDialog::SaveClick() {
@@ -392,20 +378,18 @@ void KitDialog::SaveClick() {
   const QString path = askSavePath(SaveRequestFor(
       tr("キットを保存"), "kit", what_, {tr("SVG (*.svg)"), tr("PDF (*.pdf)"), tr("DXF (*.dxf)")}));
   if (path.isEmpty()) return;
-  const std::string error = SaveKit(*kit_, path.toStdString());
-  if (!error.empty()) {
-    showMessage(tr("保存できませんでした: %1").arg(Q(error)));
+  // The file dialog gives the chosen type's extension to a name typed without one.
+  const KitWriteResult written = WriteKit(*kit_, path.toStdString(), kit::KitFormat::kSvg);
+  if (written.problem) {
+    showMessage(tr("保存できませんでした: %1").arg(KitProblemText(written.problem)));
     return;
   }
   // An SVG file holds one page: a kit of several pages went to as many files.
-  if (kit_->sheets.size() > 1 && QFileInfo(path).suffix().toLower() == "svg") {
+  if (written.files.size() > 1) {
     QStringList names;
-    for (std::size_t i = 0; i < kit_->sheets.size(); ++i) {
-      names << QFileInfo(Q(kit::NumberedPath(path.toStdString(), static_cast<int>(i) + 1)))
-                   .fileName();
-    }
+    for (const std::string& file : written.files) names << QFileInfo(Q(file)).fileName();
     showInformation(tr("キットは %1 ページあるので、ページごとに次のファイルに保存しました:\n%2")
-                        .arg(kit_->sheets.size())
+                        .arg(written.files.size())
                         .arg(names.join("\n")));
   }
 }

@@ -93,10 +93,7 @@ class KitDialog final : public QDialog {
 
 // Prints every sheet of the kit at true size as one job, through the same checks as the picture:
 // a queue that cannot take it is refused before drawing, and a job is sent only when every page
-// is drawn. Returns "" or the reason.
-std::string PrintKit(QtPrinter& printer, const kit::Kit& kit);
-
-// Writes the kit in the format its extension names (.svg, .pdf, .dxf); "" or a one-line message.
-std::string SaveKit(const kit::Kit& kit, const std::string& path);
+// is drawn. Returns "" or the reason in the window's language.
+QString PrintKit(QtPrinter& printer, const kit::Kit& kit);
 
 }  // namespace korvesta

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/problem_text.h"
 #include "items/model.h"
 #include "solids/mesh.h"
 
@@ -247,9 +248,9 @@ void SolidView::SaveSolid() {
       : shown_->IsSolid() ? PolyhedronMesh(shown_->solidKey(), edgeMm->value())
                           : std::optional(meshes::MeshOfSubject(shown_->mesh(), edgeMm->value()));
   if (!mesh) return;
-  const std::string error =
+  const std::optional<files::WriteFailure> failure =
       obj ? WriteObj(*mesh, path.toStdString()) : WriteStl(*mesh, path.toStdString());
-  if (!error.empty()) showError(QString::fromStdString(error));
+  if (failure) showError(WriteFailureText(*failure));
 }
 
 // ---- tool window ------------------------------------------------------------------------------

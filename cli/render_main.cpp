@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -21,15 +22,13 @@
 
 #include "drawing/convert.h"
 #include "drawing/headless.h"
+#include "files/replace_file.h"
 #include "items/catalog.h"
 #include "items/model.h"
-#include "kit/dxf.h"
 #include "kit/kit.h"
-#include "kit/replace_file.h"
 #include "kit/source.h"
-#include "kit/svg.h"
 #include "meshes/mesh_subject.h"
-#include "render/kit_paint.h"
+#include "render/kit_file.h"
 #include "render/outputs.h"
 #include "render/solid_paint.h"
 #include "render/trace_canvas.h"
@@ -51,7 +50,7 @@ constexpr const char* kUsage =
     "                       [--format trace|png|svg|pdf] [-o FILE]\n"
     "       korvesta-render --item ITEM --kit [--edge-mm L] [--paper A4|A3|B4|B5|Letter]\n"
     "                       [--landscape] [--copies N] [--no-tabs] [--tab-mm D] [--no-labels]\n"
-    "                       [--perforate] [--marks] -o FILE.svg|FILE.pdf|FILE.dxf\n"
+    "                       [--perforate] [--marks] -o FILE[.svg|.pdf|.dxf]\n"
     "       korvesta-render --item ITEM --solid [--fold T] [--turn DEG] [--target WxH]\n"
     "                       [--edge-mm L] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
@@ -286,7 +285,11 @@ Options ParseArgs(int argc, char** argv) {
   if (!options.kit && !options.kitOnlyArg.empty()) UsageError(options.kitOnlyArg + " needs --kit");
   if (options.kit && !options.list) {
     if (!options.pixelArg.empty()) UsageError(options.pixelArg + " does not apply to --kit");
-    options.format = OutputFormat("--kit", options.output, {"svg", "pdf", "dxf"});
+    if (options.output.empty()) UsageError("--kit needs -o FILE (.svg, .pdf or .dxf)");
+    const std::optional<kit::KitFileName> name =
+        kit::KitFileNameOf(options.output, kit::KitFormat::kSvg);
+    if (!name) UsageError("--kit writes .svg, .pdf or .dxf, not '" + options.output + "'");
+    options.format = kit::ExtensionOf(name->format);
     return options;
   }
   if (options.polyhedron) {
@@ -410,6 +413,15 @@ int RenderFile(const Options& options, const DrawingItem& item, int argc, char**
   return 0;
 }
 
+// "" or the one-line message naming the file.
+std::string SavePng(const QImage& image, const std::string& path) {
+  const std::optional<files::WriteFailure> failure =
+      files::ReplaceFiles({path}, [&](std::size_t, const std::string& temporary) {
+        return image.save(QString::fromStdString(temporary), "PNG");
+      });
+  return failure ? files::Describe(*failure) : "";
+}
+
 // What is drawn: one of the items, or a catalogue solid by its key.
 struct Subject {
   std::optional<NetType> item;
@@ -418,17 +430,20 @@ struct Subject {
 };
 
 // Lays out a kit (one that cannot be laid out is a usage error) and writes it in the output's
-// format; "" or the writer's one-line message.
+// format (SVG where the name has no extension); "" or the writer's one-line message.
 std::string WriteKitFile(const Options& options, const kit::KitSource& source, int argc,
                          char** argv) {
   const kit::KitResult laidOut = kit::LayOutKit(source, options.kitOptions);
-  if (!laidOut.ok) UsageError(laidOut.error);
-  if (options.format == "svg") return kit::WriteKitSvg(laidOut.kit, options.output);
-  if (options.format == "dxf") return kit::WriteKitDxf(laidOut.kit, options.output);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const RuntimeDir runtimeDir;
-  const QGuiApplication app(argc, argv);
-  return WriteKitPdf(laidOut.kit, options.output);
+  if (!laidOut.ok) UsageError(kit::Describe(laidOut.problem));
+  std::optional<RuntimeDir> runtimeDir;
+  std::optional<QGuiApplication> app;
+  if (options.format == "pdf") {
+    // Only PDF paints, and painting text needs the application's fonts.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    runtimeDir.emplace();
+    app.emplace(argc, argv);
+  }
+  return kit::Describe(WriteKit(laidOut.kit, options.output, kit::KitFormat::kSvg).problem);
 }
 
 // Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
@@ -454,8 +469,9 @@ int RenderSolid(const Options& options, const Subject& subject, int argc, char**
         subject.item ? NetSolidMesh(*subject.item, edge) : PolyhedronMesh(subject.key, edge);
     if (!mesh && subject.item) mesh = StarSolidMesh(*subject.item, edge);
     if (!mesh) UsageError(subject.given + " is no net of a solid: no ." + options.format);
-    error =
+    const std::optional<files::WriteFailure> failure =
         options.format == "stl" ? WriteStl(*mesh, options.output) : WriteObj(*mesh, options.output);
+    if (failure) error = files::Describe(*failure);
   } else {
     if (options.width < 1 || options.height < 1)
       UsageError("--solid needs a --target of 1x1 or more");
@@ -480,9 +496,7 @@ int RenderSolid(const Options& options, const Subject& subject, int argc, char**
     QPainter painter(&image);
     PaintSolidView(painter, image.rect(), frame, params);
     painter.end();
-    error = kit::ReplaceFiles({options.output}, [&](std::size_t, const std::string& temporary) {
-      return image.save(QString::fromStdString(temporary), "PNG");
-    });
+    error = SavePng(image, options.output);
   }
   if (!error.empty()) {
     std::cerr << "korvesta-render: " << Printable(error) << '\n';
@@ -544,10 +558,10 @@ int RenderMesh(const Options& options, int argc, char** argv) {
     // The model's largest extent in millimetres: --edge-mm, else 100 mm.
     const double size = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : 100;
     const Mesh mesh = meshes::MeshOfSubject(*subject, size);
-    const std::string error =
+    const std::optional<files::WriteFailure> failure =
         options.format == "stl" ? WriteStl(mesh, options.output) : WriteObj(mesh, options.output);
-    if (!error.empty()) {
-      std::cerr << "korvesta-render: " << Printable(error) << '\n';
+    if (failure) {
+      std::cerr << "korvesta-render: " << Printable(files::Describe(*failure)) << '\n';
       return kExitWriteFailed;
     }
     return 0;
@@ -575,10 +589,7 @@ int RenderMesh(const Options& options, int argc, char** argv) {
   QPainter painter(&image);
   PaintSolidView(painter, image.rect(), meshes::MeshFolding(subject).FrameAt(options.fold), params);
   painter.end();
-  const std::string error =
-      kit::ReplaceFiles({options.output}, [&](std::size_t, const std::string& temporary) {
-        return image.save(QString::fromStdString(temporary), "PNG");
-      });
+  const std::string error = SavePng(image, options.output);
   if (!error.empty()) {
     std::cerr << "korvesta-render: " << Printable(error) << '\n';
     return kExitWriteFailed;

@@ -8,8 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "kit/replace_file.h"
-
 namespace korvesta::kit {
 
 namespace {
@@ -120,6 +118,8 @@ class Writer {
   DL_WriterA& out_;
 };
 
+}  // namespace
+
 bool WriteDxf(const Kit& kit, const std::string& path) {
   DL_Dxf dxf;
   DL_WriterA out(path.c_str(), DL_Codes::AC1015);
@@ -143,14 +143,6 @@ bool WriteDxf(const Kit& kit, const std::string& path) {
   // dxflib keeps its stream to itself: an empty file is the sign that the writes went nowhere.
   std::error_code error;
   return std::filesystem::file_size(path, error) > 0 && !error;
-}
-
-}  // namespace
-
-std::string WriteKitDxf(const Kit& kit, const std::string& path) {
-  if (kit.sheets.empty()) return "the kit has no sheets: nothing to write";
-  return ReplaceFiles(
-      {path}, [&](std::size_t, const std::string& temporary) { return WriteDxf(kit, temporary); });
 }
 
 }  // namespace korvesta::kit

@@ -11,8 +11,7 @@ namespace korvesta::kit {
 // The gap between sheets laid side by side: sheet k starts at x = k * (width + kSheetGapMm).
 inline constexpr double kSheetGapMm = 20;
 
-// Writes the whole kit into `path` (y up, as DXF has it). Returns "" on success, else a one-line
-// message; a file already there stays as it was.
-std::string WriteKitDxf(const Kit& kit, const std::string& path);
+// Writes the whole kit straight into `path` (y up, as DXF has it); false when that failed.
+bool WriteDxf(const Kit& kit, const std::string& path);
 
 }  // namespace korvesta::kit

@@ -48,17 +48,9 @@ Area PrintableArea(const KitOptions& options) {
   return {size.widthMm - 2 * margin, size.heightMm - 2 * margin};
 }
 
-std::string MmText(double mm) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", mm);
-  std::string s = text;
-  if (s.size() > 2 && s.ends_with(".0")) s.resize(s.size() - 2);
-  return s;
-}
-
-KitResult Failure(std::string message) {
+KitResult Failure(KitProblem problem) {
   KitResult result;
-  result.error = std::move(message);
+  result.problem = std::move(problem);
   return result;
 }
 
@@ -68,9 +60,9 @@ Group Single(const Topology& topo, int face) {
   return group;
 }
 
-// Splitting helps everything but a face too large by itself: then a message naming the largest
-// length at which every face fits, else "".
-std::string FaceTooLarge(const Topology& topo, double edgeMm, double tabMm, Area area) {
+// Splitting helps everything but a face too large by itself: then the problem with the largest
+// length at which every face fits.
+KitProblem FaceTooLarge(const Topology& topo, double edgeMm, double tabMm, Area area) {
   const int faceCount = static_cast<int>(topo.faces.size());
   for (int f = 0; f < faceCount; ++f) {
     if (layout::Fits(topo, Single(topo, f), edgeMm, tabMm, area)) continue;
@@ -78,13 +70,9 @@ std::string FaceTooLarge(const Topology& topo, double edgeMm, double tabMm, Area
     for (int g = 0; g < faceCount; ++g) {
       largest = std::min(largest, layout::LargestWholeLength(topo, Single(topo, g), tabMm, area));
     }
-    std::string message = "a face does not fit the paper at ";
-    return message.append(MmText(edgeMm))
-        .append(" mm; the largest length that fits is ")
-        .append(std::to_string(largest))
-        .append(" mm");
+    return {.fault = KitFault::kFaceTooLarge, .value = edgeMm, .most = double(largest)};
   }
-  return "";
+  return {};
 }
 
 }  // namespace
@@ -129,7 +117,7 @@ PaperSize SizeOf(Paper paper) {
 }
 
 int LargestWholeEdgeMm(const Piece& piece, const KitOptions& options) {
-  if (!layout::Check(piece).empty()) return 0;
+  if (layout::Check(piece)) return 0;
   Topology topo = layout::TopologyOf(piece);
   return layout::LargestWholeLengthOfEach(
       topo, options.tabs && std::isfinite(options.tabMm) ? options.tabMm : 0,
@@ -196,19 +184,19 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
 
 KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   const Piece& piece = source.piece;
-  if (std::string problem = layout::Check(piece); !problem.empty()) return Failure(problem);
+  if (KitProblem problem = layout::Check(piece)) return Failure(problem);
+  auto outside = [](KitFault fault, double value, Limit limit) {
+    return Failure({.fault = fault, .value = value, .least = limit.least, .most = limit.most});
+  };
   if (!std::isfinite(options.edgeMm) ||
       (options.edgeMm != 0 && !kEdgeLimit.Holds(options.edgeMm))) {
-    return Failure("the edge length must be between " + MmText(kEdgeLimit.least) + " and " +
-                   MmText(kEdgeLimit.most) + " mm");
+    return outside(KitFault::kEdgeOutOfRange, options.edgeMm, kEdgeLimit);
   }
   if (options.tabs && !kTabDepthLimit.Holds(options.tabMm)) {
-    return Failure("the tab depth must be between " + MmText(kTabDepthLimit.least) + " and " +
-                   MmText(kTabDepthLimit.most) + " mm");
+    return outside(KitFault::kTabDepthOutOfRange, options.tabMm, kTabDepthLimit);
   }
   if (options.copies != 0 && !kModelsLimit.Holds(options.copies)) {
-    return Failure("the number of models must be between " + MmText(kModelsLimit.least) + " and " +
-                   MmText(kModelsLimit.most));
+    return outside(KitFault::kModelsOutOfRange, options.copies, kModelsLimit);
   }
   const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
   const Topology topo = layout::TopologyOf(piece);
@@ -216,10 +204,8 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   const double tabMm = options.tabs && options.tabMm > 0 ? options.tabMm : 0;
   double edgeMm = options.edgeMm;
   if (edgeMm == 0) edgeMm = layout::LargestWholeLengthOfEach(topo, tabMm, area);
-  if (edgeMm == 0) return Failure("the piece does not fit the paper even at 1 mm");
-  if (std::string problem = FaceTooLarge(topo, edgeMm, tabMm, area); !problem.empty()) {
-    return Failure(problem);
-  }
+  if (edgeMm == 0) return Failure({.fault = KitFault::kTooSmallForPaper});
+  if (KitProblem problem = FaceTooLarge(topo, edgeMm, tabMm, area)) return Failure(problem);
 
   layout::SplitPiece split(topo, options, edgeMm, tabMm, area);
   split.Split();

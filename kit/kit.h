@@ -4,6 +4,7 @@
 #include <string>
 
 #include "items/piece.h"
+#include "kit/problem.h"
 #include "kit/sheet.h"
 
 namespace korvesta::kit {
@@ -41,7 +42,7 @@ struct KitSource {
 
 struct KitResult {
   bool ok = false;
-  std::string error;  // one line, e.g. a face too large for the paper, naming the largest length
+  KitProblem problem;  // why not, e.g. a face too large for the paper with the largest length
   Kit kit;
 };
 

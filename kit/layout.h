@@ -9,6 +9,7 @@
 
 #include "items/fold_graph.h"
 #include "items/piece.h"
+#include "kit/problem.h"
 #include "kit/sheet.h"
 
 namespace korvesta::kit::layout {
@@ -32,8 +33,8 @@ struct Topology {
   double EdgeLength(EdgeRef e) const;  // at unit length
 };
 
-// A one-line message for a piece the layout cannot use, "" for a good one.
-std::string Check(const Piece& piece);
+// Why the layout cannot use a piece; kNone for a good one.
+KitProblem Check(const Piece& piece);
 Topology TopologyOf(const Piece& piece);
 
 // `inGroup[f]` marks the faces of one piece of paper cut from the item's piece (a connected set

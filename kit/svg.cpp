@@ -3,11 +3,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <span>
 #include <vector>
 
-#include "kit/replace_file.h"
 #include "kit/style.h"
 
 namespace korvesta::kit {
@@ -164,21 +162,6 @@ std::string SheetSvg(const Sheet& sheet, const SvgOptions& options) {
   w.Close("g");
   w.Close("g");
   return head + w.Take() + "</svg>\n";
-}
-
-std::string WriteKitSvg(const Kit& kit, const std::string& path) {
-  if (kit.sheets.empty()) return "the kit has no sheets: nothing to write";
-  std::vector<std::string> paths;
-  for (std::size_t i = 0; i < kit.sheets.size(); ++i) {
-    paths.push_back(kit.sheets.size() == 1 ? path : NumberedPath(path, static_cast<int>(i) + 1));
-  }
-  const SvgOptions options{kit.title, true};
-  return ReplaceFiles(paths, [&](std::size_t index, const std::string& temporary) {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << SheetSvg(kit.sheets[index], options);
-    file.close();
-    return static_cast<bool>(file);
-  });
 }
 
 }  // namespace korvesta::kit

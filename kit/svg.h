@@ -15,8 +15,4 @@ struct SvgOptions {
 // One sheet as a standalone SVG document.
 std::string SheetSvg(const Sheet& sheet, const SvgOptions& options);
 
-// Writes one file per sheet: `path` itself for a one-sheet kit, else FILE-1.svg, FILE-2.svg ...
-// Returns "" on success, else a one-line message; the files already there stay as they were.
-std::string WriteKitSvg(const Kit& kit, const std::string& path);
-
 }  // namespace korvesta::kit

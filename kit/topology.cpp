@@ -24,6 +24,9 @@ Mm Corner(const Piece& piece, int face, int k) {
   return Point(corners[k % corners.size()]);
 }
 
+// More faces, or corners on a face, than any real piece has: a broken file, not a model.
+constexpr std::size_t kMostFaces = 100000;
+
 }  // namespace
 
 double Topology::EdgeLength(EdgeRef e) const {
@@ -31,23 +34,29 @@ double Topology::EdgeLength(EdgeRef e) const {
   return plane::Length(corners[(e.edge + 1) % corners.size()] - corners[e.edge]);
 }
 
-std::string Check(const Piece& piece) {
-  if (piece.faces.empty()) return "the piece has no faces";
-  if (piece.faces.size() > 100000) return "the piece has too many faces";
+KitProblem Check(const Piece& piece) {
+  auto fault = [](KitFault f, std::size_t index = 0) {
+    return KitProblem{.fault = f, .index = static_cast<int>(index)};
+  };
+  if (piece.faces.empty()) return fault(KitFault::kNoFaces);
+  if (piece.faces.size() > kMostFaces) {
+    return {.fault = KitFault::kTooManyFaces, .most = double(kMostFaces)};
+  }
   double longest = 0;
-  for (const ModelFace& face : piece.faces) {
-    if (face.corners.size() < 3 || face.corners.size() > 100000) {
-      return "a face of the piece has fewer than three corners";
+  for (std::size_t f = 0; f < piece.faces.size(); ++f) {
+    const ModelFace& face = piece.faces[f];
+    if (face.corners.size() < 3 || face.corners.size() > kMostFaces) {
+      return fault(KitFault::kFewCorners, f);
     }
     std::vector<Mm> corners;
     for (const Vec2& v : face.corners) {
       if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::abs(v.x) > 1e6 ||
           std::abs(v.y) > 1e6) {
-        return "a corner of the piece is not a finite point";
+        return fault(KitFault::kCornerNotFinite, f);
       }
       corners.push_back(Point(v));
     }
-    if (std::abs(plane::SignedArea(corners)) < 1e-12) return "a face of the piece has no area";
+    if (std::abs(plane::SignedArea(corners)) < 1e-12) return fault(KitFault::kFaceWithoutArea, f);
     for (size_t k = 0; k < corners.size(); ++k) {
       longest = std::max(longest, plane::Length(corners[(k + 1) % corners.size()] - corners[k]));
     }
@@ -55,40 +64,42 @@ std::string Check(const Piece& piece) {
   const double tolerance = 1e-6 * std::max(1.0, longest);
   std::vector<std::vector<int>> use(piece.faces.size());
   for (size_t f = 0; f < piece.faces.size(); ++f) use[f].assign(piece.faces[f].corners.size(), 0);
-  for (const Fold& fold : piece.folds) {
+  for (std::size_t i = 0; i < piece.folds.size(); ++i) {
+    const Fold& fold = piece.folds[i];
     if (!Valid(piece, fold.a) || !Valid(piece, fold.b) || fold.a.face == fold.b.face) {
-      return "a fold of the piece names an edge that does not exist";
+      return fault(KitFault::kFoldWithoutEdge, i);
     }
     if (use[fold.a.face][fold.a.edge]++ || use[fold.b.face][fold.b.edge]++) {
-      return "an edge of the piece takes part in two folds";
+      return fault(KitFault::kEdgeInTwoFolds, i);
     }
     Mm a0 = Corner(piece, fold.a.face, fold.a.edge),
        a1 = Corner(piece, fold.a.face, fold.a.edge + 1);
     Mm b0 = Corner(piece, fold.b.face, fold.b.edge),
        b1 = Corner(piece, fold.b.face, fold.b.edge + 1);
     if (plane::Length(a0 - b1) > tolerance || plane::Length(a1 - b0) > tolerance) {
-      return "a fold of the piece joins two edges that do not meet";
+      return fault(KitFault::kFoldApart, i);
     }
   }
-  for (const Stroke& stroke : piece.strokes) {
-    for (const Vec2& v : stroke.points) {
+  for (std::size_t i = 0; i < piece.strokes.size(); ++i) {
+    for (const Vec2& v : piece.strokes[i].points) {
       if (!std::isfinite(v.x) || !std::isfinite(v.y) || std::abs(v.x) > 1e6 ||
           std::abs(v.y) > 1e6) {
-        return "a stroke of the piece has a point that is not finite";
+        return fault(KitFault::kStrokeNotFinite, i);
       }
     }
   }
-  for (const Glue& glue : piece.glues) {
+  for (std::size_t i = 0; i < piece.glues.size(); ++i) {
+    const Glue& glue = piece.glues[i];
     bool paired = glue.kind == GlueKind::kSelf;
     if (!Valid(piece, glue.a) || (paired && !Valid(piece, glue.b)) ||
         (paired && glue.a == glue.b)) {
-      return "a glued pair of the piece names an edge that does not exist";
+      return fault(KitFault::kGlueWithoutEdge, i);
     }
     if (use[glue.a.face][glue.a.edge] || (paired && use[glue.b.face][glue.b.edge])) {
-      return "an edge of the piece is both folded and glued";
+      return fault(KitFault::kEdgeFoldedAndGlued, i);
     }
   }
-  return "";
+  return {};
 }
 
 Topology TopologyOf(const Piece& piece) {

@@ -1,12 +1,12 @@
 // The kit's printed sheet on any paint device, at true size where the device has a size.
 #include "render/kit_paint.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -94,22 +94,19 @@ bool HasArea(const kit::Sheet& sheet) {
 }
 
 // Paints the sheets page by page with a painter already active on a device set up for the first
-// of them. A sheet that cannot be painted stops it with a message.
+// of them. A sheet that cannot be painted stops it.
 template <typename Device>
-std::string PaintPages(QPainter& painter, Device& device, const kit::Kit& kit, double pxPerMm) {
+kit::KitProblem PaintPages(QPainter& painter, Device& device, const kit::Kit& kit, double pxPerMm) {
+  if (kit::KitProblem problem = SheetsProblem(kit)) return problem;
   for (std::size_t i = 0; i < kit.sheets.size(); ++i) {
-    if (!HasArea(kit.sheets[i])) return "page " + std::to_string(i + 1) + " has no size";
     if (i > 0) {
       device.setPageLayout(PageOf(kit.sheets[i]));
-      if (!device.newPage()) return "cannot start page " + std::to_string(i + 1);
+      if (!device.newPage()) {
+        return {.fault = kit::KitFault::kCannotStartPage, .index = static_cast<int>(i) + 1};
+      }
     }
     PaintSheet(painter, kit.sheets[i], pxPerMm);
   }
-  return {};
-}
-
-std::string CheckSheets(const kit::Kit& kit) {
-  if (kit.sheets.empty()) return "the kit has no sheets: nothing to write";
   return {};
 }
 
@@ -134,13 +131,21 @@ void PaintSheet(QPainter& painter, const kit::Sheet& sheet, double pxPerMm) {
   painter.restore();
 }
 
-std::string WriteKitPdf(const kit::Kit& kit, const std::string& path) {
-  if (std::string error = CheckSheets(kit); !error.empty()) return error;
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    return "cannot write " + path + ": " + file.errorString().toStdString();
+kit::KitProblem SheetsProblem(const kit::Kit& kit) {
+  if (kit.sheets.empty()) return {.fault = kit::KitFault::kNoSheets};
+  for (std::size_t i = 0; i < kit.sheets.size(); ++i) {
+    if (!HasArea(kit.sheets[i])) {
+      return {.fault = kit::KitFault::kPageWithoutSize, .index = static_cast<int>(i) + 1};
+    }
   }
-  std::string error;
+  return {};
+}
+
+bool WritePdf(const kit::Kit& kit, const std::string& path) {
+  if (SheetsProblem(kit)) return false;
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  bool painted = false;
   {
     QPdfWriter pdf(&file);
     pdf.setResolution(kPdfDpi);
@@ -148,31 +153,24 @@ std::string WriteKitPdf(const kit::Kit& kit, const std::string& path) {
     pdf.setCreator(QStringLiteral("KORVESTA"));
     pdf.setTitle(QString::fromStdString(kit.title));
     QPainter painter;
-    if (!painter.begin(&pdf)) {
-      error = "cannot start the page";
-    } else {
-      error = PaintPages(painter, pdf, kit, kPdfDpi / kMmPerInch);
-      if (!painter.end() && error.empty()) error = "cannot finish the pages";
+    if (painter.begin(&pdf)) {
+      painted = !PaintPages(painter, pdf, kit, kPdfDpi / kMmPerInch);
+      painted = painter.end() && painted;
     }
   }
-  if (!error.empty()) {
-    file.cancelWriting();
-    return "cannot write " + path + ": " + error;
-  }
-  if (!file.commit()) return "cannot write " + path + ": " + file.errorString().toStdString();
-  return {};
+  file.close();
+  return painted && file.error() == QFileDevice::NoError;
 }
 
-std::string SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit) {
-  if (std::string error = CheckSheets(kit); !error.empty()) return error;
-  if (!HasArea(kit.sheets.front())) return "page 1 has no size";
+kit::KitProblem SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit) {
+  if (kit::KitProblem problem = SheetsProblem(kit)) return problem;
   // The whole sheet is the page: its corner is the paper's corner, whatever the printer's margins.
   printer.setFullPage(true);
   printer.setPageLayout(PageOf(kit.sheets.front()));
   return {};
 }
 
-std::string PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit) {
+kit::KitProblem PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit) {
   return PaintPages(painter, printer, kit, printer.resolution() / kMmPerInch);
 }
 

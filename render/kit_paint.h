@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <string>
 
+#include "kit/problem.h"
 #include "kit/sheet.h"
 
 class QPrinter;
@@ -15,14 +16,18 @@ namespace korvesta {
 // black cut outlines) with the sheet's top left corner at the painter's origin.
 void PaintSheet(QPainter& painter, const kit::Sheet& sheet, double pxPerMm);
 
-// One page per sheet, each page the sheet's size with no margin. Returns "" or a one-line message.
-std::string WriteKitPdf(const kit::Kit& kit, const std::string& path);
+// One page per sheet, each page the sheet's size with no margin, straight into `path`; false when
+// that failed. Every sheet must have a size (see SheetsProblem).
+bool WritePdf(const kit::Kit& kit, const std::string& path);
+
+// Why the kit's sheets cannot go to paper or PDF: none, or one without a size.
+kit::KitProblem SheetsProblem(const kit::Kit& kit);
 
 // Printing in two steps, so that a job is begun only for a kit that can be printed and sent only
 // once every page is drawn: the printer set to the first sheet's whole page, then every sheet at
-// true size by a painter already active on it. Each returns "" or a one-line message.
-std::string SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit);
-std::string PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit);
+// true size by a painter already active on it.
+kit::KitProblem SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit);
+kit::KitProblem PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit);
 
 // The sheet scaled to `widthPx` across, on white; a null image when there is nothing to show.
 QImage SheetPreview(const kit::Sheet& sheet, int widthPx);

@@ -7,7 +7,7 @@
 #include <locale>
 #include <sstream>
 
-#include "kit/replace_file.h"
+#include "files/replace_file.h"
 #include "solids/fold_frame.h"
 #include "solids/polyhedra.h"
 
@@ -26,15 +26,6 @@ void PutVec(std::string& out, Vec3 v) {
   PutFloat(out, v.x);
   PutFloat(out, v.y);
   PutFloat(out, v.z);
-}
-
-std::string WriteWhole(const std::string& path, const std::string& content) {
-  return kit::ReplaceFiles({path}, [&](std::size_t, const std::string& temporary) {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    return static_cast<bool>(file);
-  });
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ long double MeshVolume(const Mesh& mesh) {
   return volume;
 }
 
-std::string WriteStl(const Mesh& mesh, const std::string& path) {
+std::optional<files::WriteFailure> WriteStl(const Mesh& mesh, const std::string& path) {
   std::string out(80, ' ');
   out.replace(0, 19, "korvesta solid (mm)");
   PutU32(out, static_cast<std::uint32_t>(mesh.triangles.size()));
@@ -89,10 +80,10 @@ std::string WriteStl(const Mesh& mesh, const std::string& path) {
     for (int v : mesh.triangles[i]) PutVec(out, mesh.vertices[v]);
     out.append(2, '\0');  // attribute byte count
   }
-  return WriteWhole(path, out);
+  return files::ReplaceFile(path, out);
 }
 
-std::string WriteObj(const Mesh& mesh, const std::string& path) {
+std::optional<files::WriteFailure> WriteObj(const Mesh& mesh, const std::string& path) {
   std::ostringstream out;
   out.imbue(std::locale::classic());  // a decimal point whatever the user's locale
   out.precision(17);
@@ -120,7 +111,7 @@ std::string WriteObj(const Mesh& mesh, const std::string& path) {
     for (const int v : faces[i]) out << ' ' << v + 1 << "//" << i + 1;
     out << '\n';
   }
-  return WriteWhole(path, out.str());
+  return files::ReplaceFile(path, out.str());
 }
 
 }  // namespace korvesta

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/state.h"
+#include "files/replace_file.h"
 #include "solids/solid.h"
 
 namespace korvesta {
@@ -38,11 +39,11 @@ Vec3 TriangleNormal(const Mesh& mesh, int triangle);
 long double MeshVolume(const Mesh& mesh);
 
 // Binary STL (80-byte header, then per triangle its normal and corners as 32-bit floats). The
-// file is written beside `path` under another name and renamed when complete; the result is a
-// one-line message naming the file, "" on success.
-std::string WriteStl(const Mesh& mesh, const std::string& path);
+// file is written beside `path` under another name and renamed when complete; the result names
+// the file when that failed.
+std::optional<files::WriteFailure> WriteStl(const Mesh& mesh, const std::string& path);
 // Wavefront OBJ: v, vn (one per face) and f v//vn lines, each face one polygon, written the
 // same way.
-std::string WriteObj(const Mesh& mesh, const std::string& path);
+std::optional<files::WriteFailure> WriteObj(const Mesh& mesh, const std::string& path);
 
 }  // namespace korvesta

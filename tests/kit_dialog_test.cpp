@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "app/problem_text.h"
 #include "tests/private_settings.h"
 
 using korvesta::KitDialog;
@@ -166,16 +167,37 @@ class KitDialogTest : public QObject {
       return dir.filePath("no/such/folder/tetra.svg");
     };
     dialog.SaveButton->click();
-    QVERIFY(message.startsWith("保存できませんでした"));
+    // One language: the reason is worded by the window, not the core's English.
+    QCOMPARE(message,
+             QString("保存できませんでした: %1 に書き込めません（そのフォルダはありません）。")
+                 .arg(dir.filePath("no/such/folder/tetra.svg")));
     message.clear();
     dialog.askSavePath = [&](const korvesta::SaveRequest&) { return dir.filePath("tetra.txt"); };
     dialog.SaveButton->click();
-    QVERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(".svg、.pdf、.dxf"), qPrintable(message));
     // Cancelling the file dialog saves nothing and says nothing.
     message.clear();
     dialog.askSavePath = [](const korvesta::SaveRequest&) { return QString(); };
     dialog.SaveButton->click();
     QVERIFY(message.isEmpty());
+  }
+
+  // Every problem code the core reports has the window's own words: Japanese, no English left.
+  void everyKitProblemHasItsOwnWords() {
+    using korvesta::kit::KitFault;
+    QSet<QString> seen;
+    for (int f = static_cast<int>(KitFault::kNoFaces);
+         f <= static_cast<int>(KitFault::kCannotWrite); ++f) {
+      const QString text = korvesta::KitProblemText(
+          {.fault = static_cast<KitFault>(f), .least = 1, .most = 30, .path = "k"});
+      QVERIFY2(!text.isEmpty(), qPrintable(QString::number(f)));
+      QString words = text;
+      words.remove(QRegularExpression("\\.(svg|pdf|dxf)|\\bmm\\b"));
+      QVERIFY2(!words.contains(QRegularExpression("[A-Za-z]{2,}")), qPrintable(text));
+      seen.insert(text);
+    }
+    QCOMPARE(seen.size(), static_cast<int>(KitFault::kCannotWrite));
+    QCOMPARE(korvesta::KitProblemText({}), QString());
   }
 
   // Enter in any field finishes the field and nothing else: no print, no save, the dialog stays.

@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPrinter>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "kit/sheet.h"
+#include "kit/svg.h"
+#include "render/kit_file.h"
 #include "render/kit_paint.h"
 #include "tests/kit/kit_pieces.h"
 
@@ -91,7 +95,8 @@ TEST_F(KitPaintTest, PdfPagesHaveTheSheetsSize) {
   for (const Case& c : cases) {
     const fs::path pdf = dir_ / "kit.pdf";
     const Sheet sheet{c.widthMm, c.heightMm, 1, 2, {SquareWithTab()}, {}};
-    ASSERT_EQ(WriteKitPdf(Kit{"Kit", 40, {sheet, sheet}}, pdf.string()), "");
+    ASSERT_EQ(WriteKit(Kit{"Kit", 40, {sheet, sheet}}, pdf.string()).problem.fault,
+              kit::KitFault::kNone);
     const auto boxes = MediaBoxes(Slurp(pdf));
     ASSERT_EQ(boxes.size(), 2u) << "one page per sheet";
     for (const auto& [width, height] : boxes) {
@@ -126,18 +131,19 @@ TEST_F(KitPaintTest, FortyMillimetresOnPaperAreFortyMillimetres) {
     GTEST_SKIP() << "\n\n*** pdftoppm (poppler-utils) is missing: true size was NOT checked. ***\n";
   }
   const Kit kit{"Ruler", 40, {Sheet{210, 297, 1, 1, {Ruler()}, {}}}};
-  using Write = std::string (*)(const Kit&, const fs::path&);
+  using Write = kit::KitProblem (*)(const Kit&, const fs::path&);
   const struct {
     const char* name;
     Write write;
   } writers[] = {
-      {"pdf", [](const Kit& k, const fs::path& path) { return WriteKitPdf(k, path.string()); }},
+      {"pdf",
+       [](const Kit& k, const fs::path& path) { return WriteKit(k, path.string()).problem; }},
       {"printer",
        [](const Kit& k, const fs::path& path) {
          QPrinter printer(QPrinter::HighResolution);
          printer.setOutputFormat(QPrinter::PdfFormat);
          printer.setOutputFileName(QString::fromStdString(path.string()));
-         if (std::string error = SetUpKitPrinter(printer, k); !error.empty()) return error;
+         if (kit::KitProblem problem = SetUpKitPrinter(printer, k)) return problem;
          QPainter painter(&printer);
          return PaintKitPages(painter, printer, k);
        }},
@@ -145,7 +151,7 @@ TEST_F(KitPaintTest, FortyMillimetresOnPaperAreFortyMillimetres) {
   for (const auto& w : writers) {
     SCOPED_TRACE(w.name);
     const fs::path pdf = dir_ / (std::string(w.name) + ".pdf");
-    ASSERT_EQ(w.write(kit, pdf), "");
+    ASSERT_EQ(Describe(w.write(kit, pdf)), "");
     const QImage page = Rasterise(pdf);
     ASSERT_FALSE(page.isNull());
     // 254 dpi is 10 pixels per millimetre: an A4 page is 2100 x 2970 pixels.
@@ -189,14 +195,156 @@ TEST_F(KitPaintTest, PreviewShowsFacesTabsLabelsAndCuts) {
   EXPECT_TRUE(SheetPreview(Sheet{0.001, 1e9, 1, 1, {}, {}}, 400).isNull());
 }
 
-TEST_F(KitPaintTest, UnwritablePdfIsAMessage) {
-  const std::string path = (dir_ / "no-such-folder" / "kit.pdf").string();
-  const std::string error =
-      WriteKitPdf(Kit{"Kit", 40, {Sheet{210, 297, 1, 1, {SquareWithTab()}, {}}}}, path);
-  EXPECT_EQ(error.rfind("cannot write " + path, 0), 0u) << error;
-  EXPECT_EQ(WriteKitPdf(Kit{}, (dir_ / "empty.pdf").string()),
-            "the kit has no sheets: nothing to write");
-  EXPECT_FALSE(fs::exists(dir_ / "empty.pdf"));
+// Takes away the right to write into a folder; root keeps it unless it acts as another user.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const fs::path& dir) : dir_(dir) {
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+    if (::geteuid() == 0) asNobody_ = ::seteuid(kNobody) == 0;
+  }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+  ~ReadOnlyFolder() {
+    if (asNobody_ && ::seteuid(0) != 0) std::abort();
+    fs::permissions(dir_, fs::perms::owner_all);
+  }
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+  fs::path dir_;
+  bool asNobody_ = false;
+};
+
+std::vector<std::string> Listing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What each format opens with.
+std::string Magic(const fs::path& path) {
+  const std::string text = Slurp(path);
+  if (text.rfind("%PDF-", 0) == 0) return "pdf";
+  if (text.rfind("<?xml", 0) == 0 && text.find("<svg") != std::string::npos) return "svg";
+  // dxflib opens with a comment group (999) naming itself, then the first section.
+  if (text.find("  0\nSECTION") < 40) return "dxf";
+  return "?";
+}
+
+TEST_F(KitPaintTest, TheNameGivesTheFormatAndTheFiles) {
+  const Sheet sheet{210, 297, 1, 1, {SquareWithTab()}, {}};
+  const Kit one{"Kit", 40, {sheet}};
+  const Kit three{"Kit", 40, {sheet, sheet, sheet}};
+  const struct {
+    const char* given;
+    const Kit* kit;
+    std::vector<std::string> files;
+    const char* format;
+  } rows[] = {
+      {"a.svg", &one, {"a.svg"}, "svg"},
+      {"b.PDF", &one, {"b.PDF"}, "pdf"},
+      {"c.Dxf", &one, {"c.Dxf"}, "dxf"},
+      {"d", &one, {"d.svg"}, "svg"},
+      {"e.", &one, {"e.svg"}, "svg"},
+      {"f.SVG", &three, {"f-1.SVG", "f-2.SVG", "f-3.SVG"}, "svg"},
+      {"g", &three, {"g-1.svg", "g-2.svg", "g-3.svg"}, "svg"},
+      {"h.pdf", &three, {"h.pdf"}, "pdf"},
+      {"i.dxf", &three, {"i.dxf"}, "dxf"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.given);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const KitWriteResult result = WriteKit(*row.kit, (dir_ / row.given).string());
+    ASSERT_EQ(Describe(result.problem), "");
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < result.files.size(); ++i) {
+      const std::string& file = result.files[i];
+      written.push_back(fs::path(file).filename().string());
+      EXPECT_EQ(Magic(file), row.format) << file;
+      if (std::string(row.format) == "svg") {
+        EXPECT_EQ(Slurp(file), kit::SheetSvg(row.kit->sheets[i], {"Kit", true})) << file;
+      }
+    }
+    EXPECT_EQ(written, row.files);
+    EXPECT_EQ(Listing(dir_), row.files);
+  }
+}
+
+TEST_F(KitPaintTest, ABadNameOrAnEmptyKitWritesNothing) {
+  const Kit kit{"Kit", 40, {Sheet{210, 297, 1, 1, {SquareWithTab()}, {}}}};
+  const struct {
+    std::string path;
+    const Kit* kit;
+    kit::KitFault fault;
+  } rows[] = {
+      {(dir_ / "kit.png").string(), &kit, kit::KitFault::kUnknownFormat},
+      {(dir_ / "kit.svg.txt").string(), &kit, kit::KitFault::kUnknownFormat},
+      {dir_.string() + "/", &kit, kit::KitFault::kUnknownFormat},
+      {"", &kit, kit::KitFault::kUnknownFormat},
+      {(dir_ / "empty.pdf").string(), nullptr, kit::KitFault::kNoSheets},
+      {(dir_ / "empty.svg").string(), nullptr, kit::KitFault::kNoSheets},
+  };
+  const Kit empty;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.path);
+    const KitWriteResult result = WriteKit(row.kit ? *row.kit : empty, row.path);
+    EXPECT_EQ(result.problem.fault, row.fault);
+    EXPECT_TRUE(result.files.empty());
+  }
+  EXPECT_EQ(Describe(WriteKit(empty, "x.pdf").problem), "the kit has no sheets: nothing to write");
+  EXPECT_TRUE(Listing(dir_).empty());
+  // A page without a size is refused before a PDF file is begun.
+  const Kit flat{"Kit", 40, {Sheet{210, 297, 1, 2, {}, {}}, Sheet{0, 297, 2, 2, {}, {}}}};
+  const KitWriteResult result = WriteKit(flat, (dir_ / "flat.pdf").string());
+  EXPECT_EQ(result.problem.fault, kit::KitFault::kPageWithoutSize);
+  EXPECT_EQ(result.problem.index, 2);
+  EXPECT_TRUE(Listing(dir_).empty());
+}
+
+// Whatever the format, a failed write keeps the file already there and leaves no temporary.
+TEST_F(KitPaintTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+  const Sheet sheet{210, 297, 1, 1, {SquareWithTab()}, {}};
+  const Kit kit{"Kit", 40, {sheet, sheet}};
+  const char* const names[] = {"kit.svg", "kit.pdf", "kit.dxf"};
+  std::vector<std::string> before;
+  for (const char* name : names) {
+    std::ofstream(dir_ / name) << "old";
+    before.push_back(name);
+  }
+  // The numbered SVG pages too: the first may not be written when the second fails.
+  for (const char* name : {"kit-1.svg", "kit-2.svg"}) {
+    std::ofstream(dir_ / name) << "old";
+    before.push_back(name);
+  }
+  std::sort(before.begin(), before.end());
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    const std::string path = (dir_ / name).string();
+    KitWriteResult result;
+    {
+      const ReadOnlyFolder readOnly(dir_);
+      result = WriteKit(kit, path);
+    }
+    EXPECT_EQ(result.problem.fault, kit::KitFault::kCannotWrite);
+    EXPECT_EQ(result.problem.systemError, EACCES);
+    EXPECT_TRUE(result.files.empty());
+    EXPECT_EQ(Describe(result.problem).rfind("cannot write " + dir_.string() + "/kit", 0), 0u)
+        << Describe(result.problem);
+    EXPECT_EQ(Listing(dir_), before);
+    for (const std::string& file : before) EXPECT_EQ(Slurp(dir_ / file), "old") << file;
+  }
+  // A folder that does not exist: the reason says so.
+  const std::string missing = (dir_ / "no-such-folder" / "kit.pdf").string();
+  const KitWriteResult result = WriteKit(kit, missing);
+  EXPECT_EQ(result.problem.fault, kit::KitFault::kCannotWrite);
+  EXPECT_EQ(result.problem.path, missing);
+  EXPECT_EQ(Describe(result.problem), "cannot write " + missing + ": " + std::strerror(ENOENT));
 }
 
 }  // namespace

@@ -257,8 +257,8 @@ class PrintSystemTest : public QObject {
     korvesta::QtPrinter printer;
     printer.device().setPrinterName(queue_);
     const QStringList before = Outputs();
-    const std::string error = korvesta::PrintKit(printer, kit);
-    QVERIFY2(error.find("page 2") != std::string::npos, error.c_str());
+    const QString error = korvesta::PrintKit(printer, kit);
+    QVERIFY2(error.contains("2 ページ"), qPrintable(error));
     QCOMPARE(NewOutputs(before), QStringList());
   }
 

@@ -231,7 +231,8 @@ TEST_F(RenderTest, KitOptionsAreChecked) {
   ExpectUsageErrors({
       {{"--item", "0", "--kit"}, "--kit needs -o FILE"},
       {{"--item", "0", "--kit", "-o", "kit.png"}, "--kit writes .svg, .pdf or .dxf, not 'kit.png'"},
-      {{"--item", "0", "--kit", "-o", "kit"}, "--kit writes .svg, .pdf or .dxf, not 'kit'"},
+      {{"--item", "0", "--kit", "-o", "kit.svg.txt"},
+       "--kit writes .svg, .pdf or .dxf, not 'kit.svg.txt'"},
       {{"--item", "0", "--kit", "-o", svg, "--edge-mm", "abc"}, "bad --edge-mm 'abc'"},
       {{"--item", "0", "--kit", "-o", svg, "--edge-mm", "0"}, "bad --edge-mm '0'"},
       {{"--item", "0", "--kit", "-o", svg, "--edge-mm", "-5"}, "bad --edge-mm '-5'"},
@@ -265,6 +266,21 @@ TEST_F(RenderTest, KitFilesAreWrittenInEachFormat) {
     const std::string start = ext == "svg" ? "<?xml" : ext == "pdf" ? "%PDF" : "  0\nSECTION";
     EXPECT_LT(text.find(start), ext == "dxf" ? 40u : 1u) << text.substr(0, 40);
   }
+  // The extension in any case; none at all is SVG, with its extension added.
+  const struct {
+    const char* given;
+    const char* written;
+    const char* start;
+  } names[] = {{"upper.PDF", "upper.PDF", "%PDF"},
+               {"mixed.Dxf", "mixed.Dxf", "  0\nSECTION"},
+               {"plain", "plain.svg", "<?xml"}};
+  for (const auto& name : names) {
+    const Result r =
+        Run({"--item", "cubeClick", "--kit", "--edge-mm", "40", "-o", dir_ / name.given});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_LT(Slurp(dir_ / name.written).find(name.start), 40u) << name.given;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "plain"));
   // A face that does not fit the paper is the layout's one-line message.
   const Result tooLarge =
       Run({"--item", "cubeClick", "--kit", "--edge-mm", "500", "-o", dir_ / "large.svg"});

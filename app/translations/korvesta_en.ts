@@ -125,14 +125,6 @@
       <translation> (one model is %1 parts; %2 parts in all)</translation>
     </message>
     <message>
-      <source>大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。</source>
-      <translation>A face is too large for the paper. Use %1 mm or less.</translation>
-    </message>
-    <message>
-      <source>この用紙にはキットを置けません。</source>
-      <translation>The kit does not fit this paper.</translation>
-    </message>
-    <message>
       <source>印刷できませんでした: %1</source>
       <translation>Could not print: %1</translation>
     </message>
@@ -165,10 +157,6 @@
     <message>
       <source>レター</source>
       <translation>Letter</translation>
-    </message>
-    <message>
-      <source>ファイルの種類は .svg、.pdf、.dxf のどれかにしてください</source>
-      <translation>Use the extension .svg, .pdf or .dxf</translation>
     </message>
     <message>
       <source>カッター用のトンボを付ける(&amp;K)</source>
@@ -242,6 +230,125 @@
 %2</source>
       <translation>Cannot open %1.
 %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::ProblemText</name>
+    <message>
+      <source>書き込みが途中で失敗しました</source>
+      <translation>the write failed part way</translation>
+    </message>
+    <message>
+      <source>書き込む許可がありません</source>
+      <translation>no permission to write there</translation>
+    </message>
+    <message>
+      <source>そのフォルダはありません</source>
+      <translation>no such folder</translation>
+    </message>
+    <message>
+      <source>ディスクに空きがありません</source>
+      <translation>the disk is full</translation>
+    </message>
+    <message>
+      <source>読み出し専用の場所です</source>
+      <translation>the place is read-only</translation>
+    </message>
+    <message>
+      <source>名前が長すぎます</source>
+      <translation>the name is too long</translation>
+    </message>
+    <message>
+      <source>同じ名前のフォルダがあります</source>
+      <translation>a folder has that name</translation>
+    </message>
+    <message>
+      <source>エラー番号 %1</source>
+      <translation>error number %1</translation>
+    </message>
+    <message>
+      <source>%1 に書き込めません（%2）。</source>
+      <translation>Cannot write %1 (%2).</translation>
+    </message>
+    <message>
+      <source>展開図に面がありません。</source>
+      <translation>The net has no faces.</translation>
+    </message>
+    <message>
+      <source>展開図の面が多すぎます。</source>
+      <translation>The net has too many faces.</translation>
+    </message>
+    <message>
+      <source>展開図の面 %1 の角が 3 つ未満です。</source>
+      <translation>Face %1 of the net has fewer than three corners.</translation>
+    </message>
+    <message>
+      <source>展開図の面 %1 の角が有限の点ではありません。</source>
+      <translation>A corner of face %1 of the net is not a finite point.</translation>
+    </message>
+    <message>
+      <source>展開図の面 %1 に面積がありません。</source>
+      <translation>Face %1 of the net has no area.</translation>
+    </message>
+    <message>
+      <source>展開図の折り線 %1 がない辺を指しています。</source>
+      <translation>Fold %1 of the net names an edge that does not exist.</translation>
+    </message>
+    <message>
+      <source>展開図の折り線 %1 の辺が二つの折り線に使われています。</source>
+      <translation>An edge of fold %1 of the net takes part in two folds.</translation>
+    </message>
+    <message>
+      <source>展開図の折り線 %1 が離れた辺をつないでいます。</source>
+      <translation>Fold %1 of the net joins two edges that do not meet.</translation>
+    </message>
+    <message>
+      <source>展開図の線 %1 に有限でない点があります。</source>
+      <translation>Line %1 of the net has a point that is not finite.</translation>
+    </message>
+    <message>
+      <source>展開図の貼り合わせ %1 がない辺を指しています。</source>
+      <translation>Glued pair %1 of the net names an edge that does not exist.</translation>
+    </message>
+    <message>
+      <source>展開図の貼り合わせ %1 の辺は折り線でもあります。</source>
+      <translation>An edge of glued pair %1 of the net is also a fold.</translation>
+    </message>
+    <message>
+      <source>辺の長さは %1 mm から %2 mm までです。</source>
+      <translation>The edge length must be from %1 mm to %2 mm.</translation>
+    </message>
+    <message>
+      <source>のりしろの幅は %1 mm から %2 mm までです。</source>
+      <translation>The tab depth must be from %1 mm to %2 mm.</translation>
+    </message>
+    <message>
+      <source>部数は %1 から %2 までです。</source>
+      <translation>The number of copies must be from %1 to %2.</translation>
+    </message>
+    <message>
+      <source>この用紙にはキットを置けません。</source>
+      <translation>The kit does not fit this paper.</translation>
+    </message>
+    <message>
+      <source>大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。</source>
+      <translation>A face is too large for the paper. Use %1 mm or less.</translation>
+    </message>
+    <message>
+      <source>キットにページがないので、書き出すものがありません。</source>
+      <translation>The kit has no pages: there is nothing to write.</translation>
+    </message>
+    <message>
+      <source>%1: ファイルの種類は .svg、.pdf、.dxf のどれかにしてください。</source>
+      <translation>%1: the file type must be .svg, .pdf or .dxf.</translation>
+    </message>
+    <message>
+      <source>%1 ページ目に大きさがありません。</source>
+      <translation>Page %1 has no size.</translation>
+    </message>
+    <message>
+      <source>%1 ページ目を始められません。</source>
+      <translation>Cannot start page %1.</translation>
     </message>
   </context>
   <context>

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit/dxf.h"
+#include "kit/kit_file.h"
 #include "kit/svg.h"
 #include "tests/kit/kit_pieces.h"
 
@@ -41,13 +42,6 @@ PlacedPiece Rhombus() {
 
 Sheet A4(std::vector<PlacedPiece> pieces, int number = 1, int count = 1) {
   return Sheet{210, 297, number, count, std::move(pieces), {}};
-}
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // An element of the SVG with the attributes of it and of every element around it.
@@ -241,62 +235,52 @@ class KitFileTest : public ::testing::Test {
   }
 };
 
-TEST_F(KitFileTest, SeveralSheetsAreNumberedFiles) {
-  Kit kit{"Kit", 40, {A4({SquareWithTab()}, 1, 3), A4({Rhombus()}, 2, 3), A4({}, 3, 3)}};
-  ASSERT_EQ(WriteKitSvg(kit, (dir_ / "kit.svg").string()), "");
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"kit-1.svg", "kit-2.svg", "kit-3.svg"}));
-  for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(Slurp(dir_ / ("kit-" + std::to_string(i + 1) + ".svg")),
-              SheetSvg(kit.sheets[i], {"Kit", true}));
+TEST(KitFileName, TheExtensionGivesTheFormatInAnyCase) {
+  const struct {
+    const char* given;
+    KitFormat whenNone;
+    std::optional<KitFormat> format;
+    const char* path;
+  } rows[] = {
+      {"kit.svg", KitFormat::kPdf, KitFormat::kSvg, "kit.svg"},
+      {"kit.SVG", KitFormat::kPdf, KitFormat::kSvg, "kit.SVG"},
+      {"kit.Pdf", KitFormat::kSvg, KitFormat::kPdf, "kit.Pdf"},
+      {"dir/kit.DXF", KitFormat::kSvg, KitFormat::kDxf, "dir/kit.DXF"},
+      {"kit", KitFormat::kSvg, KitFormat::kSvg, "kit.svg"},
+      {"kit", KitFormat::kPdf, KitFormat::kPdf, "kit.pdf"},
+      {"dir.v2/kit", KitFormat::kDxf, KitFormat::kDxf, "dir.v2/kit.dxf"},
+      {"kit.", KitFormat::kSvg, KitFormat::kSvg, "kit.svg"},
+      {"kit.svg.pdf", KitFormat::kSvg, KitFormat::kPdf, "kit.svg.pdf"},
+      {"kit.png", KitFormat::kSvg, std::nullopt, ""},
+      {"kit.svgz", KitFormat::kSvg, std::nullopt, ""},
+      {"dir/", KitFormat::kSvg, std::nullopt, ""},
+      {"", KitFormat::kSvg, std::nullopt, ""},
+      {"..", KitFormat::kSvg, std::nullopt, ""},
+  };
+  for (const auto& row : rows) {
+    const std::optional<KitFileName> name = KitFileNameOf(row.given, row.whenNone);
+    ASSERT_EQ(name.has_value(), row.format.has_value()) << row.given;
+    if (!name) continue;
+    EXPECT_EQ(name->format, *row.format) << row.given;
+    EXPECT_EQ(name->path, row.path) << row.given;
   }
-  kit.sheets.resize(1);
-  ASSERT_EQ(WriteKitSvg(kit, (dir_ / "one.svg").string()), "");
-  EXPECT_EQ(Slurp(dir_ / "one.svg"), SheetSvg(kit.sheets[0], {"Kit", true}));
-  EXPECT_NE(WriteKitSvg(Kit{}, (dir_ / "none.svg").string()), "");
 }
 
-// Takes away the right to write into a folder; root keeps it unless it acts as another user.
-class ReadOnlyFolder {
- public:
-  explicit ReadOnlyFolder(const fs::path& dir) : dir_(dir) {
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                              fs::perms::group_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
-    if (::geteuid() == 0) asNobody_ = ::seteuid(kNobody) == 0;
-  }
-  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-  ~ReadOnlyFolder() {
-    if (asNobody_ && ::seteuid(0) != 0) std::abort();
-    fs::permissions(dir_, fs::perms::owner_all);
-  }
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  fs::path dir_;
-  bool asNobody_ = false;
-};
-
-TEST_F(KitFileTest, UnwritableFolderLeavesTheOldFileAlone) {
-  using Writer = std::string (*)(const Kit&, const std::string&);
+TEST(KitFileName, OnlySvgSplitsIntoNumberedFiles) {
   const struct {
-    const char* name;
-    Writer write;
-  } writers[] = {{"kit.svg", WriteKitSvg}, {"kit.dxf", WriteKitDxf}};
-  const Kit kit{"Kit", 40, {A4({SquareWithTab()})}};
-  for (const auto& w : writers) {
-    const fs::path path = dir_ / w.name;
-    std::ofstream(path) << "old";
-    std::string error;
-    {
-      const ReadOnlyFolder readOnly(dir_);
-      error = w.write(kit, path.string());
-    }
-    EXPECT_EQ(error.rfind("cannot write " + path.string() + ": ", 0), 0u) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    EXPECT_EQ(Slurp(path), "old");
+    KitFormat format;
+    const char* path;
+    std::size_t sheets;
+    std::vector<std::string> paths;
+  } rows[] = {
+      {KitFormat::kSvg, "d/kit.svg", 1, {"d/kit.svg"}},
+      {KitFormat::kSvg, "d/kit.SVG", 2, {"d/kit-1.SVG", "d/kit-2.SVG"}},
+      {KitFormat::kPdf, "d/kit.pdf", 3, {"d/kit.pdf"}},
+      {KitFormat::kDxf, "kit.dxf", 2, {"kit.dxf"}},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(KitFilePaths(KitFileName{row.format, row.path}, row.sheets), row.paths) << row.path;
   }
-  EXPECT_EQ(Listing(), (std::vector<std::string>{"kit.dxf", "kit.svg"}));
 }
 
 // Runs a shell command and returns what it printed, or nothing when it failed.
@@ -347,7 +331,7 @@ TEST_F(KitFileTest, DxfReadsBackInAnotherReader) {
   }
   const Kit kit{"Kit", 40, {A4({SquareWithTab(), Rhombus()}, 1, 2), A4({SquareWithTab()}, 2, 2)}};
   const fs::path path = dir_ / "kit.dxf";
-  ASSERT_EQ(WriteKitDxf(kit, path.string()), "");
+  ASSERT_TRUE(WriteDxf(kit, path.string()));
   std::ofstream(dir_ / "summary.py") << kEzdxfSummary;
   const auto summary =
       Output(*python + " '" + (dir_ / "summary.py").string() + "' '" + path.string() + "' 2>&1");

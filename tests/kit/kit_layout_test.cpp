@@ -128,7 +128,7 @@ KitOptions Options(double edgeMm, Paper paper = Paper::kA4, bool landscape = fal
 
 KitResult LayOut(const Piece& piece, const KitOptions& options, int copiesNeeded = 1) {
   KitResult result = LayOutKit({"test", piece, copiesNeeded}, options);
-  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_TRUE(result.ok) << Describe(result.problem);
   return result;
 }
 
@@ -428,7 +428,8 @@ TEST(KitLayout, FaceLargerThanThePaperIsRefused) {
     options.tabs = row.tabs;
     KitResult result = LayOutKit({"", Cube(), 1}, options);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, row.message);
+    EXPECT_EQ(result.problem.fault, KitFault::kFaceTooLarge);
+    EXPECT_EQ(Describe(result.problem), row.message);
     EXPECT_TRUE(result.kit.sheets.empty());
   }
 }
@@ -671,8 +672,9 @@ TEST(KitLayout, BadInputGivesAMessage) {
     options.copies = row.copies;
     const KitResult result = LayOutKit({"", *row.piece, 1}, options);
     EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.error.find(row.reason), std::string::npos) << result.error;
-    EXPECT_EQ(result.error.find('\n'), std::string::npos) << result.error;
+    const std::string text = Describe(result.problem);
+    EXPECT_NE(text.find(row.reason), std::string::npos) << text;
+    EXPECT_EQ(text.find('\n'), std::string::npos) << text;
   }
   // The limits the dialog and the renderer share: just inside is laid out, just outside is not.
   struct Limits {

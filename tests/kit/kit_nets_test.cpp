@@ -292,7 +292,7 @@ TEST(NetKits, EverySeamGluesAndEveryNumberReads) {
       options.edgeMm = c.edgeMm;
       options.copies = c.copies;
       const KitResult result = LayOutKit(*source, options);
-      ASSERT_TRUE(result.ok) << result.error;
+      ASSERT_TRUE(result.ok) << Describe(result.problem);
       if (c.edgeMm != 0) {
         EXPECT_EQ(result.kit.edgeMm, c.edgeMm);
       }
@@ -335,7 +335,7 @@ TEST(PartKits, OneModelBringsEveryPart) {
     options.edgeMm = 20;
     options.copies = models;
     const KitResult result = LayOutKit(*source, options);
-    ASSERT_TRUE(result.ok) << result.error;
+    ASSERT_TRUE(result.ok) << Describe(result.problem);
     int pieces = 0;
     for (const Sheet& sheet : result.kit.sheets) {
       for (const PlacedPiece& piece : sheet.pieces) pieces += piece.number > 0;
@@ -352,7 +352,7 @@ TEST(NetKits, BarePiecesHaveOnlyTheirInnerFolds) {
     options.edgeMm = 30;
     options.tabs = false;
     const KitResult bare = LayOutKit(*KitSourceOf(static_cast<NetType>(type)), options);
-    ASSERT_TRUE(bare.ok) << bare.error;
+    ASSERT_TRUE(bare.ok) << Describe(bare.problem);
     int folds = 0, faces = 0, pieces = 0;
     for (const Sheet& sheet : bare.kit.sheets) {
       const std::string svg = SheetSvg(sheet, {});
@@ -375,7 +375,7 @@ TEST(NetKits, PerforationCutsEveryFoldTwice) {
       options.edgeMm = edgeMm;
       options.perforate = true;
       const KitResult result = LayOutKit(*KitSourceOf(static_cast<NetType>(type)), options);
-      ASSERT_TRUE(result.ok) << result.error;
+      ASSERT_TRUE(result.ok) << Describe(result.problem);
       for (const Sheet& sheet : result.kit.sheets) {
         const std::string svg = SheetSvg(sheet, {});
         EXPECT_TRUE(PathsIn(svg, "mountain").empty());

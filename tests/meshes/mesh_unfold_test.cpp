@@ -61,7 +61,7 @@ TEST_P(EveryMesh, FacesAreTheModelsFacesLaidFlat) {
     EXPECT_EQ(model.solid.faces.size(), size_t(GetParam().faces));
   }
   ASSERT_EQ(pieces.piece.faces.size(), model.solid.faces.size());
-  EXPECT_EQ(kit::layout::Check(pieces.piece), "");
+  EXPECT_EQ(kit::Describe(kit::layout::Check(pieces.piece)), "");
   std::set<int> seen(pieces.modelFace.begin(), pieces.modelFace.end());
   EXPECT_EQ(seen.size(), model.solid.faces.size());
   // Each face congruent with its model face at unit = the model's size: every distance between
@@ -165,7 +165,7 @@ TEST_P(EveryMesh, KitGivesEverySeamOneNumberedTab) {
   source.title = GetParam().name;
   source.piece = pieces.piece;
   const kit::KitResult result = kit::LayOutKit(source, {});
-  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_TRUE(result.ok) << kit::Describe(result.problem);
   size_t tabs = 0, parts = 0;
   std::map<std::string, int> labels;
   for (const auto& sheet : result.kit.sheets) {
@@ -274,7 +274,7 @@ TEST(MeshUnfold, StoppingEarlyStillGivesWholePieces) {
   options.keepGoing = [] { return false; };
   const MeshPieces pieces = UnfoldMesh(*load.model, options);
   EXPECT_TRUE(pieces.stopped);
-  EXPECT_EQ(kit::layout::Check(pieces.piece), "");
+  EXPECT_EQ(kit::Describe(kit::layout::Check(pieces.piece)), "");
   EXPECT_EQ(pieces.piece.folds.size() + pieces.piece.glues.size(), 2u * 96u);
 }
 

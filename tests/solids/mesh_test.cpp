@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,7 +78,7 @@ TEST_P(MeshTest, StlIsClosedOutwardAndHoldsTheSolidsVolume) {
   ASSERT_TRUE(mesh.has_value());
   const TempDir dir;
   const std::string path = dir.File("solid.stl");
-  ASSERT_EQ(WriteStl(*mesh, path), "");
+  ASSERT_FALSE(WriteStl(*mesh, path));
   const std::vector<StlTriangle> triangles = ReadStl(path);
   const Solid& solid = *SolidOf(code);
   size_t expected = 0;
@@ -117,7 +119,7 @@ TEST_P(MeshTest, ObjKeepsEachFaceOnePolygon) {
   ASSERT_TRUE(mesh.has_value());
   const TempDir dir;
   const std::string path = dir.File("solid.obj");
-  ASSERT_EQ(WriteObj(*mesh, path), "");
+  ASSERT_FALSE(WriteObj(*mesh, path));
   std::ifstream file(path);
   std::vector<Vec3> v, vn;
   std::string line;
@@ -187,9 +189,12 @@ TEST(Mesh, AFailedWriteNamesTheFileAndLeavesNothing) {
   const TempDir dir;
   const std::string path = dir.File("missing/solid.stl");
   const Mesh mesh = *NetSolidMesh(1, kEdgeMm);
-  const std::string error = WriteStl(mesh, path);
-  EXPECT_NE(error.find("cannot write " + path), std::string::npos) << error;
-  EXPECT_NE(WriteObj(mesh, dir.File("missing/solid.obj")), "");
+  const std::optional<files::WriteFailure> failure = WriteStl(mesh, path);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->path, path);
+  EXPECT_EQ(failure->systemError, ENOENT);
+  EXPECT_EQ(files::Describe(*failure), "cannot write " + path + ": " + std::strerror(ENOENT));
+  EXPECT_TRUE(WriteObj(mesh, dir.File("missing/solid.obj")));
   EXPECT_TRUE(fs::is_empty(dir.path()));
 }
 

@@ -1,5 +1,5 @@
 // Temporary-then-rename file replacement, so that a failed write never leaves half a file.
-#include "kit/replace_file.h"
+#include "files/replace_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
-namespace korvesta::kit {
+namespace korvesta::files {
 
 namespace {
 
@@ -33,13 +34,12 @@ std::string CreateTemporary(const std::string& path) {
 
 }  // namespace
 
-std::string ReplaceFiles(const std::vector<std::string>& paths, const FileWriter& write) {
+std::optional<WriteFailure> ReplaceFiles(const std::vector<std::string>& paths,
+                                         const FileWriter& write) {
   std::vector<std::string> temporaries;
   auto fail = [&](const std::string& path, int error) {
     for (const std::string& temporary : temporaries) std::remove(temporary.c_str());
-    std::string message = "cannot write " + path;
-    if (error != 0) message.append(": ").append(std::strerror(error));
-    return message;
+    return WriteFailure{path, error};
   };
   for (std::size_t i = 0; i < paths.size(); ++i) {
     const std::string temporary = CreateTemporary(paths[i]);
@@ -52,7 +52,22 @@ std::string ReplaceFiles(const std::vector<std::string>& paths, const FileWriter
       return fail(paths[i], errno);
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+std::optional<WriteFailure> ReplaceFile(const std::string& path, const std::string& content) {
+  return ReplaceFiles({path}, [&](std::size_t, const std::string& temporary) {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file.write(content.data(), static_cast<std::streamsize>(content.size()));
+    file.close();
+    return static_cast<bool>(file);
+  });
+}
+
+std::string Describe(const WriteFailure& failure) {
+  std::string message = "cannot write " + failure.path;
+  if (failure.systemError != 0) message.append(": ").append(std::strerror(failure.systemError));
+  return message;
 }
 
 std::string NumberedPath(const std::string& path, int number) {
@@ -62,4 +77,4 @@ std::string NumberedPath(const std::string& path, int number) {
   return numbered.string();
 }
 
-}  // namespace korvesta::kit
+}  // namespace korvesta::files

@@ -1,0 +1,57 @@
+// One writer for kit files: the name's rule, then SVG, PDF or DXF through a safe replace.
+#include "render/kit_file.h"
+
+#include <fstream>
+
+#include "files/replace_file.h"
+#include "kit/dxf.h"
+#include "kit/svg.h"
+#include "render/kit_paint.h"
+
+namespace korvesta {
+
+KitWriteResult WriteKit(const kit::Kit& kit, const std::string& path, kit::KitFormat whenNone) {
+  KitWriteResult result;
+  const std::optional<kit::KitFileName> name = kit::KitFileNameOf(path, whenNone);
+  if (!name) {
+    result.problem = {.fault = kit::KitFault::kUnknownFormat, .path = path};
+    return result;
+  }
+  if (kit.sheets.empty()) {
+    result.problem = {.fault = kit::KitFault::kNoSheets};
+    return result;
+  }
+  if (name->format == kit::KitFormat::kPdf) {
+    if (kit::KitProblem problem = SheetsProblem(kit)) {
+      result.problem = problem;
+      return result;
+    }
+  }
+  const std::vector<std::string> paths = kit::KitFilePaths(*name, kit.sheets.size());
+  const kit::SvgOptions svg{kit.title, true};
+  const std::optional<files::WriteFailure> failure =
+      files::ReplaceFiles(paths, [&](std::size_t index, const std::string& temporary) {
+        switch (name->format) {
+          case kit::KitFormat::kPdf:
+            return WritePdf(kit, temporary);
+          case kit::KitFormat::kDxf:
+            return kit::WriteDxf(kit, temporary);
+          case kit::KitFormat::kSvg:
+            break;
+        }
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << kit::SheetSvg(kit.sheets[index], svg);
+        file.close();
+        return static_cast<bool>(file);
+      });
+  if (failure) {
+    result.problem = {.fault = kit::KitFault::kCannotWrite,
+                      .path = failure->path,
+                      .systemError = failure->systemError};
+    return result;
+  }
+  result.files = paths;
+  return result;
+}
+
+}  // namespace korvesta

@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "kit/sheet_walk.h"
 
 namespace korvesta::kit {
 
@@ -45,21 +48,19 @@ class Writer {
  public:
   Writer(DL_Dxf& dxf, DL_WriterA& out) : dxf_(dxf), out_(out) {}
 
-  void Outline(std::span<const Mm> points, const Placement& at) {
+  // A closed outline as one closed polyline.
+  void Outline(std::span<const Mm> points, const DxfLayer& layer, const Placement& at) {
     if (points.size() < 2) return;
-    dxf_.writePolyline(out_, DL_PolylineData(static_cast<int>(points.size()), 0, 0, 1), On(kCut));
+    dxf_.writePolyline(out_, DL_PolylineData(static_cast<int>(points.size()), 0, 0, 1), On(layer));
     for (const Mm& p : points) dxf_.writeVertex(out_, DL_VertexData(at.X(p), at.Y(p)));
     dxf_.writePolylineEnd(out_);
   }
-  // A polyline as single lines: what fold and perforation layers hold for cutters.
-  void Lines(const std::vector<std::vector<Mm>>& polylines, const DxfLayer& layer,
-             const Placement& at) {
-    for (const auto& line : polylines) {
-      for (std::size_t i = 1; i < line.size(); ++i) {
-        const Mm& a = line[i - 1];
-        const Mm& b = line[i];
-        dxf_.writeLine(out_, DL_LineData(at.X(a), at.Y(a), 0, at.X(b), at.Y(b), 0), On(layer));
-      }
+  // An open polyline as single lines: what fold and perforation layers hold for cutters.
+  void Lines(std::span<const Mm> line, const DxfLayer& layer, const Placement& at) {
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const Mm& a = line[i - 1];
+      const Mm& b = line[i];
+      dxf_.writeLine(out_, DL_LineData(at.X(a), at.Y(a), 0, at.X(b), at.Y(b), 0), On(layer));
     }
   }
 
@@ -118,6 +119,45 @@ class Writer {
   DL_WriterA& out_;
 };
 
+// The cutter's layers of each sheet, the sheets side by side.
+class DxfSheetWriter final : public SheetWriter {
+ public:
+  explicit DxfSheetWriter(Writer& out) : out_(out) {}
+  void BeginSheet(const Sheet& sheet) override { at_.emplace(sheet, sheets_++); }
+  bool BeginLayer(SheetLayer layer) override {
+    switch (layer) {
+      case SheetLayer::kCut:
+        layer_ = &kCut;
+        return true;
+      case SheetLayer::kMountain:
+        layer_ = &kMountain;
+        return true;
+      case SheetLayer::kValley:
+        layer_ = &kValley;
+        return true;
+      case SheetLayer::kFold:
+        return true;
+      case SheetLayer::kPrint:
+      case SheetLayer::kMarks:
+        break;
+    }
+    return false;
+  }
+  void Path(LineRole, std::span<const Mm> points, bool closed) override {
+    if (closed) {
+      out_.Outline(points, *layer_, *at_);
+    } else {
+      out_.Lines(points, *layer_, *at_);
+    }
+  }
+
+ private:
+  Writer& out_;
+  int sheets_ = 0;
+  std::optional<Placement> at_;
+  const DxfLayer* layer_ = &kCut;
+};
+
 }  // namespace
 
 bool WriteDxf(const Kit& kit, const std::string& path) {
@@ -128,16 +168,8 @@ bool WriteDxf(const Kit& kit, const std::string& path) {
   writer.Header();
   writer.Tables();
   out.sectionEntities();
-  for (std::size_t k = 0; k < kit.sheets.size(); ++k) {
-    const Sheet& sheet = kit.sheets[k];
-    const Placement at(sheet, static_cast<int>(k));
-    for (const PlacedPiece& piece : sheet.pieces) {
-      writer.Outline(piece.outline, at);
-      writer.Lines(piece.cuts, kCut, at);
-      writer.Lines(piece.mountain, kMountain, at);
-      writer.Lines(piece.valley, kValley, at);
-    }
-  }
+  DxfSheetWriter sheets(writer);
+  for (const Sheet& sheet : kit.sheets) WalkSheet(sheet, sheets);
   out.sectionEnd();
   writer.End();
   // dxflib keeps its stream to itself: an empty file is the sign that the writes went nowhere.

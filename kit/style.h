@@ -5,6 +5,7 @@
 #include <span>
 
 #include "kit/sheet.h"
+#include "kit/sheet_walk.h"
 
 namespace korvesta::kit {
 
@@ -30,6 +31,38 @@ inline constexpr LineStyle kMarkStyle{0x000000, 0x000000, 0, {}};  // solid blac
 inline constexpr LineStyle kCutStyle{kNoFill, 0x000000, 0.1, {}};
 inline constexpr LineStyle kMountainStyle{kNoFill, 0xff0000, 0.1, {}};
 inline constexpr LineStyle kValleyStyle{kNoFill, 0x0000ff, 0.1, {}};
+
+// How a line looks in a file's layer: in the printed layer by what it is, elsewhere by the layer.
+inline const LineStyle& StyleOf(SheetLayer layer, LineRole role) {
+  switch (layer) {
+    case SheetLayer::kPrint:
+      switch (role) {
+        case LineRole::kTab:
+          return kTabStyle;
+        case LineRole::kMountainFold:
+          return kMountainPrintStyle;
+        case LineRole::kValleyFold:
+          return kValleyPrintStyle;
+        default:
+          return kFaceStyle;
+      }
+    case SheetLayer::kMarks:
+      return kMarkStyle;
+    case SheetLayer::kMountain:
+      return kMountainStyle;
+    case SheetLayer::kValley:
+      return kValleyStyle;
+    case SheetLayer::kCut:
+    case SheetLayer::kFold:
+      break;
+  }
+  return kCutStyle;
+}
+
+// On paper the cut lines are printed too, heavier than a cutter's hairline.
+inline const LineStyle& PrintedStyleOf(SheetLayer layer, LineRole role) {
+  return layer == SheetLayer::kCut ? kCutPrintStyle : StyleOf(layer, role);
+}
 
 // A label's font size: its height is that of the digits, about 0.72 of the font's em.
 inline constexpr double kDigitHeightEm = 0.72;

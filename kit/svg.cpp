@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "kit/sheet_walk.h"
 #include "kit/style.h"
 
 namespace korvesta::kit {
@@ -84,9 +85,6 @@ class Writer {
     }
     out_ += "/>\n";
   }
-  void Paths(const std::vector<std::vector<Mm>>& lines, bool closed, const LineStyle& style) {
-    for (const auto& line : lines) Path(line, closed, style);
-  }
   void Text(const Label& label) {
     Indent();
     // Centred on its point: the anchor centres it across, half the digits' height down centres
@@ -119,6 +117,49 @@ class Writer {
   int depth_ = 1;  // inside the svg element
 };
 
+// The sheet's layers as Inkscape layers, each line styled by its layer and role.
+class SvgSheetWriter final : public SheetWriter {
+ public:
+  explicit SvgSheetWriter(bool printLayer) : printLayer_(printLayer) {}
+  bool BeginLayer(SheetLayer layer) override {
+    if (!printLayer_ && (layer == SheetLayer::kPrint || layer == SheetLayer::kMarks)) return false;
+    layers_.push_back(layer);
+    out_.OpenLayer(NameOf(layer));
+    return true;
+  }
+  void EndLayer() override {
+    layers_.pop_back();
+    out_.Close("g");
+  }
+  void Path(LineRole role, std::span<const Mm> points, bool closed) override {
+    out_.Path(points, closed, StyleOf(layers_.back(), role));
+  }
+  void Text(const Label& label) override { out_.Text(label); }
+  std::string Take() { return out_.Take(); }
+
+ private:
+  static const char* NameOf(SheetLayer layer) {
+    switch (layer) {
+      case SheetLayer::kPrint:
+        return "print";
+      case SheetLayer::kMarks:
+        return "marks";
+      case SheetLayer::kCut:
+        return "cut";
+      case SheetLayer::kFold:
+        return "fold";
+      case SheetLayer::kMountain:
+        return "mountain";
+      case SheetLayer::kValley:
+        break;
+    }
+    return "valley";
+  }
+  bool printLayer_;
+  std::vector<SheetLayer> layers_;
+  Writer out_;
+};
+
 }  // namespace
 
 std::string SheetSvg(const Sheet& sheet, const SvgOptions& options) {
@@ -130,38 +171,9 @@ std::string SheetSvg(const Sheet& sheet, const SvgOptions& options) {
   head.append(" width=\"" + width + "mm\" height=\"" + height + "mm\"");
   head.append(" viewBox=\"0 0 " + width + " " + height + "\">\n");
   if (!options.title.empty()) head.append("  <title>" + Escaped(options.title) + "</title>\n");
-  Writer w;
-  if (options.printLayer) {
-    w.OpenLayer("print");
-    for (const PlacedPiece& piece : sheet.pieces) {
-      w.Paths(piece.tabs, true, kTabStyle);
-      w.Paths(piece.faces, true, kFaceStyle);
-      w.Paths(piece.mountain, false, kMountainPrintStyle);
-      w.Paths(piece.valley, false, kValleyPrintStyle);
-      for (const Label& label : piece.labels) w.Text(label);
-    }
-    w.Close("g");
-  }
-  if (options.printLayer && !sheet.marks.empty()) {
-    w.OpenLayer("marks");
-    w.Paths(sheet.marks, true, kMarkStyle);
-    w.Close("g");
-  }
-  w.OpenLayer("cut");
-  for (const PlacedPiece& piece : sheet.pieces) {
-    w.Path(piece.outline, true, kCutStyle);
-    w.Paths(piece.cuts, false, kCutStyle);
-  }
-  w.Close("g");
-  w.OpenLayer("fold");
-  w.OpenLayer("mountain");
-  for (const PlacedPiece& piece : sheet.pieces) w.Paths(piece.mountain, false, kMountainStyle);
-  w.Close("g");
-  w.OpenLayer("valley");
-  for (const PlacedPiece& piece : sheet.pieces) w.Paths(piece.valley, false, kValleyStyle);
-  w.Close("g");
-  w.Close("g");
-  return head + w.Take() + "</svg>\n";
+  SvgSheetWriter writer(options.printLayer);
+  WalkSheet(sheet, writer);
+  return head + writer.Take() + "</svg>\n";
 }
 
 }  // namespace korvesta::kit

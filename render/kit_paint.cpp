@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "kit/sheet_walk.h"
 #include "kit/style.h"
 
 namespace korvesta {
@@ -48,21 +49,35 @@ QPolygonF PolygonOf(std::span<const Mm> points) {
   return polygon;
 }
 
-void Draw(QPainter& painter, const std::vector<std::vector<Mm>>& lines, bool closed,
-          const LineStyle& style) {
-  painter.setPen(PenOf(style));
-  painter.setBrush(style.fill == kit::kNoFill ? QBrush(Qt::NoBrush)
-                                              : QBrush(QColor::fromRgb(style.fill)));
-  for (const auto& line : lines) {
+// The printed sheet: every layer a printer shows, in the walk's order. The cutter's fold layer
+// repeats the printed folds and is left out.
+class PainterSheetWriter final : public kit::SheetWriter {
+ public:
+  explicit PainterSheetWriter(QPainter& painter) : painter_(painter) {}
+  bool BeginLayer(kit::SheetLayer layer) override {
+    layer_ = layer;
+    return layer != kit::SheetLayer::kFold;
+  }
+  void Path(kit::LineRole role, std::span<const Mm> points, bool closed) override {
+    const LineStyle& style = kit::PrintedStyleOf(layer_, role);
+    // A line of no width is a filled shape without an outline, as in SVG.
+    painter_.setPen(style.widthMm > 0 ? PenOf(style) : QPen(Qt::NoPen));
+    painter_.setBrush(style.fill == kit::kNoFill ? QBrush(Qt::NoBrush)
+                                                 : QBrush(QColor::fromRgb(style.fill)));
     if (closed) {
-      painter.drawPolygon(PolygonOf(line));
+      painter_.drawPolygon(PolygonOf(points));
     } else {
-      painter.drawPolyline(PolygonOf(line));
+      painter_.drawPolyline(PolygonOf(points));
     }
   }
-}
+  void Text(const kit::Label& label) override;
 
-void DrawLabel(QPainter& painter, const kit::Label& label) {
+ private:
+  QPainter& painter_;
+  kit::SheetLayer layer_ = kit::SheetLayer::kPrint;
+};
+
+void PainterSheetWriter::Text(const kit::Label& label) {
   QFont font(QStringLiteral("Sans Serif"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kGlyphPx);
@@ -70,13 +85,13 @@ void DrawLabel(QPainter& painter, const kit::Label& label) {
   glyphs.addText(0, 0, font, QString::fromStdString(label.text));
   const QPointF centre = glyphs.boundingRect().center();
   const double scale = kit::FontSizeMm(label) / kGlyphPx;
-  painter.save();
-  painter.translate(label.at.x, label.at.y);
-  painter.rotate(-label.angleDeg);  // y points down: counter-clockwise is negative
-  painter.scale(scale, scale);
-  painter.translate(-centre);
-  painter.fillPath(glyphs, Qt::black);
-  painter.restore();
+  painter_.save();
+  painter_.translate(label.at.x, label.at.y);
+  painter_.rotate(-label.angleDeg);  // y points down: counter-clockwise is negative
+  painter_.scale(scale, scale);
+  painter_.translate(-centre);
+  painter_.fillPath(glyphs, Qt::black);
+  painter_.restore();
 }
 
 QPageLayout PageOf(const kit::Sheet& sheet) {
@@ -116,18 +131,8 @@ void PaintSheet(QPainter& painter, const kit::Sheet& sheet, double pxPerMm) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.scale(pxPerMm, pxPerMm);
-  for (const kit::PlacedPiece& piece : sheet.pieces) {
-    Draw(painter, piece.tabs, true, kit::kTabStyle);
-    Draw(painter, piece.faces, true, kit::kFaceStyle);
-    Draw(painter, piece.mountain, false, kit::kMountainPrintStyle);
-    Draw(painter, piece.valley, false, kit::kValleyPrintStyle);
-    for (const kit::Label& label : piece.labels) DrawLabel(painter, label);
-    Draw(painter, {piece.outline}, true, kit::kCutPrintStyle);
-    Draw(painter, piece.cuts, false, kit::kCutPrintStyle);
-  }
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
-  for (const auto& mark : sheet.marks) painter.drawPolygon(PolygonOf(mark));
+  PainterSheetWriter writer(painter);
+  kit::WalkSheet(sheet, writer);
   painter.restore();
 }
 

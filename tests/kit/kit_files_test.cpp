@@ -16,6 +16,7 @@
 
 #include "kit/dxf.h"
 #include "kit/kit_file.h"
+#include "kit/sheet_walk.h"
 #include "kit/svg.h"
 #include "tests/kit/kit_pieces.h"
 
@@ -235,6 +236,60 @@ class KitFileTest : public ::testing::Test {
   }
 };
 
+// Writes down what the walk hands it, declining the layers it is told to.
+class Recorder final : public SheetWriter {
+ public:
+  explicit Recorder(std::vector<SheetLayer> declined) : declined_(std::move(declined)) {}
+  void BeginSheet(const Sheet&) override { log += "["; }
+  void EndSheet() override { log += " ]"; }
+  bool BeginLayer(SheetLayer layer) override {
+    if (std::find(declined_.begin(), declined_.end(), layer) != declined_.end()) return false;
+    log.append(" L").append(std::to_string(static_cast<int>(layer))).append("{");
+    return true;
+  }
+  void EndLayer() override { log += " }"; }
+  void Path(LineRole role, std::span<const Mm> points, bool closed) override {
+    log.append(" ").append(std::to_string(static_cast<int>(role)));
+    log.append(closed ? "c" : "o").append(std::to_string(points.size()));
+  }
+  void Text(const Label& label) override { log.append(" T").append(label.text); }
+  std::string log;
+
+ private:
+  std::vector<SheetLayer> declined_;
+};
+
+// Layers: 0 print, 1 marks, 2 cut, 3 fold, 4 mountain, 5 valley. Roles: 0 tab, 1 face,
+// 2 mountain, 3 valley, 4 outline, 5 cut stroke, 6 mark.
+TEST(KitSheetWalk, OneOrderOfLayersForEveryFormat) {
+  Sheet marked = A4({SquareWithTab(), Rhombus()});
+  marked.marks = {{{10, 10}, {15, 10}, {15, 15}}};
+  const struct {
+    Sheet sheet;
+    std::vector<SheetLayer> declined;
+    const char* log;
+  } rows[] = {
+      {A4({SquareWithTab()}), {}, "[ L0{ 0c4 1c4 2o2 T12 } L2{ 4c6 } L3{ L4{ 2o2 } L5{ } } ]"},
+      {marked,
+       {},
+       "[ L0{ 0c4 1c4 2o2 T12 1c3 1c3 3o2 TA&<2> } L1{ 6c3 } L2{ 4c6 4c4 5o2 } L3{ L4{ 2o2 } "
+       "L5{ 3o2 } } ]"},
+      {marked,
+       {SheetLayer::kFold},
+       "[ L0{ 0c4 1c4 2o2 T12 1c3 1c3 3o2 TA&<2> } L1{ 6c3 } "
+       "L2{ 4c6 4c4 5o2 } ]"},
+      {marked,
+       {SheetLayer::kPrint, SheetLayer::kMarks, SheetLayer::kValley},
+       "[ L2{ 4c6 4c4 5o2 } L3{ L4{ 2o2 } } ]"},
+      {A4({}), {}, "[ L0{ } L2{ } L3{ L4{ } L5{ } } ]"},
+  };
+  for (const auto& row : rows) {
+    Recorder recorder(row.declined);
+    WalkSheet(row.sheet, recorder);
+    EXPECT_EQ(recorder.log, row.log);
+  }
+}
+
 TEST(KitFileName, TheExtensionGivesTheFormatInAnyCase) {
   const struct {
     const char* given;
@@ -337,7 +392,7 @@ TEST_F(KitFileTest, DxfReadsBackInAnotherReader) {
       Output(*python + " '" + (dir_ / "summary.py").string() + "' '" + path.string() + "' 2>&1");
   ASSERT_TRUE(summary);
   // y flips (297 - y: the tab tips at 10 mm are at 287); the second sheet starts 210 + 20 mm to the
-  // right.
+  // right. Each sheet's cuts come before its folds, layer by layer.
   EXPECT_EQ(*summary,
             "units 4\n"
             "layers 0 CUT MOUNTAIN VALLEY\n"
@@ -349,8 +404,8 @@ TEST_F(KitFileTest, DxfReadsBackInAnotherReader) {
             "outline closed=True n=6 x=20..60 y=237..287\n"
             "outline closed=True n=4 x=100..160 y=237..271.641\n"
             "outline closed=True n=6 x=250..290 y=237..287\n"
-            "line MOUNTAIN 20,277 60,277\n"
             "line CUT 100,197 105,197\n"
+            "line MOUNTAIN 20,277 60,277\n"
             "line VALLEY 140,237 120,271.641\n"
             "line MOUNTAIN 250,277 290,277\n");
 }

@@ -1,0 +1,47 @@
+// One walk of a kit's sheet for every output: which lines go in which layer, and in what order.
+#pragma once
+
+#include <span>
+
+#include "kit/sheet.h"
+
+namespace korvesta::kit {
+
+// The layers of a sheet. kMountain and kValley open inside kFold.
+enum class SheetLayer {
+  kPrint,  // what is printed: faces, tabs, fold lines, labels
+  kMarks,  // print-then-cut registration marks
+  kCut,    // the lines a cutter cuts: outlines and cut strokes
+  kFold,   // the lines a cutter scores, in the two below
+  kMountain,
+  kValley,
+};
+
+// What a line is, whatever layer it is in.
+enum class LineRole {
+  kTab,           // a glue tab or half a glue strip, closed
+  kFace,          // a face polygon, closed
+  kMountainFold,  // a fold away from the viewer
+  kValleyFold,
+  kOutline,    // a piece's cut outline, closed
+  kCutStroke,  // a further cut inside the outline (a part's slit, a perforation dash)
+  kMark,       // a filled registration mark, closed
+};
+
+// One output format. The walk calls BeginSheet, then for each layer BeginLayer; a layer the
+// format has no use for returns false and is skipped, else its lines and labels follow and
+// EndLayer closes it.
+class SheetWriter {
+ public:
+  virtual ~SheetWriter() = default;
+  virtual void BeginSheet(const Sheet& /*sheet*/) {}
+  virtual void EndSheet() {}
+  virtual bool BeginLayer(SheetLayer layer) = 0;
+  virtual void EndLayer() {}
+  virtual void Path(LineRole role, std::span<const Mm> points, bool closed) = 0;
+  virtual void Text(const Label& /*label*/) {}
+};
+
+void WalkSheet(const Sheet& sheet, SheetWriter& writer);
+
+}  // namespace korvesta::kit

@@ -63,14 +63,6 @@ Vec3 TriangleNormal(const Mesh& mesh, int triangle) {
   return length > 0 ? (1 / length) * n : Vec3{};
 }
 
-long double MeshVolume(const Mesh& mesh) {
-  long double volume = 0;
-  for (const auto& t : mesh.triangles) {
-    volume += Dot(mesh.vertices[t[0]], Cross(mesh.vertices[t[1]], mesh.vertices[t[2]])) / 6;
-  }
-  return volume;
-}
-
 std::optional<files::WriteFailure> WriteStl(const Mesh& mesh, const std::string& path) {
   std::string out(80, ' ');
   out.replace(0, 19, "korvesta solid (mm)");

@@ -35,9 +35,6 @@ std::optional<Mesh> PolyhedronMesh(std::string_view key, long double edgeMm);
 // The unit outward normal of a triangle.
 Vec3 TriangleNormal(const Mesh& mesh, int triangle);
 
-// Enclosed volume (divergence theorem over the triangles).
-long double MeshVolume(const Mesh& mesh);
-
 // Binary STL (80-byte header, then per triangle its normal and corners as 32-bit floats). The
 // file is written beside `path` under another name and renamed when complete; the result names
 // the file when that failed.

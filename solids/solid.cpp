@@ -529,17 +529,6 @@ Solid MirrorImage(const Solid& solid) {
   return mirror;
 }
 
-long double Volume(const Solid& solid) {
-  long double sum = 0;
-  for (const auto& face : solid.faces) {
-    const Vec3 a = solid.vertices[face[0]];
-    for (size_t k = 1; k + 1 < face.size(); ++k) {
-      sum += Dot(a, Cross(solid.vertices[face[k]], solid.vertices[face[k + 1]]));
-    }
-  }
-  return sum / 6;
-}
-
 Vec3 FaceNormal(const Solid& solid, int face) {
   // Newell's sum: exact for a planar loop and independent of the starting corner.
   const auto& loop = solid.faces[face];
@@ -553,16 +542,6 @@ Vec3 FaceNormal(const Solid& solid, int face) {
 long double DihedralAngle(const Solid& solid, int faceA, int faceB) {
   const Vec3 a = FaceNormal(solid, faceA), b = FaceNormal(solid, faceB);
   return kPi - std::atan2(Norm(Cross(a, b)), Dot(a, b));
-}
-
-int FaceAcross(const Solid& solid, int from, int to) {
-  for (size_t f = 0; f < solid.faces.size(); ++f) {
-    const auto& loop = solid.faces[f];
-    for (size_t k = 0; k < loop.size(); ++k) {
-      if (loop[k] == to && loop[(k + 1) % loop.size()] == from) return static_cast<int>(f);
-    }
-  }
-  return -1;
 }
 
 EdgeRange EdgeLengths(const Solid& solid) {

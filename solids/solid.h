@@ -37,18 +37,11 @@ Solid MirrorImage(const Solid& solid);
 // seen from outside; points on one supporting plane (within 1e-12) make one face.
 std::vector<std::vector<int>> HullFaces(std::span<const Vec3> points);
 
-// Enclosed volume (divergence theorem over the outward faces).
-long double Volume(const Solid& solid);
-
 // Unit outward normal of a face.
 Vec3 FaceNormal(const Solid& solid, int face);
 
 // The interior angle between two faces (radians): π minus the angle between their normals.
 long double DihedralAngle(const Solid& solid, int faceA, int faceB);
-
-// The face across the edge that runs from vertex `from` to vertex `to` inside one face, i.e. the
-// face whose loop runs from `to` to `from`; -1 when there is none.
-int FaceAcross(const Solid& solid, int from, int to);
 
 // The shortest and the longest edge of the faces' loops.
 struct EdgeRange {

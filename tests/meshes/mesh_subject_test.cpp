@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/meshes/mesh_samples.h"
+#include "tests/solids/measures.h"
 
 namespace korvesta::meshes {
 namespace {

@@ -11,6 +11,7 @@
 
 #include "solids/fold.h"
 #include "solids/solid.h"
+#include "tests/solids/measures.h"
 
 namespace korvesta::testing {
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "tests/solids/measures.h"
+
 namespace korvesta {
 namespace {
 

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "tests/net_items.h"
+#include "tests/solids/measures.h"
 
 namespace korvesta {
 namespace {

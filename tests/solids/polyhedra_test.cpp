@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solids/dual.h"
+#include "tests/solids/measures.h"
 
 namespace korvesta {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "solids/solid.h"
+#include "tests/solids/measures.h"
 
 namespace korvesta {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "items/catalog.h"
 #include "items/model.h"
+#include "tests/solids/measures.h"
 
 namespace korvesta {
 namespace {

@@ -661,7 +661,7 @@ void TForm1::ShowNet(const Drawn& what, const Piece& net) {
 void TForm1::ShowMesh(const Drawn& what) {
   const meshes::MeshSubject& mesh = what.mesh();
   ShowNet(what, NetForPicture(what, Image1->size()));
-  ShowStatus(tr("%1：面 %2、辺 %3、パーツ %n", nullptr, mesh.pieces.pieceCount)
+  ShowStatus(tr("%1：面 %2、辺 %3、ピース %n", nullptr, mesh.pieces.pieceCount)
                  .arg(what.Name())
                  .arg(mesh.model.solid.faces.size())
                  .arg(mesh.edges));

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "app/help.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
 #include "tests/private_settings.h"
@@ -134,6 +135,23 @@ class LanguageTest : public QObject {
                    pattern.c_str());
         }
       }
+    }
+  }
+
+  // The kit's help page is wholly English on an English desktop, opened meshes included; its
+  // Japanese tells how a mesh file becomes a kit too.
+  void theHelpPageSpeaksTheWindowsLanguage() {
+    const QString japanese = korvesta::HelpText();
+    QVERIFY(japanese.contains("「ファイル &gt; 立体を開く」で開いたメッシュのファイル"));
+    QVERIFY(japanese.contains("谷折り"));
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(Language::kEnglish));
+    const QString english = korvesta::HelpText();
+    QVERIFY(english.startsWith("<h2>The kit</h2>"));
+    QVERIFY(english.contains("A mesh file opened with \"File &gt; Open Solid\" becomes a kit"));
+    // No kana or kanji is left over from the Japanese page.
+    for (const QChar c : english) {
+      QVERIFY2(!(c.unicode() >= 0x3040 && c.unicode() <= 0x9fff), qPrintable(QString(c)));
     }
   }
 

@@ -154,7 +154,7 @@ class OpenMeshTest : public QObject {
     QVERIFY(form.drawn() && form.drawn()->IsMeshFile());
     if (pieces < 0) pieces = form.drawn()->mesh().pieces.pieceCount;
     QCOMPARE(form.statusText->text(),
-             QString("%1：面 %2、辺 %3、パーツ %4").arg(name).arg(faces).arg(edges).arg(pieces));
+             QString("%1：面 %2、辺 %3、ピース %4").arg(name).arg(faces).arg(edges).arg(pieces));
     QCOMPARE(form.drawn()->Name(), name);
     QVERIFY(Inked(form.Image1->picture()) > 300);
     QVERIFY(form.SaveAs1->isEnabled() && form.Print1->isEnabled());
@@ -164,7 +164,7 @@ class OpenMeshTest : public QObject {
     form.Button1Click();
     QVERIFY(shown.isEmpty());
     QCOMPARE(form.statusText->text(),
-             QString("%1：面 %2、辺 %3、パーツ %4").arg(name).arg(faces).arg(edges).arg(pieces));
+             QString("%1：面 %2、辺 %3、ピース %4").arg(name).arg(faces).arg(edges).arg(pieces));
   }
 
   // Pieces shelved in rows fill the picture rather than a thin strip across it.
@@ -326,7 +326,7 @@ class OpenMeshTest : public QObject {
     ExpectUnchanged(form, before);
     QVERIFY(drag(mesh));
     QTRY_VERIFY(form.drawn() && form.drawn()->IsMeshFile());
-    QCOMPARE(form.statusText->text(), QString("dropped.stl：面 6、辺 12、パーツ 1"));
+    QCOMPARE(form.statusText->text(), QString("dropped.stl：面 6、辺 12、ピース 1"));
     QVERIFY(shown.isEmpty());
   }
 
@@ -349,7 +349,7 @@ class OpenMeshTest : public QObject {
     // The window goes on: the same file opens when nobody cancels.
     form.progressClock = {};
     form.OpenMesh(path);
-    QCOMPARE(form.statusText->text(), QString("cube.ply：面 6、辺 12、パーツ 1"));
+    QCOMPARE(form.statusText->text(), QString("cube.ply：面 6、辺 12、ピース 1"));
   }
 
   void anEnglishWindowSpeaksEnglishOfMeshes() {

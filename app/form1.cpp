@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPrintDialog>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -35,6 +34,7 @@
 #include "app/kit_dialog.h"
 #include "app/language.h"
 #include "app/mesh_messages.h"
+#include "app/problem_text.h"
 #include "app/progress.h"
 #include "app/settings.h"
 #include "app/solid_chooser.h"
@@ -42,6 +42,7 @@
 #include "app/text.h"
 #include "drawing/convert.h"
 #include "drawing/job.h"
+#include "files/replace_file.h"
 #include "items/catalog.h"
 #include "meshes/mesh_subject.h"
 #include "render/net_paint.h"
@@ -777,21 +778,24 @@ void TForm1::SaveAs1Click() {
     return;
   }
   // Both ways write a temporary file and rename it: a failed save leaves the old file as it was.
+  std::optional<files::WriteFailure> writeFailure;
   QString error;
   if (format->format == FileFormat::kPng) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !Image1->picture().save(&file, "PNG") ||
-        !file.commit()) {
-      error = file.errorString();
-    }
+    const QImage& picture = Image1->picture();
+    writeFailure =
+        files::ReplaceFiles({path.toStdString()}, [&](std::size_t, const std::string& temporary) {
+          return picture.save(QString::fromStdString(temporary), "PNG");
+        });
   } else {
     const QSize size = Image1->picture().size();
     const RenderResult result =
         drawn_->IsItem() ? RenderToFile(*lastDrawn_, format->format, path.toStdString())
                          : RenderNetToFile(NetForPicture(*drawn_, size), size.width(),
                                            size.height(), format->format, path.toStdString());
-    if (!result.ok) error = Q(result.error);
+    writeFailure = result.writeFailure;
+    if (!result.ok && !writeFailure) error = Q(result.error);
   }
+  if (writeFailure) showException(WriteFailureText(*writeFailure));
   if (!error.isEmpty()) showException(tr("%1 に保存できません。\n%2").arg(path, error));
 }
 

@@ -1,10 +1,10 @@
 // File output for the renderer: the same job and canvas as the window, on other paint devices.
 #include "render/outputs.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <functional>
 #include <memory>
@@ -41,28 +41,22 @@ RenderResult Paint(const RenderRequest& request, QPainter& painter) {
   return result;
 }
 
-// Opens the file's paint device of `size` (white where the format has a background), lets
-// `paint` draw on it and replaces the file only when everything was drawn and written.
-RenderResult PaintToFile(QSize size, FileFormat format, const std::string& path,
-                         const std::function<RenderResult(QPainter&)>& paint) {
-  if (size.width() < 1 || size.height() < 1) {
-    return {false, {}, "the target is empty: nothing to write", false};
-  }
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) {
-    return {false, {}, "cannot write " + path + ": " + file.errorString().toStdString(), false};
-  }
-  RenderResult result;
+// Paints on `file` as `format` wants; `result` is what the drawing reported.
+bool DrawOnFile(QFile& file, QSize size, FileFormat format,
+                const std::function<RenderResult(QPainter&)>& paint, RenderResult& result) {
   if (format == FileFormat::kPng) {
     QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return {false, {}, "the target is too large for an image", false};
+    if (image.isNull()) {
+      result = {false, {}, "the target is too large for an image", false};
+      return false;
+    }
     image.fill(Qt::white);
     QPainter painter(&image);
     result = paint(painter);
     painter.end();
-    if (result.ok && !image.save(&file, "PNG"))
-      result = {false, {}, "cannot encode the PNG", false};
-  } else if (format == FileFormat::kSvg) {
+    return result.ok && image.save(&file, "PNG");
+  }
+  if (format == FileFormat::kSvg) {
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setSize(size);
@@ -71,22 +65,39 @@ RenderResult PaintToFile(QSize size, FileFormat format, const std::string& path,
     QPainter painter(&svg);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     result = paint(painter);
-  } else {
-    QPdfWriter pdf(&file);
-    pdf.setResolution(72);
-    pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setCreator("KORVESTA");
-    QPainter painter(&pdf);
-    result = paint(painter);
+    return result.ok && painter.end();
   }
-  if (!result.ok) {
-    file.cancelWriting();
-    return result;
+  QPdfWriter pdf(&file);
+  pdf.setResolution(72);
+  pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+  pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+  pdf.setCreator("KORVESTA");
+  QPainter painter(&pdf);
+  result = paint(painter);
+  return result.ok && painter.end();
+}
+
+// Opens the file's paint device of `size` (white where the format has a background), lets
+// `paint` draw on it and replaces the file only when everything was drawn and written.
+RenderResult PaintToFile(QSize size, FileFormat format, const std::string& path,
+                         const std::function<RenderResult(QPainter&)>& paint) {
+  if (size.width() < 1 || size.height() < 1) {
+    return {false, {}, "the target is empty: nothing to write", false};
   }
-  if (!file.commit()) {
-    return {false, result.status, "cannot write " + path + ": " + file.errorString().toStdString(),
-            false};
+  RenderResult result;
+  const std::optional<files::WriteFailure> failure =
+      files::ReplaceFiles({path}, [&](std::size_t, const std::string& temporary) {
+        QFile file(QString::fromStdString(temporary));
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        const bool drawn = DrawOnFile(file, size, format, paint, result);
+        file.close();
+        return drawn && file.error() == QFileDevice::NoError;
+      });
+  // A drawing that failed keeps its own message; otherwise the file is what failed.
+  if (failure && result.error.empty()) {
+    result.ok = false;
+    result.error = files::Describe(*failure);
+    result.writeFailure = failure;
   }
   return result;
 }

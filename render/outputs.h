@@ -1,9 +1,11 @@
 // Runs a drawing job into an image, SVG or PDF file through the QPainter canvas.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "drawing/job.h"
+#include "files/replace_file.h"
 #include "items/piece.h"
 
 namespace korvesta {
@@ -21,9 +23,10 @@ struct RenderRequest {
 
 struct RenderResult {
   bool ok = false;
-  std::string status;        // the status line the drawing set
-  std::string error;         // the message when !ok
-  bool badSizeText = false;  // the size text was not a number
+  std::string status;                                 // the status line the drawing set
+  std::string error;                                  // the message when !ok
+  bool badSizeText = false;                           // the size text was not a number
+  std::optional<files::WriteFailure> writeFailure{};  // the file could not be written
 };
 
 // Draws the request into `path` (written to a temporary file first, then renamed).

@@ -145,8 +145,8 @@ class SaveTest : public QObject {
       window.Save(path);
     }
     QCOMPARE(window.errors.size(), 1);
-    QVERIFY2(window.errors[0].startsWith(path + " に保存できません。"),
-             qPrintable(window.errors[0]));
+    // One message in the window's language, naming the file and the system's reason.
+    QCOMPARE(window.errors[0], path + " に書き込めません（書き込む許可がありません）。");
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("the old file"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});

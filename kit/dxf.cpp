@@ -44,9 +44,26 @@ class Placement {
   double height_;
 };
 
+// dxflib refers its dimension style to the text style by a handle it never records for our
+// "Standard" style, so the reference would be whatever its memory held: a file differing from run
+// to run and pointing nowhere. This writer puts the text style's own handle there instead.
+class DxfOut final : public DL_WriterA {
+ public:
+  using DL_WriterA::DL_WriterA;
+  void dxfHex(int gc, int value) const override {
+    DL_WriterA::dxfHex(gc, gc == kTextStyleGroup && textStyle_ != 0 ? textStyle_ : value);
+  }
+  // The text style's handle while the dimension style is written; 0 otherwise.
+  void ReferTextStyle(int handle) { textStyle_ = handle; }
+
+ private:
+  static constexpr int kTextStyleGroup = 340;
+  int textStyle_ = 0;
+};
+
 class Writer {
  public:
-  Writer(DL_Dxf& dxf, DL_WriterA& out) : dxf_(dxf), out_(out) {}
+  Writer(DL_Dxf& dxf, DxfOut& out) : dxf_(dxf), out_(out) {}
 
   // A closed outline as one closed polyline.
   void Outline(std::span<const Mm> points, const DxfLayer& layer, const Placement& at) {
@@ -88,6 +105,7 @@ class Writer {
     }
     out_.tableEnd();
     out_.tableStyle(1);
+    const int textStyle = static_cast<int>(out_.getNextHandle());
     dxf_.writeStyle(out_, DL_StyleData("standard", 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
     out_.tableEnd();
     dxf_.writeView(out_);
@@ -95,7 +113,9 @@ class Writer {
     out_.tableAppid(1);
     dxf_.writeAppid(out_, "ACAD");
     out_.tableEnd();
+    out_.ReferTextStyle(textStyle);
     dxf_.writeDimStyle(out_, 2.5, 0.625, 0.625, 0.625, 2.5);
+    out_.ReferTextStyle(0);
     dxf_.writeBlockRecord(out_);
     out_.tableEnd();
     out_.sectionEnd();
@@ -116,7 +136,7 @@ class Writer {
 
  private:
   DL_Dxf& dxf_;
-  DL_WriterA& out_;
+  DxfOut& out_;
 };
 
 // The cutter's layers of each sheet, the sheets side by side.
@@ -162,7 +182,7 @@ class DxfSheetWriter final : public SheetWriter {
 
 bool WriteDxf(const Kit& kit, const std::string& path) {
   DL_Dxf dxf;
-  DL_WriterA out(path.c_str(), DL_Codes::AC1015);
+  DxfOut out(path.c_str(), DL_Codes::AC1015);
   if (out.openFailed()) return false;
   Writer writer(dxf, out);
   writer.Header();

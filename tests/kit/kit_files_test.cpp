@@ -378,6 +378,38 @@ std::optional<std::string> PythonWithEzdxf() {
   return std::nullopt;
 }
 
+// A DXF file as its (group code, value) pairs, values without their padding.
+std::vector<std::pair<int, std::string>> DxfGroups(const fs::path& path) {
+  std::ifstream in(path);
+  std::vector<std::pair<int, std::string>> groups;
+  for (std::string code, value; std::getline(in, code) && std::getline(in, value);) {
+    const auto trim = [](std::string text) {
+      text.erase(0, text.find_first_not_of(" \r"));
+      text.erase(text.find_last_not_of(" \r") + 1);
+      return text;
+    };
+    groups.emplace_back(std::stoi(trim(code)), trim(value));
+  }
+  return groups;
+}
+
+TEST_F(KitFileTest, DxfIsTheSameEveryTimeAndItsDimensionStyleNamesTheTextStyle) {
+  const Kit kit{"Kit", 40, {A4({SquareWithTab(), Rhombus()}, 1, 2)}};
+  ASSERT_TRUE(WriteDxf(kit, (dir_ / "a.dxf").string()));
+  ASSERT_TRUE(WriteDxf(kit, (dir_ / "b.dxf").string()));
+  const auto a = DxfGroups(dir_ / "a.dxf");
+  EXPECT_EQ(a, DxfGroups(dir_ / "b.dxf"));
+  // The STYLE record's handle (group 5) is what the DIMSTYLE record refers to (group 340).
+  std::string record, styleHandle, dimStyleText;
+  for (const auto& [code, value] : a) {
+    if (code == 0) record = value;
+    if (record == "STYLE" && code == 5) styleHandle = value;
+    if (record == "DIMSTYLE" && code == 340) dimStyleText = value;
+  }
+  EXPECT_FALSE(styleHandle.empty());
+  EXPECT_EQ(dimStyleText, styleHandle);
+}
+
 TEST_F(KitFileTest, DxfReadsBackInAnotherReader) {
   const auto python = PythonWithEzdxf();
   if (!python) {

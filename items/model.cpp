@@ -163,6 +163,12 @@ std::optional<Piece> NetPiece(const DrawingItem& item, double pi) {
 // Corners of a part closer than this (in units of its size) are one corner.
 constexpr long double kSamePartCorner = 1e-9L;
 
+// Whether a and b are the segment's two ends, either way round.
+bool Spans(const Vec2& a, const Vec2& b, const Segment& segment, long double tolerance) {
+  return (Near(a, segment.from, tolerance) && Near(b, segment.to, tolerance)) ||
+         (Near(a, segment.to, tolerance) && Near(b, segment.from, tolerance));
+}
+
 // The outline edge running between the segment's two ends, either way round.
 std::optional<EdgeRef> OutlineEdge(const Piece& piece, const Segment& segment) {
   for (int f = 0; f < static_cast<int>(piece.faces.size()); ++f) {
@@ -170,13 +176,29 @@ std::optional<EdgeRef> OutlineEdge(const Piece& piece, const Segment& segment) {
     for (int k = 0; k < static_cast<int>(face.corners.size()); ++k) {
       const Vec2& a = face.corners[static_cast<std::size_t>(k)];
       const Vec2& b = face.corners[Next(face, k)];
-      if ((Near(a, segment.from, kSamePartCorner) && Near(b, segment.to, kSamePartCorner)) ||
-          (Near(a, segment.to, kSamePartCorner) && Near(b, segment.from, kSamePartCorner))) {
-        return EdgeRef{f, k};
-      }
+      if (Spans(a, b, segment, kSamePartCorner)) return EdgeRef{f, k};
     }
   }
   return std::nullopt;
+}
+
+// Gives the fold or stroke along the segment its kind; false when there is none.
+bool SetFoldKind(Piece& piece, const Segment& along, FoldKind kind) {
+  for (Fold& fold : piece.folds) {
+    const ModelFace& face = piece.faces[static_cast<std::size_t>(fold.a.face)];
+    if (Spans(face.corners[static_cast<std::size_t>(fold.a.edge)],
+              face.corners[Next(face, fold.a.edge)], along, kSameCorner)) {
+      fold.kind = kind;
+      return true;
+    }
+  }
+  for (Stroke& stroke : piece.strokes) {
+    if (Spans(stroke.points.front(), stroke.points.back(), along, kSameCorner)) {
+      stroke.kind = kind;
+      return true;
+    }
+  }
+  return false;
 }
 
 // Whether the segment runs along some face edge (then it only draws that edge, or part of a
@@ -226,6 +248,9 @@ std::optional<Piece> PartPiece(const DrawingItem& item, double pi) {
         piece.strokes.push_back({{path[k - 1], path[k]}, recorder.foldKind});
       }
     }
+  }
+  for (const auto& fold : recorder.foldsAlong) {
+    if (!SetFoldKind(piece, fold.along, fold.kind)) return std::nullopt;
   }
   for (const auto& glue : recorder.glues) {
     const auto a = OutlineEdge(piece, glue.a);

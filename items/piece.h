@@ -65,6 +65,11 @@ class PieceSink {
   }
   // How the part's folds bend, seen from the printed side.
   virtual void PartFolds(FoldKind kind) { (void)kind; }
+  // How the one fold along a segment (either way round) bends, where it differs from the rest.
+  virtual void PartFold(FoldKind kind, const Segment& along) {
+    (void)kind;
+    (void)along;
+  }
   virtual void MoveTo(long double x, long double y) = 0;
   virtual void LineTo(long double x, long double y) = 0;
 };

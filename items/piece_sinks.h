@@ -31,6 +31,9 @@ class PieceRecorder final : public PieceSink {
   void PartFace(std::span<const Vec2> corners, bool flap) override;
   void PartGlue(GlueKind kind, const Segment& a, const Segment& b) override;
   void PartFolds(FoldKind kind) override { foldKind = kind; }
+  void PartFold(FoldKind kind, const Segment& along) override {
+    foldsAlong.push_back({kind, along});
+  }
   void MoveTo(long double x, long double y) override;
   void LineTo(long double x, long double y) override;
 
@@ -43,6 +46,11 @@ class PieceRecorder final : public PieceSink {
   std::vector<std::vector<Vec2>> paths;  // each move-to starts a path
   std::vector<GlueBetween> glues;
   FoldKind foldKind = FoldKind::kMountain;
+  struct FoldAlong {
+    FoldKind kind;
+    Segment along;
+  };
+  std::vector<FoldAlong> foldsAlong;  // folds bending other than foldKind
 
  private:
   double pi_;

@@ -173,6 +173,12 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   XY rim[11];
   for (int k = -1; k <= 9; ++k) rim[k + 1] = fan(k);
   DescribeFan(part, o, rim, FoldKind::kMountain, Rim::kAlternateOnBase);
+  // Closed, the spike bends reflex along its long legs, which run in to where neighbouring
+  // spikes meet, and where each rim triangle hangs from the fan: those folds are valleys.
+  for (int k = 0; k <= 8; k += 2) {
+    part.sink.PartFold(FoldKind::kValley, {At(o), At(fan(k))});
+    part.sink.PartFold(FoldKind::kValley, {At(fan(k - 1)), At(fan(k))});
+  }
 }
 
 long double PitchedHeight(const Target& t) { return t.H * (1.0L / 1.4); }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <tuple>
 #include <vector>
@@ -52,6 +53,7 @@ struct StarCase {
   int neighbours;      // nearest points about each point: 3 cube or dodecahedron, 5 icosahedron
   long double pointsOverCore;  // farthest corners' radius over the core's circumradius; 0: none
   long double volume;          // at part size 1; 0: not checked
+  int valleys;                 // the part's folds that bend reflex on the closed star
 };
 
 // The stella octangula's points are a cube's corners, its core octahedron's corners the cube's
@@ -62,18 +64,21 @@ struct StarCase {
 // points a dodecahedron of edge φ³/φ² = φ (circumradius √3·φ²/2) about the unit icosahedron
 // (circumradius sin 72°). The great dodecahedron's points are its core icosahedron's corners.
 // The great icosahedron's 180 visible triangles lie nine to each of its 20 face planes.
+// Reflex on the closed star: the great dodecahedron's dimple bends in at both its folds; the
+// great icosahedron's spike at its five long legs, which run in to where neighbouring spikes
+// meet, and at the five hinges of its rim triangles; every other fold is convex.
 const StarCase kCases[] = {
     {22, "stellated octahedron", 24, 14, 8, 3, 8, 3, 3, Sqrt(3),
-     OctahedronVolume(1) + 8 * PyramidVolume(3, 1, 1)},
+     OctahedronVolume(1) + 8 * PyramidVolume(3, 1, 1), 0},
     {23, "small stellated dodecahedron", 60, 32, 12, 5, 12, 5, 5,
      kPhi* Sin(2 * kPi / 5) / (Sqrt(3) / 2),
-     DodecahedronVolume(1 / kPhi) + 12 * PyramidVolume(5, 1 / kPhi, 1)},
+     DodecahedronVolume(1 / kPhi) + 12 * PyramidVolume(5, 1 / kPhi, 1), 0},
     {24, "great dodecahedron", 60, 32, 12, 5, 12, 5, 5, 1,
-     IcosahedronVolume(kPhi) - 20 * PyramidVolume(3, kPhi, 1)},
+     IcosahedronVolume(kPhi) - 20 * PyramidVolume(3, kPhi, 1), 2},
     {25, "great stellated dodecahedron", 60, 32, 12, 5, 20, 5, 3,
      Sqrt(3) * kPhi* kPhi / 2 / Sin(2 * kPi / 5),
-     IcosahedronVolume(1) + 20 * PyramidVolume(3, 1, kPhi)},
-    {26, "great icosahedron", 180, 92, 20, 9, 12, 3, 5, 0, 0},
+     IcosahedronVolume(1) + 20 * PyramidVolume(3, 1, kPhi), 0},
+    {26, "great icosahedron", 180, 92, 20, 9, 12, 3, 5, 0, 0, 10},
 };
 
 void PrintTo(const StarCase& c, std::ostream* out) { *out << c.name; }
@@ -224,6 +229,36 @@ TEST_P(StarWholeTest, TheViewFoldsOnePartOntoItsPlace) {
   }
   // Its closing legs share a colour while it folds.
   EXPECT_EQ(flat.glueCount, 1);
+}
+
+// A maker folds the part by its marks: each fold must bend the way the closed star bends there,
+// a mountain where the faces meet convex seen from outside, a valley where they meet reflex.
+TEST_P(StarWholeTest, EachFoldIsMarkedTheWayTheClosedStarBendsThere) {
+  const StarCase& c = GetParam();
+  const StarWhole& whole = Whole(c);
+  const std::optional<Piece> part = DescribeItem(c.type);
+  ASSERT_TRUE(part.has_value());
+  // Copy 0's faces come first, in the part's order, counter-clockwise seen from outside.
+  const std::vector<std::vector<Vec3>> surface = StarSurface(whole);
+  ASSERT_GE(surface.size(), part->faces.size());
+  const auto centroid = [](const std::vector<Vec3>& corners) {
+    Vec3 sum;
+    for (const Vec3& p : corners) sum = sum + p;
+    return (1.0L / static_cast<long double>(corners.size())) * sum;
+  };
+  int valleys = 0;
+  for (const Fold& fold : part->folds) {
+    const auto& a = surface[static_cast<size_t>(fold.a.face)];
+    const auto& b = surface[static_cast<size_t>(fold.b.face)];
+    const Vec3 outward = Cross(a[1] - a[0], a[2] - a[0]);
+    // Face b lies behind face a's outer side where the edge is convex, in front where reflex.
+    const long double side = Dot(outward, centroid(b) - a[0]) / Norm(outward);
+    ASSERT_GT(std::fabs(side), kLoose) << "faces " << fold.a.face << " and " << fold.b.face;
+    const FoldKind bends = side < 0 ? FoldKind::kMountain : FoldKind::kValley;
+    EXPECT_EQ(fold.kind, bends) << "fold between faces " << fold.a.face << " and " << fold.b.face;
+    valleys += bends == FoldKind::kValley ? 1 : 0;
+  }
+  EXPECT_EQ(valleys, c.valleys);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stars, StarWholeTest, testing::ValuesIn(kCases), Describe);

@@ -22,10 +22,9 @@ void BM_ReadMergeStl100k(benchmark::State& st) {
   st.counters["triangles"] = 8 * 112 * 112;
 }
 
-// A torus of around × tube quads: every edge a fold or a seam, pieces joined best edge first.
-void BM_UnfoldTorus(benchmark::State& st) {
-  const int around = static_cast<int>(st.range(0)), tube = static_cast<int>(st.range(1));
-  const MeshLoad load = BuildModel(samples::Torus(around, tube));
+// Unfolds a mesh: how long it takes, and how many pieces it comes out in.
+void UnfoldAndCount(benchmark::State& st, const RawMesh& mesh) {
+  const MeshLoad load = BuildModel(mesh);
   if (!load.model) {
     st.SkipWithError("no model");
     return;
@@ -40,22 +39,13 @@ void BM_UnfoldTorus(benchmark::State& st) {
   st.counters["pieces"] = pieces;
 }
 
-// The test meshes: how many pieces each comes out in.
-void BM_UnfoldSample(benchmark::State& st, RawMesh (*make)()) {
-  const MeshLoad load = BuildModel(make());
-  if (!load.model) {
-    st.SkipWithError("no model");
-    return;
-  }
-  int pieces = 0;
-  for (auto _ : st) {
-    const MeshPieces unfolded = UnfoldMesh(*load.model);
-    pieces = unfolded.pieceCount;
-    benchmark::DoNotOptimize(unfolded.piece.faces.data());
-  }
-  st.counters["faces"] = static_cast<double>(load.model->solid.faces.size());
-  st.counters["pieces"] = pieces;
+// A torus of around × tube quads: every edge a fold or a seam, pieces joined best edge first.
+void BM_UnfoldTorus(benchmark::State& st) {
+  UnfoldAndCount(st, samples::Torus(static_cast<int>(st.range(0)), static_cast<int>(st.range(1))));
 }
+
+// The test meshes: how many pieces each comes out in.
+void BM_UnfoldSample(benchmark::State& st, RawMesh (*make)()) { UnfoldAndCount(st, make()); }
 
 BENCHMARK_CAPTURE(BM_UnfoldSample, l_block, samples::LBlockTriangles)
     ->Unit(benchmark::kMillisecond);

@@ -27,38 +27,15 @@
 #include "meshes/mesh_subject.h"
 #include "tests/meshes/mesh_samples.h"
 #include "tests/private_settings.h"
+#include "tests/progress_fixtures.h"
 
 using korvesta::TForm1;
 namespace samples = korvesta::meshes::samples;
 
 namespace {
 
-// A clock that moves on by a fixed step each time it is read.
-struct SteppingClock {
-  std::int64_t step;
-  std::int64_t now = 0;
-  std::int64_t operator()() { return now += step; }
-};
-
-// Presses Cancel on the progress dialog as soon as one is shown; runs inside the opening's polls.
-class CancelPresser : public QObject {
- public:
-  explicit CancelPresser(QObject* parent) : QObject(parent) {
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QProgressDialog*>(widget);
-        if (!dialog || !dialog->isVisible() || pressed) continue;
-        pressed = true;
-        dialog->cancel();
-      }
-    });
-    timer_.start(0);
-  }
-  bool pressed = false;
-
- private:
-  QTimer timer_;
-};
+using korvesta::testing::CancelPresser;
+using korvesta::testing::SteppingClock;
 
 int Inked(const QImage& image) {
   int inked = 0;

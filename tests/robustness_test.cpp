@@ -13,41 +13,15 @@
 #include "app/progress.h"
 #include "items/catalog.h"
 #include "tests/private_settings.h"
+#include "tests/progress_fixtures.h"
 
 using korvesta::DrawingProgress;
 using korvesta::TForm1;
 
 namespace {
 
-// A clock that moves on by a fixed step each time it is read.
-struct SteppingClock {
-  std::int64_t step;
-  std::int64_t now = 0;
-  std::int64_t operator()() { return now += step; }
-};
-
-// Presses Cancel on the progress dialog as soon as one is shown; runs inside the drawing's polls.
-class CancelPresser : public QObject {
- public:
-  explicit CancelPresser(QObject* parent) : QObject(parent) {
-    connect(&timer_, &QTimer::timeout, this, &CancelPresser::Press);
-    timer_.start(0);
-  }
-  bool pressed = false;
-  bool modal = false;
-
- private:
-  void Press() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* dialog = qobject_cast<QProgressDialog*>(widget);
-      if (!dialog || !dialog->isVisible() || pressed) continue;
-      modal = dialog->isModal();
-      pressed = true;
-      dialog->cancel();
-    }
-  }
-  QTimer timer_;
-};
+using korvesta::testing::CancelPresser;
+using korvesta::testing::SteppingClock;
 
 int BlackPixels(const QImage& image, const QRect& area) {
   int black = 0;

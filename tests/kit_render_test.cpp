@@ -20,6 +20,7 @@
 #include "render/kit_file.h"
 #include "render/kit_paint.h"
 #include "tests/kit/kit_pieces.h"
+#include "tests/scratch_dir.h"
 
 namespace korvesta {
 namespace {
@@ -57,18 +58,13 @@ std::vector<std::pair<double, double>> MediaBoxes(const std::string& pdf) {
 }
 
 // Fonts and the PDF engine need an application object; offscreen, as the tests run headless.
-class KitPaintTest : public ::testing::Test {
+class KitPaintTest : public korvesta::testing::ScratchDirTest {
  protected:
-  fs::path dir_ =
-      fs::temp_directory_path() / ("korvesta-kit-paint-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override {
-    fs::create_directories(dir_);
+    ScratchDirTest::SetUp();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     app_ = std::make_unique<QGuiApplication>(argc_, argv_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // The first page of a PDF rasterised by poppler at 10 pixels per millimetre.
   QImage Rasterise(const fs::path& pdf) {
     const fs::path stem = dir_ / "page";
@@ -217,15 +213,6 @@ class ReadOnlyFolder {
   bool asNobody_ = false;
 };
 
-std::vector<std::string> Listing(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // What each format opens with.
 std::string Magic(const fs::path& path) {
   const std::string text = Slurp(path);
@@ -272,7 +259,7 @@ TEST_F(KitPaintTest, TheNameGivesTheFormatAndTheFiles) {
       }
     }
     EXPECT_EQ(written, row.files);
-    EXPECT_EQ(Listing(dir_), row.files);
+    EXPECT_EQ(Listing(), row.files);
   }
 }
 
@@ -298,13 +285,13 @@ TEST_F(KitPaintTest, ABadNameOrAnEmptyKitWritesNothing) {
     EXPECT_TRUE(result.files.empty());
   }
   EXPECT_EQ(Describe(WriteKit(empty, "x.pdf").problem), "the kit has no sheets: nothing to write");
-  EXPECT_TRUE(Listing(dir_).empty());
+  EXPECT_TRUE(Listing().empty());
   // A page without a size is refused before a PDF file is begun.
   const Kit flat{"Kit", 40, {Sheet{210, 297, 1, 2, {}, {}}, Sheet{0, 297, 2, 2, {}, {}}}};
   const KitWriteResult result = WriteKit(flat, (dir_ / "flat.pdf").string());
   EXPECT_EQ(result.problem.fault, kit::KitFault::kPageWithoutSize);
   EXPECT_EQ(result.problem.index, 2);
-  EXPECT_TRUE(Listing(dir_).empty());
+  EXPECT_TRUE(Listing().empty());
 }
 
 // Whatever the format, a failed write keeps the file already there and leaves no temporary.
@@ -336,7 +323,7 @@ TEST_F(KitPaintTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_TRUE(result.files.empty());
     EXPECT_EQ(Describe(result.problem).rfind("cannot write " + dir_.string() + "/kit", 0), 0u)
         << Describe(result.problem);
-    EXPECT_EQ(Listing(dir_), before);
+    EXPECT_EQ(Listing(), before);
     for (const std::string& file : before) EXPECT_EQ(Slurp(dir_ / file), "old") << file;
   }
   // A folder that does not exist: the reason says so.

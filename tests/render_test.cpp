@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_dir.h"
+
 namespace {
 
 struct Result {
@@ -38,24 +40,8 @@ std::string Slurp(const std::filesystem::path& path) {
   return text.str();
 }
 
-// The names in a folder, sorted.
-std::vector<std::string> Listing(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-class RenderTest : public ::testing::Test {
+class RenderTest : public korvesta::testing::ScratchDirTest {
  protected:
-  std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
-                               ("korvesta-render-test-" + std::to_string(::getpid()) + "-" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { std::filesystem::create_directories(dir_); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   // `env` goes before the command, e.g. "env -u XDG_RUNTIME_DIR".
   Result Run(const std::vector<std::string>& args, const std::string& env = "") {
     std::string command = env.empty() ? "" : env + " ";
@@ -199,7 +185,7 @@ TEST_F(RenderTest, UnwritableOutputIsABadArgumentAndLeavesNothing) {
     EXPECT_EQ(r.code, 2) << name;
     EXPECT_EQ(r.err.rfind("korvesta-render: cannot write " + path, 0), 0u) << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-    EXPECT_EQ(Listing(dir_), before) << name;
+    EXPECT_EQ(Listing(), before) << name;
   }
   for (const std::string& folder : folders) EXPECT_TRUE(std::filesystem::is_empty(dir_ / folder));
   // A bad size text writes no image at all.
@@ -213,7 +199,7 @@ TEST_F(RenderTest, TraceFileIsWrittenWholeOrNotAtAll) {
   ASSERT_EQ(Run({"--item", "1", "--size", "20", "-o", trace}).code, 0);
   EXPECT_EQ(Slurp(trace), Run({"--item", "1", "--size", "20"}).out);
   // No temporary file is left beside it.
-  EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"cube.trace", "stderr", "stdout"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"cube.trace", "stderr", "stdout"}));
 }
 
 TEST_F(RenderTest, ImageFormatsKeepStandardErrorForRealMessages) {
@@ -305,7 +291,7 @@ TEST_F(RenderTest, SolidOptionsAreChecked) {
       {{"--item", "1", "--solid", "--target", "0x10", "-o", png}, "--target of 1x1 or more"},
       {{"--item", "19", "--solid", "-o", (dir_ / "part.stl").string()}, "is no net of a solid"},
   });
-  EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"stderr", "stdout"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"stderr", "stdout"}));
 }
 
 TEST_F(RenderTest, SolidPicturesAndFiles) {
@@ -425,7 +411,7 @@ TEST_F(RenderTest, PolyhedronOptionsAreChecked) {
       {{"--polyhedron", "cube", "--item", "1", "-o", dir_ / "x.png"},
        "--item and --polyhedron exclude each other"},
   });
-  EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"stderr", "stdout"}));
+  EXPECT_EQ(Listing(), (std::vector<std::string>{"stderr", "stdout"}));
 }
 
 TEST_F(RenderTest, PolyhedronNetKitAndSolid) {

@@ -12,27 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/scratch_dir.h"
+
 namespace korvesta::files {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReplaceFilesTest : public ::testing::Test {
+class ReplaceFilesTest : public korvesta::testing::ScratchDirTest {
  protected:
-  fs::path dir_ =
-      fs::temp_directory_path() / ("korvesta-replace-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir_); }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string File(const char* name) const { return (dir_ / name).string(); }
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   static std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;

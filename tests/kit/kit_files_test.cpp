@@ -19,6 +19,7 @@
 #include "kit/sheet_walk.h"
 #include "kit/svg.h"
 #include "tests/kit/kit_pieces.h"
+#include "tests/scratch_dir.h"
 
 namespace korvesta::kit {
 namespace {
@@ -216,24 +217,8 @@ TEST(KitSvgTest, LabelsAreEscapedTextCentredAndTurned) {
   EXPECT_NE(cutterOnly.find("id=\"cut\""), std::string::npos);
 }
 
-class KitFileTest : public ::testing::Test {
+class KitFileTest : public korvesta::testing::ScratchDirTest {
  protected:
-  fs::path dir_ =
-      fs::temp_directory_path() / ("korvesta-kit-files-" + std::to_string(::getpid()) + "-" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  void SetUp() override { fs::create_directories(dir_); }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all);
-    fs::remove_all(dir_);
-  }
-  std::vector<std::string> Listing() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-  }
 };
 
 // Writes down what the walk hands it, declining the layers it is told to.

@@ -224,19 +224,19 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
 
 int DefaultEdgeMm(const KitSource& source, const KitOptions& options) {
   const int whole = LargestWholeEdgeMm(source.piece, options);
-  const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
-  if (copies <= 1 || whole <= 1) return whole;
-  // Many copies of a small part: the largest whole size at which they all share one sheet, so
-  // that a model's parts come out together rather than one to a page.
+  if (whole <= 1) return whole;
+  // The largest whole size at which the whole kit shares one sheet, so that a model's parts, or
+  // a piece and the glue strips of its seams, come out together rather than spilling onto a
+  // second page; the largest that fits whole when not even 1 mm does.
   auto onOneSheet = [&](int mm) {
     KitOptions at = options;
     at.edgeMm = mm;
     const KitResult result = LayOutAt(source, at);
     return result.ok && result.kit.sheets.size() == 1;
   };
-  if (!onOneSheet(1)) return whole;
+  if (onOneSheet(whole) || !onOneSheet(1)) return whole;
   int low = 1;
-  int high = whole;
+  int high = whole - 1;
   while (low < high) {
     const int mid = (low + high + 1) / 2;
     if (onOneSheet(mid)) {

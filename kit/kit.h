@@ -48,9 +48,9 @@ struct KitResult {
 
 KitResult LayOutKit(const KitSource& source, const KitOptions& options);
 
-// The length a kit takes when none is asked for: for one piece the largest whole millimetre at
-// which it fits the paper whole; for many copies of a part, the largest at which they all fit
-// one sheet (or the former when not even 1 mm does).
+// The length a kit takes when none is asked for: the largest whole millimetre at which the whole
+// kit (every copy, every glue strip) shares one sheet with each piece whole; the largest at which
+// each piece fits whole when not even 1 mm gives one sheet.
 int DefaultEdgeMm(const KitSource& source, const KitOptions& options);
 
 // The largest whole millimetre length at which the piece fits the paper's printable area in one

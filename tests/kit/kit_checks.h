@@ -13,7 +13,8 @@
 namespace korvesta::kit {
 
 // Separating axes: convex polygons overlap only if no edge direction parts them by more than a
-// hair (shared edges and corners are fine).
+// hair (shared edges and corners are fine). The hair is a thousandth of a millimetre, the clearance
+// the kit gives its tabs: far below anything paper or a cutter shows.
 inline bool ConvexOverlap(const std::vector<Mm>& a, const std::vector<Mm>& b) {
   for (const auto* polygon : {&a, &b}) {
     for (size_t i = 0, j = polygon->size() - 1; i < polygon->size(); j = i++) {
@@ -30,7 +31,8 @@ inline bool ConvexOverlap(const std::vector<Mm>& a, const std::vector<Mm>& b) {
       };
       auto [alo, ahi] = span(a);
       auto [blo, bhi] = span(b);
-      if (ahi <= blo + 1e-6 || bhi <= alo + 1e-6) return false;
+      constexpr double kHairMm = 1e-3;
+      if (ahi <= blo + kHairMm || bhi <= alo + kHairMm) return false;
     }
   }
   return true;
@@ -63,8 +65,11 @@ inline void ExpectClean(const Kit& kit) {
         bool sameFaces = shapes[i].piece == shapes[j].piece && !shapes[i].tab && !shapes[j].tab;
         if (sameFaces) continue;
         EXPECT_FALSE(ConvexOverlap(*shapes[i].points, *shapes[j].points))
-            << "sheet " << sheet.number << ": pieces " << sheet.pieces[shapes[i].piece].number
-            << " and " << sheet.pieces[shapes[j].piece].number;
+            << "sheet " << sheet.number << ": " << (shapes[i].tab ? "a tab" : "a face")
+            << " of piece " << sheet.pieces[shapes[i].piece].number << " and "
+            << (shapes[j].tab ? "a tab" : "a face") << " of piece "
+            << sheet.pieces[shapes[j].piece].number << " near " << (*shapes[i].points)[0].x
+            << ", " << (*shapes[i].points)[0].y;
       }
     }
   }

@@ -1,0 +1,66 @@
+// Every catalogue solid's kit as the dialog first offers it: A4 portrait, the length left to the
+// program. A maker should get the whole solid as one piece on one page, at the largest whole
+// millimetre that allows it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/source.h"
+#include "tests/kit/kit_checks.h"
+#include "solids/polyhedra.h"
+
+namespace korvesta::kit {
+namespace {
+
+int NumberedPieces(const Kit& kit) {
+  int pieces = 0;
+  for (const Sheet& sheet : kit.sheets)
+    pieces += static_cast<int>(std::count_if(sheet.pieces.begin(), sheet.pieces.end(),
+                                             [](const PlacedPiece& p) { return p.number > 0; }));
+  return pieces;
+}
+
+class CatalogueKitTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(CatalogueKitTest, OnePieceOnOnePageAtTheLargestLengthThatAllowsIt) {
+  const auto source = KitSourceOfPolyhedron(GetParam());
+  ASSERT_TRUE(source.has_value());
+  const KitResult result = LayOutKit(*source, KitOptions{});
+  ASSERT_TRUE(result.ok) << Describe(result.problem);
+  EXPECT_EQ(result.kit.sheets.size(), 1u);
+  EXPECT_EQ(NumberedPieces(result.kit), 1);
+  for (const PlacedPiece& piece : result.kit.sheets[0].pieces) {
+    if (piece.number > 0) {
+      EXPECT_EQ(piece.faces.size(), FindPolyhedron(GetParam())->faces.size());
+    }
+  }
+  EXPECT_EQ(result.kit.edgeMm, DefaultEdgeMm(*source, KitOptions{}));
+  ExpectClean(result.kit);
+
+  // One millimetre more and the solid no longer fits whole, or its glue strips need a second page.
+  KitOptions larger;
+  larger.edgeMm = result.kit.edgeMm + 1;
+  const KitResult next = LayOutKit(*source, larger);
+  if (next.ok) {
+    EXPECT_TRUE(NumberedPieces(next.kit) > 1 || next.kit.sheets.size() > 1);
+  }
+}
+
+std::vector<std::string> Keys() {
+  std::vector<std::string> keys;
+  for (const PolyhedronInfo& info : Polyhedra()) keys.push_back(info.key);
+  return keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueKitTest, ::testing::ValuesIn(Keys()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+}  // namespace
+}  // namespace korvesta::kit

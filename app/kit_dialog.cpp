@@ -300,8 +300,8 @@ void KitDialog::LoadSettings() {
 int KitDialog::PiecesPerModel() const { return source_ ? std::max(1, source_->copiesNeeded) : 1; }
 
 void KitDialog::FitLength() {
-  // The largest whole millimetre at which the piece fits the paper whole, or at which all the
-  // copies of a part share one sheet.
+  // The largest whole millimetre at which the piece fits the paper whole and the whole kit (the
+  // copies of a part, the glue strips) shares one sheet.
   if (!source_) return;
   const int largest = kit::DefaultEdgeMm(*source_, Options());
   fittingLength_ = true;

@@ -225,6 +225,13 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
 int DefaultEdgeMm(const KitSource& source, const KitOptions& options) {
   const int whole = LargestWholeEdgeMm(source.piece, options);
   if (whole <= 1) return whole;
+  // A model that comes in several pieces no fold joins (a mesh's) takes as many pages as its
+  // pieces need: one sheet for all of them would shrink a large model to nothing.
+  const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
+  const layout::Topology topo = layout::TopologyOf(source.piece);
+  if (copies == 1 && BreadthFirstTree(topo.graph, 0).order.size() < topo.faces.size()) {
+    return whole;
+  }
   // The largest whole size at which the whole kit shares one sheet, so that a model's parts, or
   // a piece and the glue strips of its seams, come out together rather than spilling onto a
   // second page; the largest that fits whole when not even 1 mm does.

@@ -50,7 +50,8 @@ KitResult LayOutKit(const KitSource& source, const KitOptions& options);
 
 // The length a kit takes when none is asked for: the largest whole millimetre at which the whole
 // kit (every copy, every glue strip) shares one sheet with each piece whole; the largest at which
-// each piece fits whole when not even 1 mm gives one sheet.
+// each piece fits whole when not even 1 mm gives one sheet, or when one model comes in several
+// pieces that no fold joins (a mesh's pieces).
 int DefaultEdgeMm(const KitSource& source, const KitOptions& options);
 
 // The largest whole millimetre length at which the piece fits the paper's printable area in one

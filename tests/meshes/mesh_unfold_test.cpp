@@ -177,8 +177,12 @@ TEST_P(EveryMesh, KitGivesEverySeamOneNumberedTab) {
       }
     }
   }
-  // At the default length every piece fits its page whole, so the kit cuts no more folds.
+  // At the default length every piece fits its page whole, so the kit cuts no more folds; a
+  // model in several pieces is not shrunk to share one page.
   EXPECT_EQ(parts, size_t(pieces.pieceCount));
+  if (pieces.pieceCount > 1) {
+    EXPECT_EQ(result.kit.edgeMm, kit::LargestWholeEdgeMm(source.piece, kit::KitOptions{}));
+  }
   EXPECT_EQ(tabs, pieces.piece.glues.size());
   EXPECT_EQ(labels.size(), pieces.piece.glues.size());
   for (const auto& [text, count] : labels) EXPECT_EQ(count, 2) << "glue number " << text;

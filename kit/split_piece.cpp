@@ -20,6 +20,13 @@ using plane::operator*;
 constexpr double kDashMm = 3;       // a perforation's cut
 constexpr double kDashGapMm = 2;    // and the paper left between cuts
 constexpr double kGlueLabelMm = 3;  // largest number on a glue strip
+// A fold that bends less than this (radians) stays flat: two polygons of one flat region of a
+// mesh. It gets no line, so that nobody folds the paper there.
+constexpr long double kFlatFold = 1e-3L;
+
+bool StaysFlat(const Fold& fold) {
+  return fold.dihedral != 0 && std::abs(fold.dihedral - std::numbers::pi_v<long double>) < kFlatFold;
+}
 
 // Removes the outer loop of a piece's outline loops and returns it: the one enclosing the most.
 // The loops left are holes, cut as they are; only the outer loop takes tabs.
@@ -254,7 +261,7 @@ void SplitPiece::DrawFaces(size_t piece, PlacedPiece& drawn) const {
 void SplitPiece::DrawFolds(size_t piece, PlacedPiece& drawn) const {
   const Group& inGroup = groups_[piece];
   for (const Fold& fold : topo_.piece->folds) {
-    if (inGroup[fold.a.face] && inGroup[fold.b.face]) {
+    if (inGroup[fold.a.face] && inGroup[fold.b.face] && !StaysFlat(fold)) {
       (fold.kind == FoldKind::kMountain ? drawn.mountain : drawn.valley)
           .push_back(Segment(faces_, fold.a));
     }

@@ -392,6 +392,22 @@ TEST(KitLayout, WithoutTabs) {
   EXPECT_EQ(GlueLabels(result.kit).size(), 7u);
 }
 
+// Two polygons of one flat region of a mesh are joined by a fold that stays flat: no line, so
+// nobody folds there. A slight bend keeps its line, and so does a fold whose angle is unknown.
+TEST(KitLayout, FoldsThatStayFlatGetNoLine) {
+  Piece piece = Cube();
+  ASSERT_EQ(piece.folds.size(), 5u);
+  piece.folds[0].dihedral = std::numbers::pi_v<long double>;
+  piece.folds[1].dihedral = std::numbers::pi_v<long double> - 0.01L;
+  KitOptions options = Options(50);
+  options.tabs = false;
+  const KitResult result = LayOut(piece, options);
+  auto pieces = AllPieces(result.kit);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(pieces[0]->mountain.size(), 4u);
+  EXPECT_EQ(pieces[0]->faces.size(), 6u);
+}
+
 // With tabs, the outline walks the same edges and takes each tab's two outer corners in.
 TEST(KitLayout, OutlineTakesTabsIn) {
   KitResult result = LayOut(Cube(), Options(40));

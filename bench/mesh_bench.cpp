@@ -1,8 +1,11 @@
-// Mesh files: reading and merging a large binary STL (refused above 10,000 faces), and the pieces
-// of non-convex meshes of 1,000 and 5,000 faces.
+// Mesh files: reading and merging a large binary STL (refused above 10,000 faces), the pieces
+// of non-convex meshes of 1,000 and 5,000 faces, and the solid view of those pieces folding.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "meshes/mesh_model.h"
+#include "meshes/mesh_subject.h"
 #include "meshes/mesh_unfold.h"
 #include "tests/meshes/mesh_samples.h"
 
@@ -47,6 +50,27 @@ void BM_UnfoldTorus(benchmark::State& st) {
 // The test meshes: how many pieces each comes out in.
 void BM_UnfoldSample(benchmark::State& st, RawMesh (*make)()) { UnfoldAndCount(st, make()); }
 
+// The solid view of a torus's pieces, as the window builds it on its own thread when the mesh is
+// shown (range 2 = 0), and one frame of it half folded (range 2 = 1).
+void BM_MeshFoldingTorus(benchmark::State& st) {
+  const MeshOpening opening = OpenRawMesh(
+      "torus.off", samples::Torus(static_cast<int>(st.range(0)), static_cast<int>(st.range(1))));
+  if (!opening.subject) return st.SkipWithError("no model");
+  std::optional<MeshFolding> folding;
+  if (st.range(2) == 1) folding.emplace(opening.subject);
+  for (auto _ : st) {
+    if (st.range(2) == 0) {
+      MeshFolding built(opening.subject);
+      benchmark::DoNotOptimize(&built);
+    } else {
+      const SolidFrame frame = folding->FrameAt(0.5L);
+      benchmark::DoNotOptimize(frame.faces.data());
+    }
+  }
+  st.counters["faces"] = static_cast<double>(opening.subject->model.solid.faces.size());
+  st.counters["pieces"] = opening.subject->pieces.pieceCount;
+}
+
 BENCHMARK_CAPTURE(BM_UnfoldSample, l_block, samples::LBlockTriangles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UnfoldSample, open_box, samples::OpenBox)->Unit(benchmark::kMillisecond);
@@ -61,6 +85,12 @@ BENCHMARK_CAPTURE(BM_UnfoldSample, wavy_sheet_6, [] {
 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMergeStl100k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnfoldTorus)->Args({40, 25})->Args({100, 50})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshFoldingTorus)
+    ->Args({40, 25, 0})
+    ->Args({40, 25, 1})
+    ->Args({100, 50, 0})
+    ->Args({100, 50, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvesta::meshes

@@ -1,6 +1,7 @@
 // The solid view: slider and play button drive the fold, the mouse turns the model, files save it.
 #include "app/solid_view.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,6 +34,11 @@ const char* const kHint =
     QT_TRANSLATE_NOOP("korvesta::SolidView", "展開図を描くと、その立体がここに表示されます。");
 
 }  // namespace
+
+QString PieceCaptionText(NetType type) {
+  const std::string caption = PieceCaption(type);
+  return caption.empty() ? QString() : QCoreApplication::translate("PieceCaption", caption.c_str());
+}
 
 // ---- picture -----------------------------------------------------------------------------------
 
@@ -165,7 +171,7 @@ void SolidView::ShowItem(NetType type) {
     if (const std::optional<Piece> piece = DescribeItem(type); piece && !star_) {
       flat_ = FlatFrame(*piece);
     }
-    picture->params.caption = QString::fromStdString(PieceCaption(type));
+    picture->params.caption = PieceCaptionText(type);
   }
   Enable();
 }

@@ -1,4 +1,5 @@
-// The solid view: the item drawn last as a 3D model, its net folding up, in a dock of the window.
+// The solid view: the item drawn last as a 3D model, its net folding up, in a tool window beside
+// the main window.
 #pragma once
 
 #include <QDoubleSpinBox>
@@ -26,6 +27,10 @@ class QMenuBar;
 class QSettings;
 
 namespace korvesta {
+
+// The line the view shows under a part or a template (what it builds, how many a model needs),
+// in the window's language; empty for a net.
+QString PieceCaptionText(NetType type);
 
 // The picture: drag turns the model (trackball), the wheel zooms, a double click resets.
 class SolidPicture final : public QWidget {

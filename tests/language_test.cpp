@@ -7,10 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "app/form1.h"
 #include "app/help.h"
+#include "app/solid_view.h"
 #include "drawing/job.h"
 #include "items/catalog.h"
 #include "tests/private_settings.h"
@@ -26,6 +29,11 @@ class LanguageTest : public QObject {
 
   std::optional<korvesta::testing::PrivateSettings> settings_;
   static QAction* Item(TForm1& form, const char* name) { return form.findChild<QAction*>(name); }
+  // Whether a kana or kanji is left in a text.
+  static bool HasJapanese(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x3040 && c.unicode() <= 0x9fff; });
+  }
 
  private slots:
   void init() { settings_.emplace(); }
@@ -111,11 +119,21 @@ class LanguageTest : public QObject {
     QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは115です"));
   }
 
-  // Every caption and every status label an item can show has its English.
+  // Every caption and every status label an item can show has its English, and so has the line
+  // the solid view shows under a part or a template, which stays the program's own in Japanese.
   void everyItemSpeaksEnglish() {
+    std::map<korvesta::NetType, QString> japaneseCaptions;
+    for (const korvesta::CatalogEntry& entry : korvesta::Catalog()) {
+      japaneseCaptions[entry.type] = korvesta::PieceCaptionText(entry.type);
+      QCOMPARE(japaneseCaptions[entry.type],
+               QString::fromStdString(korvesta::PieceCaption(entry.type)));
+    }
     korvesta::Translations translations;
     QVERIFY(translations.Install(Language::kEnglish));
     for (const korvesta::CatalogEntry& entry : korvesta::Catalog()) {
+      const QString viewCaption = korvesta::PieceCaptionText(entry.type);
+      QVERIFY2(!HasJapanese(viewCaption), qPrintable(viewCaption));
+      QCOMPARE(viewCaption.isEmpty(), japaneseCaptions[entry.type].isEmpty());
       const std::string caption(entry.caption);
       QVERIFY2(QCoreApplication::translate("Catalog", caption.c_str()) !=
                    QString::fromStdString(caption),
@@ -150,9 +168,7 @@ class LanguageTest : public QObject {
     QVERIFY(english.startsWith("<h2>The kit</h2>"));
     QVERIFY(english.contains("A mesh file opened with \"File &gt; Open Solid\" becomes a kit"));
     // No kana or kanji is left over from the Japanese page.
-    for (const QChar c : english) {
-      QVERIFY2(!(c.unicode() >= 0x3040 && c.unicode() <= 0x9fff), qPrintable(QString(c)));
-    }
+    QVERIFY(!HasJapanese(english));
   }
 
   // "ヘルプ > 言語 / Language" remembers the choice for the next start.

@@ -849,6 +849,81 @@
     </message>
   </context>
   <context>
+    <name>PieceCaption</name>
+    <message>
+      <source>４面角万華鏡のパーツです。２４個必要です。</source>
+      <translation>Part of the kaleidoscope of 4-faced angles; 24 needed.</translation>
+    </message>
+    <message>
+      <source>８面角万華鏡のパーツです。４８個必要です。</source>
+      <translation>Part of the kaleidoscope of 8-faced angles; 48 needed.</translation>
+    </message>
+    <message>
+      <source>２０面角万華鏡のパーツです。１２０個必要です。</source>
+      <translation>Part of the kaleidoscope of 20-faced angles; 120 needed.</translation>
+    </message>
+    <message>
+      <source>ケプラーの星形８面体のパーツです。８個必要です。</source>
+      <translation>Part of Kepler's stellated octahedron; 8 needed.</translation>
+    </message>
+    <message>
+      <source>ケプラーの小星形１２面体のパーツです。１２個必要です。</source>
+      <translation>Part of Kepler's small stellated dodecahedron; 12 needed.</translation>
+    </message>
+    <message>
+      <source>ポアンソの大１２面体のパーツです。２０個必要です。</source>
+      <translation>Part of Poinsot's great dodecahedron; 20 needed.</translation>
+    </message>
+    <message>
+      <source>ケプラーの大星形１２面体のパーツです。２０個必要です。</source>
+      <translation>Part of Kepler's great stellated dodecahedron; 20 needed.</translation>
+    </message>
+    <message>
+      <source>ポアンソの大２０面体のパーツです。１２個必要です。</source>
+      <translation>Part of Poinsot's great icosahedron; 12 needed.</translation>
+    </message>
+    <message>
+      <source>デルタ多面体のパーツです。最低４個、最大２０個必要です。</source>
+      <translation>Part of the deltahedra; 4 to 20 needed.</translation>
+    </message>
+    <message>
+      <source>立方体のパーツです。６個必要です。</source>
+      <translation>Part of the cube; 6 needed.</translation>
+    </message>
+    <message>
+      <source>正十二面体のパーツです。１２個必要です。</source>
+      <translation>Part of the dodecahedron; 12 needed.</translation>
+    </message>
+    <message>
+      <source>正六角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular hexagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+    <message>
+      <source>正七角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular heptagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+    <message>
+      <source>正八角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular octagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+    <message>
+      <source>正九角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular nonagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+    <message>
+      <source>正十角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular decagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+    <message>
+      <source>正十一角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular hendecagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+    <message>
+      <source>正十二角形です。多面体の面を写す型紙です。</source>
+      <translation>Regular dodecagon: a template to copy a polyhedron's faces.</translation>
+    </message>
+  </context>
+  <context>
     <name>Status</name>
     <message>
       <source>ケプラーの大星形１２面体のパーツです。２０個必要です。サイズは%1です</source>

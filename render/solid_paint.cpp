@@ -88,12 +88,13 @@ void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& fram
     QFont font = painter.font();
     font.setPixelSize(std::max(10, std::min(16, rect.height() / 24)));
     painter.setFont(font);
-    const int line = painter.fontMetrics().height() + 6;
+    // A line too long for a narrow view wraps at its words (English runs longer than Japanese).
+    const QRect room = rect.adjusted(6, 0, -6, -3);
+    const int flags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+    const int height = painter.fontMetrics().boundingRect(room, flags, params.caption).height();
     painter.setPen(Qt::black);
-    painter.drawText(
-        rect.adjusted(6, 0, -6, -3), Qt::AlignHCenter | Qt::AlignBottom,
-        painter.fontMetrics().elidedText(params.caption, Qt::ElideRight, rect.width() - 12));
-    area.setBottom(area.bottom() - line);
+    painter.drawText(room, flags, params.caption);
+    area.setBottom(area.bottom() - height - 6);
   }
   const long double radius = FrameRadius(frame);
   if (frame.faces.empty() || !(radius > 0) || area.width() < 2 || area.height() < 2) {

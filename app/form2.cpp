@@ -1,6 +1,7 @@
 // The explanation dialog: how to use the program, where its ideas come from, and the terms of use.
 #include "app/form2.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QShowEvent>
@@ -49,7 +50,7 @@ constexpr const char* kExplanation[] = {
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   setObjectName("Form2");
-  setWindowTitle("KORVESTAについて");
+  setWindowTitle(tr("KORVESTAについて"));
   setFont(ProgramFont(12));
   setFixedSize(kClientWidth, kClientHeight);
   setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
@@ -70,12 +71,18 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
   Memo1->setTabChangesFocus(true);
   QStringList text;
   for (const char* line : kExplanation) text << QString::fromUtf8(line);
-  Memo1->setPlainText(text.join('\n'));
+  const QString ownText = text.join('\n');
+  // Another language has the explanation in its own words, a paragraph a line wrapped by the box,
+  // with a scroll bar should its words run longer than the box.
+  const QString shown = QCoreApplication::translate("Explanation", ownText.toUtf8().constData());
+  Memo1->setPlainText(shown);
+  if (shown != ownText) Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   // There are no scroll bars, so all the lines must be in view: a thin margin, and lines spaced by
   // the face's whole-pixel line spacing, which the layout would otherwise round up.
   Memo1->document()->setDocumentMargin(1);
   QTextBlockFormat spacing;
   spacing.setLineHeight(QFontMetrics(memoFont).lineSpacing(), QTextBlockFormat::FixedHeight);
+  if (shown != ownText) spacing.setBottomMargin(4);  // a line is a paragraph: set them apart
   QTextCursor all(Memo1->document());
   all.select(QTextCursor::Document);
   all.mergeBlockFormat(spacing);

@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "app/form1.h"
+#include "app/form2.h"
+#include "app/form3.h"
 #include "app/help.h"
 #include "app/solid_view.h"
 #include "drawing/job.h"
@@ -154,6 +156,23 @@ class LanguageTest : public QObject {
         }
       }
     }
+  }
+
+  // The help menu's two dialogs on an English desktop: the explanation in English words, the
+  // version's line whole inside its panel.
+  void theHelpMenusDialogsSpeakEnglish() {
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(Language::kEnglish));
+    korvesta::TForm2 explanation;
+    QCOMPARE(explanation.windowTitle(), QString("About KORVESTA"));
+    const QString text = explanation.Memo1->toPlainText();
+    QVERIFY(text.startsWith("This program draws the nets"));
+    QVERIFY(text.contains("Polyhedron Models"));
+    QVERIFY2(!HasJapanese(text), qPrintable(text));
+    korvesta::TForm3 version;
+    QVERIFY(!HasJapanese(version.Label3->text()));
+    QVERIFY2(version.Label3->geometry().right() < version.Panel1->contentsRect().right(),
+             qPrintable(QString::number(version.Label3->geometry().right())));
   }
 
   // The kit's help page is wholly English on an English desktop, opened meshes included; its

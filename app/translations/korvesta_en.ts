@@ -671,10 +671,52 @@
     </message>
   </context>
   <context>
+    <name>Explanation</name>
+    <message>
+      <source>　　このソフトは正多面体と準正多面体の展開図と多面角万華鏡（正多面体の対
+称面と外接球面とで作られる図形）と星形正多面体とデルタ多面体を作るための
+パーツを表示してくれるものです。
+　　画面への表示とプリンタへの直接出力をラジオボタンで選択します。デフォルト
+は画面への表示です。ファイルメニューの印刷で画面のハードコピーが取れます
+。ハードコピーの時は用紙は縦に、直接印刷の時は用紙は横にセットして下さい。
+　　展開図のサイズを指定するときは標準の大きさ（ステイタスバーに表示され
+ます）より小さい値を指定して下さい。その他は標準の大きさの２倍まで指定でき
+ます。
+　　規格化のチェックボックスは組み立てたときに外接する球面の大きさが一定に
+なるように展開図のサイズを調整します。すべて同じ大きさを指定して下さい。規
+格化に失敗したときは、ステイタスバーにそのことが表示されます。
+　　参考文献：H. S. M. Coxeter 著「Regular Polytopes」（Dover
+Publications）、Magnus J. Wenninger 著「Polyhedron Models」
+（Cambridge University Press）。どちらも英語の原書です。
+　　このソフトは無料です。どなたでも自由にお使い下さい。
+　　このソフトを使用したことによって生じたいかなる損害についても、開発
+者は責任を負いません。印刷の前には用紙の向きとプリンタの設定をお確かめの
+上、ご自身の責任でお使い下さい。
+　　不具合を見つけたときや、ご感想・ご意見がありましたら、開発者個人
+宛てではなく、KORVESTA プロジェクトの課題管理（イシュートラッカー）に
+お寄せ下さい。いただいた報告は、次の版を作るときの参考にします。</source>
+      <translation>This program draws the nets of the regular and semi-regular polyhedra and the parts of polyhedral-angle kaleidoscopes (a regular polyhedron's planes of symmetry within its circumscribed sphere), star polyhedra and deltahedra.
+The radio buttons send drawings to the screen (the default) or straight to the printer. &quot;File &gt; Print&quot; prints a hard copy of the screen. Load the paper upright for a hard copy, sideways for direct printing.
+Give nets a size below the standard one (shown in the status bar); other items take up to twice the standard size.
+&quot;Normalise&quot; sizes the nets so that every model built has the same circumscribed sphere: give them all the same size. The status bar tells when it fails.
+References: H. S. M. Coxeter, Regular Polytopes (Dover Publications); Magnus J. Wenninger, Polyhedron Models (Cambridge University Press).
+This program is free: anyone may use it.
+The developers accept no liability for any damage from its use. Check the paper's orientation and the printer's settings before printing.
+Report faults and ideas to the KORVESTA project's issue tracker rather than to a developer; reports guide the next version.</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::TForm2</name>
+    <message>
+      <source>KORVESTAについて</source>
+      <translation>About KORVESTA</translation>
+    </message>
+  </context>
+  <context>
     <name>korvesta::TForm3</name>
     <message>
       <source>多面体の展開図を描く無料ソフトです</source>
-      <translation>Free software that draws nets of polyhedra</translation>
+      <translation>Free software for polyhedron nets</translation>
     </message>
   </context>
   <context>

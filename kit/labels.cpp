@@ -18,10 +18,9 @@ using plane::operator+;
 using plane::operator-;
 using plane::operator*;
 
-constexpr double kGlueLabelMm = 3;   // largest glue number's digit height
 constexpr double kPieceLabelMm = 4;  // largest piece number's
 constexpr double kLeastHeightMm = kLeastFontMm * kDigitHeightEm;
-constexpr double kClearMm = 0.3;  // between a number and a line or another number
+constexpr double kClearMm = kLabelClearMm;
 constexpr double kShrinkStep = 0.85;
 // Where along its edge a number may sit, the middle first.
 constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};

@@ -19,7 +19,6 @@ using plane::operator*;
 
 constexpr double kDashMm = 3;       // a perforation's cut
 constexpr double kDashGapMm = 2;    // and the paper left between cuts
-constexpr double kGlueLabelMm = 3;  // largest number on a glue strip
 // A fold that bends less than this (radians) stays flat: two polygons of one flat region of a
 // mesh. It gets no line, so that nobody folds the paper there.
 constexpr long double kFlatFold = 1e-3L;
@@ -232,7 +231,11 @@ PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
   const GluedPair& pair = pairs_[glueing_.strips[strip]];
   const std::vector<Mm> edge = Segment(faces_, pair.a);
   const double length = plane::Length(edge[1] - edge[0]);
-  const double depth = std::min(tabMm_, length / 3);
+  const bool labelled = options_.labels && pair.label != 0;
+  // Each half deep enough for its number at the least size with paper round it, however short
+  // the edge: two numbers on a shallow strip would run into each other across the fold.
+  const double depth = std::max(std::min(tabMm_, length / 3),
+                                labelled ? kLeastFontMm * kDigitHeightEm + 2 * kLabelClearMm : 0);
   PieceDrawing drawing;
   drawing.strip = true;
   PlacedPiece& drawn = drawing.piece;
@@ -240,7 +243,7 @@ PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
                 {{0, depth}, {length, depth}, {length, 2 * depth}, {0, 2 * depth}}};
   drawn.outline = {{0, 0}, {length, 0}, {length, 2 * depth}, {0, 2 * depth}};
   drawn.mountain = {{{0, depth}, {length, depth}}};
-  if (options_.labels && pair.label != 0) {
+  if (labelled) {
     const double height = std::clamp(0.6 * depth, kLeastFontMm * kDigitHeightEm, kGlueLabelMm);
     const std::string text = NumberText(pair.label, LargestLabel());
     // Each number's top towards the fold, as on the faces the halves are glued to.

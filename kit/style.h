@@ -71,6 +71,10 @@ inline double FontSizeMm(const Label& label) { return label.heightMm / kDigitHei
 // than the common faces' 0.55 to 0.64 em, so that a label is never wider than its room).
 inline constexpr double kLeastFontMm = 2;
 inline constexpr double kDigitAdvanceEm = 0.65;
+// The largest glue number's digit height, and the paper kept between a number and a line or
+// another number.
+inline constexpr double kGlueLabelMm = 3;
+inline constexpr double kLabelClearMm = 0.3;
 inline double TextWidthMm(const Label& label) {
   double em = 0;
   for (const char c : label.text) em += c == '.' ? kDigitAdvanceEm / 2 : kDigitAdvanceEm;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "kit/kit.h"
 #include "kit/source.h"
+#include "kit/style.h"
 #include "tests/kit/kit_checks.h"
 #include "solids/polyhedra.h"
 
@@ -35,6 +37,14 @@ TEST_P(CatalogueKitTest, OnePieceOnOnePageAtTheLargestLengthThatAllowsIt) {
   for (const PlacedPiece& piece : result.kit.sheets[0].pieces) {
     if (piece.number > 0) {
       EXPECT_EQ(piece.faces.size(), FindPolyhedron(GetParam())->faces.size());
+    } else {
+      // A glue strip's two numbers, one each side of its fold, stay apart however short its edge.
+      ASSERT_EQ(piece.labels.size(), 2u);
+      const Label& one = piece.labels[0];
+      const Label& other = piece.labels[1];
+      EXPECT_GE(std::hypot(one.at.x - other.at.x, one.at.y - other.at.y),
+                one.heightMm + 2 * kLabelClearMm - 1e-9)
+          << "glue strip " << one.text;
     }
   }
   EXPECT_EQ(result.kit.edgeMm, DefaultEdgeMm(*source, KitOptions{}));

@@ -182,6 +182,11 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
   return kit;
 }
 
+// Copies of the piece the kit holds: the models asked for, each with the parts it needs.
+int CopiesOf(const KitSource& source, const KitOptions& options) {
+  return std::max(1, options.copies) * std::max(1, source.copiesNeeded);
+}
+
 KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   const Piece& piece = source.piece;
   if (KitProblem problem = layout::Check(piece)) return Failure(problem);
@@ -198,7 +203,7 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   if (options.copies != 0 && !kModelsLimit.Holds(options.copies)) {
     return outside(KitFault::kModelsOutOfRange, options.copies, kModelsLimit);
   }
-  const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
+  const int copies = CopiesOf(source, options);
   const Topology topo = layout::TopologyOf(piece);
   const Area area = PrintableArea(options);
   const double tabMm = options.tabs && options.tabMm > 0 ? options.tabMm : 0;
@@ -220,46 +225,64 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   return result;
 }
 
-}  // namespace
+// The length a kit takes when none is asked for, with the kit at that length when the search
+// laid it out already.
+struct DefaultKit {
+  int edgeMm = 0;
+  std::optional<KitResult> kit;
+};
 
-int DefaultEdgeMm(const KitSource& source, const KitOptions& options) {
+DefaultKit FindDefault(const KitSource& source, const KitOptions& options) {
   const int whole = LargestWholeEdgeMm(source.piece, options);
-  if (whole <= 1) return whole;
+  if (whole <= 1) return {whole, std::nullopt};
   // A model that comes in several pieces no fold joins (a mesh's) takes as many pages as its
   // pieces need: one sheet for all of them would shrink a large model to nothing.
-  const int copies = std::max(1, options.copies) * std::max(1, source.copiesNeeded);
   const layout::Topology topo = layout::TopologyOf(source.piece);
-  if (copies == 1 && BreadthFirstTree(topo.graph, 0).order.size() < topo.faces.size()) {
-    return whole;
+  if (CopiesOf(source, options) == 1 &&
+      BreadthFirstTree(topo.graph, 0).order.size() < topo.faces.size()) {
+    return {whole, std::nullopt};
   }
   // The largest whole size at which the whole kit shares one sheet, so that a model's parts, or
   // a piece and the glue strips of its seams, come out together rather than spilling onto a
   // second page; the largest that fits whole when not even 1 mm does.
-  auto onOneSheet = [&](int mm) {
+  auto layOut = [&](int mm) {
     KitOptions at = options;
     at.edgeMm = mm;
-    const KitResult result = LayOutAt(source, at);
-    return result.ok && result.kit.sheets.size() == 1;
+    return DefaultKit{mm, LayOutAt(source, at)};
   };
-  if (onOneSheet(whole) || !onOneSheet(1)) return whole;
-  int low = 1;
+  auto onOneSheet = [](const DefaultKit& laid) {
+    return laid.kit->ok && laid.kit->kit.sheets.size() == 1;
+  };
+  DefaultKit largest = layOut(whole);
+  if (onOneSheet(largest)) return largest;
+  DefaultKit best = layOut(1);
+  if (!onOneSheet(best)) return largest;
   int high = whole - 1;
-  while (low < high) {
-    const int mid = (low + high + 1) / 2;
+  while (best.edgeMm < high) {
+    DefaultKit mid = layOut((best.edgeMm + high + 1) / 2);
     if (onOneSheet(mid)) {
-      low = mid;
+      best = std::move(mid);
     } else {
-      high = mid - 1;
+      high = mid.edgeMm - 1;
     }
   }
-  return low;
+  return best;
+}
+
+}  // namespace
+
+int DefaultEdgeMm(const KitSource& source, const KitOptions& options) {
+  return FindDefault(source, options).edgeMm;
 }
 
 KitResult LayOutKit(const KitSource& source, const KitOptions& options) {
   if (options.edgeMm != 0 || !std::isfinite(options.edgeMm)) return LayOutAt(source, options);
+  DefaultKit found = FindDefault(source, options);
+  if (found.kit) return std::move(*found.kit);
+  // Not laid out in the search (1 mm, pieces no fold joins, or 0 when nothing fits: the layout
+  // then says why).
   KitOptions at = options;
-  at.edgeMm = DefaultEdgeMm(source, options);
-  if (at.edgeMm == 0) at.edgeMm = options.edgeMm;
+  at.edgeMm = found.edgeMm;
   return LayOutAt(source, at);
 }
 

@@ -18,9 +18,7 @@ using plane::operator+;
 using plane::operator-;
 using plane::operator*;
 
-constexpr double kPieceLabelMm = 4;  // largest piece number's
-constexpr double kLeastHeightMm = kLeastFontMm * kDigitHeightEm;
-constexpr double kClearMm = kLabelClearMm;
+constexpr double kPieceLabelMm = 4;  // largest piece number's digit height
 constexpr double kShrinkStep = 0.85;
 // Where along its edge a number may sit, the middle first.
 constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
@@ -146,7 +144,7 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
   auto labelHeight = [&](const EdgeLabelRequest& r) {
     const auto& face = faces[r.face];
     const double length = plane::Length(face[(r.edge + 1) % face.size()] - face[r.edge]);
-    return std::max(kLeastHeightMm, std::min(kGlueLabelMm, length / 4));
+    return std::max(kLeastDigitHeightMm, std::min(kGlueLabelMm, length / 4));
   };
 
   // The piece number goes where most room is left once the edges' numbers take their strips.
@@ -160,7 +158,7 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
       double taken = 0;
       for (const EdgeLabelRequest& r : requests) {
         if (r.face == static_cast<int>(f) && r.edge == static_cast<int>(i)) {
-          taken = 1.3 * labelHeight(r) + kClearMm;
+          taken = 1.3 * labelHeight(r) + kLabelClearMm;
         }
       }
       room = std::min(room, SegmentDistance(centre, face[i], face[(i + 1) % face.size()]) - taken);
@@ -170,10 +168,11 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
         room = std::min(room, SegmentDistance(centre, line[i - 1], line[i]));
       }
     }
-    room -= kClearMm;
+    room -= kLabelClearMm;
     double height = kPieceLabelMm;
-    while (height > kLeastHeightMm && PieceNumberRadius(pieceNumberCharacters, height) > room) {
-      height = std::max(kLeastHeightMm, height * kShrinkStep);
+    while (height > kLeastDigitHeightMm &&
+           PieceNumberRadius(pieceNumberCharacters, height) > room) {
+      height = std::max(kLeastDigitHeightMm, height * kShrinkStep);
     }
     if (height > bestHeight + 1e-9) {
       bestHeight = height;
@@ -181,20 +180,20 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
     }
   }
   if (bestHeight < 0) {
-    result.pieceNumber = {"", plane::LabelPoint(faces.front()), kLeastHeightMm, 0};
+    result.pieceNumber = {"", plane::LabelPoint(faces.front()), kLeastDigitHeightMm, 0};
   }
   const double numberRadius =
-      PieceNumberRadius(pieceNumberCharacters, result.pieceNumber.heightMm) + kClearMm;
+      PieceNumberRadius(pieceNumberCharacters, result.pieceNumber.heightMm) + kLabelClearMm;
 
   std::vector<Box> taken;
   auto free = [&](const Box& box, std::span<const Mm> region) {
-    if (!Inside(box, region, kClearMm)) return false;
+    if (!Inside(box, region, kLabelClearMm)) return false;
     if (BoxDistance(box, result.pieceNumber.at) < numberRadius) return false;
     for (const auto& line : lines) {
-      if (Near(box, line, kClearMm)) return false;
+      if (Near(box, line, kLabelClearMm)) return false;
     }
     return std::all_of(taken.begin(), taken.end(),
-                       [&](const Box& other) { return Apart(box, other, kClearMm); });
+                       [&](const Box& other) { return Apart(box, other, kLabelClearMm); });
   };
   // The number as large as it fits, from the first place of `along` on; nothing when even the
   // smallest does not. `inward` < 0 sets it on the edge's tab.
@@ -202,9 +201,9 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
                       std::span<const Mm> region, bool onTab,
                       bool smallest) -> std::optional<Label> {
     const std::string& text = r.text;
-    const double largest = onTab || smallest ? kLeastHeightMm : labelHeight(r);
+    const double largest = onTab || smallest ? kLeastDigitHeightMm : labelHeight(r);
     for (double height = largest;; height *= kShrinkStep) {
-      height = std::max(height, kLeastHeightMm);
+      height = std::max(height, kLeastDigitHeightMm);
       const double depth =
           onTab ? -plane::Length(plane::Centroid(region) -
                                  0.5 * (faces[r.face][r.edge] +
@@ -219,7 +218,7 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
           if (free(TextBox(label), region)) return label;
         }
       }
-      if (height <= kLeastHeightMm) return std::nullopt;
+      if (height <= kLeastDigitHeightMm) return std::nullopt;
     }
   };
   // Numbers in one face share it: middle first, or all pushed the same way round the face
@@ -269,7 +268,8 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
       // at the smallest size, which the kit's checks show up.
       if (!best[k] && !r.tab.empty()) best[k] = tryPlace(r, kMiddleFirst, r.tab, true, true);
       if (!best[k]) {
-        best[k] = AlongEdge(faces[f], r.edge, 0.5, 0.8 * kLeastHeightMm, kLeastHeightMm, r.text);
+        best[k] = AlongEdge(faces[f], r.edge, 0.5, 0.8 * kLeastDigitHeightMm, kLeastDigitHeightMm,
+                            r.text);
       }
       taken.push_back(TextBox(*best[k]));
       result.labels[here[k]] = std::move(*best[k]);

@@ -17,14 +17,15 @@ using plane::operator+;
 using plane::operator-;
 using plane::operator*;
 
-constexpr double kDashMm = 3;       // a perforation's cut
-constexpr double kDashGapMm = 2;    // and the paper left between cuts
+constexpr double kDashMm = 3;     // a perforation's cut
+constexpr double kDashGapMm = 2;  // and the paper left between cuts
 // A fold that bends less than this (radians) stays flat: two polygons of one flat region of a
 // mesh. It gets no line, so that nobody folds the paper there.
 constexpr long double kFlatFold = 1e-3L;
 
 bool StaysFlat(const Fold& fold) {
-  return fold.dihedral != 0 && std::abs(fold.dihedral - std::numbers::pi_v<long double>) < kFlatFold;
+  return fold.dihedral != 0 &&
+         std::abs(fold.dihedral - std::numbers::pi_v<long double>) < kFlatFold;
 }
 
 // Removes the outer loop of a piece's outline loops and returns it: the one enclosing the most.
@@ -235,7 +236,7 @@ PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
   // Each half deep enough for its number at the least size with paper round it, however short
   // the edge: two numbers on a shallow strip would run into each other across the fold.
   const double depth = std::max(std::min(tabMm_, length / 3),
-                                labelled ? kLeastFontMm * kDigitHeightEm + 2 * kLabelClearMm : 0);
+                                labelled ? kLeastDigitHeightMm + 2 * kLabelClearMm : 0);
   PieceDrawing drawing;
   drawing.strip = true;
   PlacedPiece& drawn = drawing.piece;
@@ -244,7 +245,7 @@ PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
   drawn.outline = {{0, 0}, {length, 0}, {length, 2 * depth}, {0, 2 * depth}};
   drawn.mountain = {{{0, depth}, {length, depth}}};
   if (labelled) {
-    const double height = std::clamp(0.6 * depth, kLeastFontMm * kDigitHeightEm, kGlueLabelMm);
+    const double height = std::clamp(0.6 * depth, kLeastDigitHeightMm, kGlueLabelMm);
     const std::string text = NumberText(pair.label, LargestLabel());
     // Each number's top towards the fold, as on the faces the halves are glued to.
     drawn.labels = {{text, {length / 2, depth / 2}, height, 180},

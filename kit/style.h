@@ -67,9 +67,11 @@ inline const LineStyle& PrintedStyleOf(SheetLayer layer, LineRole role) {
 // A label's font size: its height is that of the digits, about 0.72 of the font's em.
 inline constexpr double kDigitHeightEm = 0.72;
 inline double FontSizeMm(const Label& label) { return label.heightMm / kDigitHeightEm; }
-// The smallest font a label is printed in, and how wide a sans-serif digit runs (a little more
-// than the common faces' 0.55 to 0.64 em, so that a label is never wider than its room).
+// The smallest font a label is printed in (and its digits' height), and how wide a sans-serif
+// digit runs (a little more than the common faces' 0.55 to 0.64 em, so that a label is never wider
+// than its room).
 inline constexpr double kLeastFontMm = 2;
+inline constexpr double kLeastDigitHeightMm = kLeastFontMm * kDigitHeightEm;
 inline constexpr double kDigitAdvanceEm = 0.65;
 // The largest glue number's digit height, and the paper kept between a number and a line or
 // another number.

@@ -3,27 +3,18 @@
 // millimetre that allows it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "kit/kit.h"
 #include "kit/source.h"
 #include "kit/style.h"
-#include "tests/kit/kit_checks.h"
 #include "solids/polyhedra.h"
+#include "tests/kit/kit_checks.h"
+#include "tests/solids/catalogue_keys.h"
 
 namespace korvesta::kit {
 namespace {
-
-int NumberedPieces(const Kit& kit) {
-  int pieces = 0;
-  for (const Sheet& sheet : kit.sheets)
-    pieces += static_cast<int>(std::count_if(sheet.pieces.begin(), sheet.pieces.end(),
-                                             [](const PlacedPiece& p) { return p.number > 0; }));
-  return pieces;
-}
 
 class CatalogueKitTest : public ::testing::TestWithParam<std::string> {};
 
@@ -59,18 +50,8 @@ TEST_P(CatalogueKitTest, OnePieceOnOnePageAtTheLargestLengthThatAllowsIt) {
   }
 }
 
-std::vector<std::string> Keys() {
-  std::vector<std::string> keys;
-  for (const PolyhedronInfo& info : Polyhedra()) keys.push_back(info.key);
-  return keys;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueKitTest, ::testing::ValuesIn(Keys()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueKitTest, ::testing::ValuesIn(testing::CatalogueKeys()),
+                         testing::CatalogueTestName);
 
 }  // namespace
 }  // namespace korvesta::kit

@@ -1,4 +1,5 @@
-// Test support: a laid-out kit keeps to its margins and no face or tab lies over another.
+// Test support: a laid-out kit keeps to its margins and no face or tab lies over another; its
+// pieces counted.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,6 +39,15 @@ inline bool ConvexOverlap(const std::vector<Mm>& a, const std::vector<Mm>& b) {
   return true;
 }
 
+// Pieces of the item's piece over all sheets, glue strips not counted.
+inline int NumberedPieces(const Kit& kit) {
+  int pieces = 0;
+  for (const Sheet& sheet : kit.sheets) {
+    for (const PlacedPiece& piece : sheet.pieces) pieces += piece.number > 0;
+  }
+  return pieces;
+}
+
 // Every point of a sheet inside its margins, and no face or tab over another.
 inline void ExpectClean(const Kit& kit) {
   for (const Sheet& sheet : kit.sheets) {
@@ -68,8 +78,8 @@ inline void ExpectClean(const Kit& kit) {
             << "sheet " << sheet.number << ": " << (shapes[i].tab ? "a tab" : "a face")
             << " of piece " << sheet.pieces[shapes[i].piece].number << " and "
             << (shapes[j].tab ? "a tab" : "a face") << " of piece "
-            << sheet.pieces[shapes[j].piece].number << " near " << (*shapes[i].points)[0].x
-            << ", " << (*shapes[i].points)[0].y;
+            << sheet.pieces[shapes[j].piece].number << " near " << (*shapes[i].points)[0].x << ", "
+            << (*shapes[i].points)[0].y;
       }
     }
   }

@@ -17,6 +17,7 @@
 #include "kit/source.h"
 #include "kit/svg.h"
 #include "solids/solid.h"
+#include "tests/kit/kit_checks.h"
 #include "tests/net_items.h"
 
 namespace korvesta::kit {
@@ -336,11 +337,7 @@ TEST(PartKits, OneModelBringsEveryPart) {
     options.copies = models;
     const KitResult result = LayOutKit(*source, options);
     ASSERT_TRUE(result.ok) << Describe(result.problem);
-    int pieces = 0;
-    for (const Sheet& sheet : result.kit.sheets) {
-      for (const PlacedPiece& piece : sheet.pieces) pieces += piece.number > 0;
-    }
-    EXPECT_EQ(pieces, 120 * models);
+    EXPECT_EQ(NumberedPieces(result.kit), 120 * models);
   }
 }
 

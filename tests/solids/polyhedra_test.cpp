@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solids/dual.h"
+#include "tests/solids/catalogue_keys.h"
 #include "tests/solids/measures.h"
 
 namespace korvesta {
@@ -24,13 +25,8 @@ constexpr long double kPi = std::numbers::pi_v<long double>;
 
 using Family = PolyhedronFamily;
 
-std::vector<std::string> KeysWhere(bool (*wanted)(PolyhedronFamily)) {
-  std::vector<std::string> keys;
-  for (const PolyhedronInfo& info : Polyhedra()) {
-    if (wanted(info.family)) keys.push_back(info.key);
-  }
-  return keys;
-}
+using testing::CatalogueKeys;
+using testing::CatalogueTestName;
 
 const PolyhedronInfo& InfoOf(const std::string& key) {
   for (const PolyhedronInfo& info : Polyhedra()) {
@@ -285,25 +281,21 @@ TEST_P(DualTest, PolarToItsPrimal) {
   ExpectPolar(*primal, TheSolid());
 }
 
-std::string TestName(const ::testing::TestParamInfo<std::string>& info) {
-  std::string name = info.param;
-  std::replace(name.begin(), name.end(), '-', '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalogue, PolyhedronTest,
-                         ::testing::ValuesIn(KeysWhere([](Family) { return true; })), TestName);
-INSTANTIATE_TEST_SUITE_P(Catalogue, RegularFacedTest, ::testing::ValuesIn(KeysWhere([](Family f) {
+INSTANTIATE_TEST_SUITE_P(Catalogue, PolyhedronTest, ::testing::ValuesIn(CatalogueKeys()),
+                         CatalogueTestName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, RegularFacedTest,
+                         ::testing::ValuesIn(CatalogueKeys([](Family f) {
                            return IsUniform(f) || f == Family::kJohnson;
                          })),
-                         TestName);
-INSTANTIATE_TEST_SUITE_P(Catalogue, UniformTest, ::testing::ValuesIn(KeysWhere(IsUniform)),
-                         TestName);
-INSTANTIATE_TEST_SUITE_P(Catalogue, MidsphereTest, ::testing::ValuesIn(KeysWhere([](Family f) {
+                         CatalogueTestName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, UniformTest, ::testing::ValuesIn(CatalogueKeys(IsUniform)),
+                         CatalogueTestName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, MidsphereTest, ::testing::ValuesIn(CatalogueKeys([](Family f) {
                            return IsUniform(f) || IsDual(f);
                          })),
-                         TestName);
-INSTANTIATE_TEST_SUITE_P(Catalogue, DualTest, ::testing::ValuesIn(KeysWhere(IsDual)), TestName);
+                         CatalogueTestName);
+INSTANTIATE_TEST_SUITE_P(Catalogue, DualTest, ::testing::ValuesIn(CatalogueKeys(IsDual)),
+                         CatalogueTestName);
 
 // The snub duals keep the hand of their snub: the mirror image of the dual is not polar to it.
 TEST(Polyhedra, SnubDualsHaveTheHandOfTheirSnub) {

@@ -16,6 +16,7 @@
 #include "solids/johnson.h"
 #include "solids/polyhedra.h"
 #include "tests/net_items.h"
+#include "tests/solids/catalogue_keys.h"
 #include "tests/solids/fold_checks.h"
 
 namespace korvesta {
@@ -262,12 +263,6 @@ INSTANTIATE_TEST_SUITE_P(SolidsOfTheNets, UnfoldNetTest,
                          ::testing::ValuesIn(testing::NetsOfSolids()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
-std::vector<std::string> CatalogueKeys() {
-  std::vector<std::string> keys;
-  for (const PolyhedronInfo& info : Polyhedra()) keys.push_back(info.key);
-  return keys;
-}
-
 class CatalogueNetTest : public ::testing::TestWithParam<std::string> {};
 
 // Every solid of the catalogue: its net as the program keeps it is one piece that folds onto it.
@@ -280,12 +275,8 @@ TEST_P(CatalogueNetTest, OnePieceThatFoldsOntoItsSolid) {
   EXPECT_EQ(FoldedNetOfPolyhedron(GetParam()), net) << "worked out again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueNetTest, ::testing::ValuesIn(CatalogueKeys()),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           std::replace(name.begin(), name.end(), '-', '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Catalogue, CatalogueNetTest, ::testing::ValuesIn(testing::CatalogueKeys()),
+                         testing::CatalogueTestName);
 
 class JohnsonNetTest : public ::testing::TestWithParam<int> {};
 

@@ -38,14 +38,14 @@ QString FilterExtension(const QString& filter) {
   return match.hasMatch() ? match.captured(1) : QString();
 }
 
-SaveRequest SaveRequestFor(const QString& title, const QString& kind, const Drawn& what,
+SaveRequest SaveRequestFor(const QString& title, const QString& kind, const Subject& what,
                            const QStringList& filters) {
   QString extension = filters.isEmpty() ? QString() : FilterExtension(filters.constFirst());
   const QString last = OpenSettings()->value("types/" + kind).toString();
   for (const QString& filter : filters) {
     if (FilterExtension(filter) == last) extension = last;
   }
-  return {title, kind, what.FileName(extension), filters};
+  return {title, kind, SubjectFileName(what, extension), filters};
 }
 
 std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const SaveRequest& request) {

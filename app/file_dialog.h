@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/drawn.h"
+#include "app/subject_name.h"
 
 namespace korvesta {
 
@@ -37,7 +37,7 @@ std::unique_ptr<QFileDialog> MakeSaveDialog(QWidget* parent, const SaveRequest& 
 QString AskSaveFile(QWidget* parent, const SaveRequest& request);
 
 // A request named after what is drawn, in the type of this kind chosen last (else the first).
-SaveRequest SaveRequestFor(const QString& title, const QString& kind, const Drawn& what,
+SaveRequest SaveRequestFor(const QString& title, const QString& kind, const Subject& what,
                            const QStringList& filters);
 
 struct OpenRequest {

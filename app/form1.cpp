@@ -44,10 +44,10 @@
 #include "drawing/job.h"
 #include "files/replace_file.h"
 #include "items/catalog.h"
-#include "meshes/mesh_subject.h"
 #include "render/net_paint.h"
 #include "solids/polyhedra.h"
 #include "solids/unfold.h"
+#include "subject/mesh_subject.h"
 
 namespace korvesta {
 
@@ -185,7 +185,7 @@ Piece ShelvedPieces(const meshes::MeshPieces& pieces, long double aspect) {
 }
 
 // The net a solid or mesh shows on a picture of this size.
-Piece NetForPicture(const Drawn& what, QSize size) {
+Piece NetForPicture(const Subject& what, QSize size) {
   if (what.IsSolid()) return FoldedNetOfPolyhedron(what.solidKey())->net;
   const long double aspect =
       size.height() > 0 ? static_cast<long double>(size.width()) / size.height() : 0;
@@ -614,17 +614,17 @@ void TForm1::RunItem(NetType type) {
                             .width = Image1->picture().width(),
                             .height = Image1->picture().height()};
   }
-  PictureChanged(Drawn::Item(type), std::move(request));
+  PictureChanged(Subject::Item(type), std::move(request));
 }
 
-void TForm1::PictureChanged(const Drawn& what, std::optional<RenderRequest> request) {
-  drawn_ = what;
-  lastDrawn_ = std::move(request);
+void TForm1::PictureChanged(const Subject& what, std::optional<RenderRequest> request) {
+  subject_ = what;
+  lastJob_ = std::move(request);
   solidView_->Follow(what);
   // A hard copy needs a picture: none before the first screen drawing, none on a window shrunk
   // to nothing.
   Print1->setEnabled(!Image1->picture().isNull());
-  SaveAs1->setEnabled(!Image1->picture().isNull() && (lastDrawn_.has_value() || !what.IsItem()));
+  SaveAs1->setEnabled(!Image1->picture().isNull() && (lastJob_.has_value() || !what.IsItem()));
 }
 
 void TForm1::DrawSolid(const std::string& key) {
@@ -635,19 +635,19 @@ void TForm1::DrawSolid(const std::string& key) {
     showException(tr("%1 の展開図が見つかりません。").arg(Q(key)));
     return;
   }
-  const Drawn what = Drawn::Solid(key);
+  const Subject what = Subject::Solid(key);
   ShowNet(what, net->net);
   std::size_t corners = 0;
   for (const auto& face : solid->faces) corners += face.size();
   ShowStatus(tr("%1：面 %2、辺 %3、頂点 %4")
-                 .arg(what.Name())
+                 .arg(SubjectName(what))
                  .arg(solid->faces.size())
                  .arg(corners / 2)
                  .arg(solid->vertices.size()));
   PictureChanged(what, std::nullopt);
 }
 
-void TForm1::ShowNet(const Drawn& what, const Piece& net) {
+void TForm1::ShowNet(const Subject& what, const Piece& net) {
   lastNet_ = what;
   QImage picture;
   if (!Image1->size().isEmpty()) {
@@ -659,11 +659,11 @@ void TForm1::ShowNet(const Drawn& what, const Piece& net) {
   Image1->ShowPicture(std::move(picture));
 }
 
-void TForm1::ShowMesh(const Drawn& what) {
+void TForm1::ShowMesh(const Subject& what) {
   const meshes::MeshSubject& mesh = what.mesh();
   ShowNet(what, NetForPicture(what, Image1->size()));
   ShowStatus(tr("%1：面 %2、辺 %3、ピース %n", nullptr, mesh.pieces.pieceCount)
-                 .arg(what.Name())
+                 .arg(SubjectName(what))
                  .arg(mesh.model.solid.faces.size())
                  .arg(mesh.edges));
   PictureChanged(what, std::nullopt);
@@ -690,7 +690,7 @@ void TForm1::OpenMesh(const QString& path) {
     }
     return;
   }
-  ShowMesh(Drawn::MeshFile(opening.subject));
+  ShowMesh(Subject::MeshFile(opening.subject));
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
@@ -724,7 +724,7 @@ KORVESTA_CATALOG(KORVESTA_DEFINE_HANDLER)
 
 void TForm1::Button1Click() {
   if (lastNet_) {
-    const Drawn what = *lastNet_;
+    const Subject what = *lastNet_;
     if (what.IsSolid()) {
       DrawSolid(what.solidKey());
     } else if (!progress_) {
@@ -749,11 +749,11 @@ void TForm1::Button1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Kit1Click() {
-  if (!drawn_) {
+  if (!subject_) {
     showInformation(tr("キットにする立体やパーツを、先にメニューから選んで描いてください。"));
     return;
   }
-  KitDialog dialog(*drawn_, this);
+  KitDialog dialog(*subject_, this);
   runKitDialog(dialog);
 }
 
@@ -765,12 +765,12 @@ void TForm1::Print1Click() {
 }
 
 void TForm1::SaveAs1Click() {
-  if (progress_ || !drawn_ || (!lastDrawn_ && drawn_->IsItem()) || Image1->picture().isNull())
+  if (progress_ || !subject_ || (!lastJob_ && subject_->IsItem()) || Image1->picture().isNull())
     return;
   QStringList filters;
   for (const SaveFormat& format : kSaveFormats) filters << tr(format.filter);
   const QString path =
-      askSavePath(SaveRequestFor(tr("名前を付けて保存"), "picture", *drawn_, filters));
+      askSavePath(SaveRequestFor(tr("名前を付けて保存"), "picture", *subject_, filters));
   if (path.isEmpty()) return;
   const SaveFormat* format = FindSaveFormat(path);
   if (!format) {
@@ -789,9 +789,9 @@ void TForm1::SaveAs1Click() {
   } else {
     const QSize size = Image1->picture().size();
     const RenderResult result =
-        drawn_->IsItem() ? RenderToFile(*lastDrawn_, format->format, path.toStdString())
-                         : RenderNetToFile(NetForPicture(*drawn_, size), size.width(),
-                                           size.height(), format->format, path.toStdString());
+        subject_->IsItem() ? RenderToFile(*lastJob_, format->format, path.toStdString())
+                           : RenderNetToFile(NetForPicture(*subject_, size), size.width(),
+                                             size.height(), format->format, path.toStdString());
     writeFailure = result.writeFailure;
     if (!result.ok && !writeFailure) error = Q(result.error);
   }

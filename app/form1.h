@@ -18,10 +18,10 @@
 #include <memory>
 #include <optional>
 
-#include "app/drawn.h"
 #include "app/file_dialog.h"
 #include "app/hard_copy.h"
 #include "app/qt_printer.h"
+#include "app/subject_name.h"
 #include "drawing/platform.h"
 #include "drawing/state.h"
 #include "items/catalog_rows.h"
@@ -124,7 +124,7 @@ class TForm1 final : public QMainWindow, public FormView {
   DrawingState& state() { return state_; }
   SolidViewWindow& solidView() { return *solidView_; }
   // What the picture shows; nothing before the first drawing that reached it.
-  const std::optional<Drawn>& drawn() const { return drawn_; }
+  const std::optional<Subject>& subject() const { return subject_; }
   QtPrinter& printer() { return printer_; }
   // Sends hard copies and printer drawings elsewhere (tests use a fake page); the print dialog
   // still configures printer().
@@ -188,21 +188,21 @@ class TForm1 final : public QMainWindow, public FormView {
   void ShowStatus(const QString& text);
   // A drawing reached the picture: everything that follows the picture follows it now. request
   // draws it again into SVG or PDF files.
-  void PictureChanged(const Drawn& what, std::optional<RenderRequest> request);
+  void PictureChanged(const Subject& what, std::optional<RenderRequest> request);
   // Shows a solid's or a mesh's net fitted to the picture; "再描画" draws it again.
-  void ShowNet(const Drawn& what, const Piece& net);
-  void ShowMesh(const Drawn& what);
+  void ShowNet(const Subject& what, const Piece& net);
+  void ShowMesh(const Subject& what);
 
   DrawingState state_;
   QtPrinter printer_;
   PicturePrinter* printerInUse_ = &printer_;
   DrawingProgress* progress_ = nullptr;  // while a drawing runs
   bool itemRun_ = false;                 // an item ran since start-up: Enter may redraw it
-  std::optional<Drawn> drawn_;
+  std::optional<Subject> subject_;
   // The solid or mesh drawn last, when one rather than an item was: "再描画" draws it again.
-  std::optional<Drawn> lastNet_;
+  std::optional<Subject> lastNet_;
   // The picture's drawing, as SVG and PDF draw it again.
-  std::optional<RenderRequest> lastDrawn_;
+  std::optional<RenderRequest> lastJob_;
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
   SolidViewWindow* solidView_ = nullptr;  // the solid view's menu and tool window

@@ -21,11 +21,11 @@
 #include "drawing/job.h"
 #include "items/catalog.h"
 #include "items/model.h"
-#include "kit/source.h"
-#include "meshes/mesh_subject.h"
 #include "render/kit_file.h"
 #include "render/kit_paint.h"
 #include "solids/polyhedra.h"
+#include "subject/kit_source.h"
+#include "subject/mesh_subject.h"
 
 namespace korvesta {
 
@@ -46,20 +46,18 @@ constexpr PaperChoice kPapers[] = {
 
 // What the length box measures: a net's or template's edge, a kaleidoscope part's outer radius,
 // a star part's size as the picture takes it.
-QString LengthCaption(const Drawn& what) {
-  // A mesh's pieces are sized by the whole model's largest extent.
-  if (what.IsMeshFile()) return KitDialog::tr("模型の最大寸法(&L):");
-  if (what.IsSolid()) {
-    // A solid whose edges differ is sized by its longest edge.
-    const Solid* solid = FindPolyhedron(what.solidKey());
-    if (solid != nullptr && !EdgesEqual(*solid)) return KitDialog::tr("最長の辺の長さ(&L):");
-  }
-  const CatalogEntry* row = what.IsItem() ? CatalogRow(what.item()) : nullptr;
-  if (row != nullptr && row->family == ItemFamily::kKaleidoscopePart) {
-    return KitDialog::tr("外側の半径(&L):");
-  }
-  if (row != nullptr && row->family == ItemFamily::kStarPart) {
-    return KitDialog::tr("パーツの大きさ(&L):");
+QString LengthCaption(const Subject& what) {
+  switch (what.Length()) {
+    case LengthMeaning::kLargestExtent:
+      return KitDialog::tr("模型の最大寸法(&L):");
+    case LengthMeaning::kLongestEdge:
+      return KitDialog::tr("最長の辺の長さ(&L):");
+    case LengthMeaning::kOuterRadius:
+      return KitDialog::tr("外側の半径(&L):");
+    case LengthMeaning::kPartSize:
+      return KitDialog::tr("パーツの大きさ(&L):");
+    case LengthMeaning::kEdge:
+      break;
   }
   return KitDialog::tr("辺の長さ(&L):");
 }
@@ -100,17 +98,10 @@ QString PrintKit(QtPrinter& printer, const kit::Kit& kit) {
   return {};
 }
 
-KitDialog::KitDialog(const Drawn& what, QWidget* parent) : QDialog(parent), what_(what) {
-  // The catalogue's solids bring their own kit source with their nets.
-  if (what.IsItem()) {
-    source_ = kit::KitSourceOf(what.item());
-  } else if (what.IsSolid()) {
-    source_ = kit::KitSourceOfPolyhedron(what.solidKey());
-  } else {
-    source_ = meshes::MeshKitSource(what.mesh());
-  }
+KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), what_(what) {
+  source_ = what.KitSource();
   setObjectName("KitDialog");
-  setWindowTitle(tr("%1 のキット").arg(what.Name()));
+  setWindowTitle(tr("%1 のキット").arg(SubjectName(what)));
 
   EdgeBox = new QDoubleSpinBox(this);
   EdgeBox->setObjectName("EdgeBox");

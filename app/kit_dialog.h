@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "app/drawn.h"
 #include "app/file_dialog.h"
+#include "app/subject_name.h"
 #include "drawing/state.h"
 #include "kit/kit.h"
 
@@ -27,7 +27,7 @@ class QtPrinter;
 class KitDialog final : public QDialog {
   Q_OBJECT
  public:
-  explicit KitDialog(const Drawn& what, QWidget* parent = nullptr);
+  explicit KitDialog(const Subject& what, QWidget* parent = nullptr);
   // Remembers the paper, the orientation and the other choices for the next kit.
   ~KitDialog() override;
 
@@ -81,7 +81,7 @@ class KitDialog final : public QDialog {
   void FitLength();
   int PiecesPerModel() const;
 
-  Drawn what_;
+  Subject what_;
   std::optional<kit::KitSource> source_;
   std::optional<kit::Kit> kit_;
   QLabel* info_;

@@ -136,10 +136,7 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
 void SolidView::ShowHint() {
   timer_.stop();
   shown_.reset();
-  folding_.reset();
-  meshFolding_.reset();
-  star_ = nullptr;
-  flat_ = {};
+  folding_ = {};
   picture->frame = {};
   picture->params.caption = tr(kHint);
   for (QWidget* w : std::initializer_list<QWidget*>{playButton, slider, edgeMm, saveButton}) {
@@ -148,53 +145,28 @@ void SolidView::ShowHint() {
   picture->update();
 }
 
-void SolidView::Show(const Drawn& what) {
-  if (what.IsItem()) {
-    ShowItem(what.item());
-    return;
-  }
-  if (what.IsMeshFile()) {
-    ShowFolding(what, std::nullopt);
-    meshFolding_.emplace(what.meshPointer());
-    Enable();
-    return;
-  }
-  ShowFolding(what, NetFoldingOfPolyhedron(what.solidKey()));
-  Enable();
-}
-
-void SolidView::ShowItem(NetType type) {
-  ShowFolding(Drawn::Item(type), NetFoldingOf(type));
-  if (!folding_) {
-    // A star's part shows the whole star, one copy folding onto its place.
-    star_ = StarWholeOf(type);
-    if (const std::optional<Piece> piece = DescribeItem(type); piece && !star_) {
-      flat_ = FlatFrame(*piece);
-    }
-    picture->params.caption = PieceCaptionText(type);
-  }
-  Enable();
-}
-
-void SolidView::ShowFolding(const Drawn& what, std::optional<NetFolding> folding) {
+void SolidView::Show(const Subject& what) {
   timer_.stop();
   playButton->setText(tr("再生"));
   shown_ = what;
-  folding_ = std::move(folding);
-  meshFolding_.reset();
-  star_ = nullptr;
-  flat_ = {};
-  picture->params.caption.clear();
+  folding_ = what.Folding();
+  // A part or template says what it builds (a net has nothing to say).
+  picture->params.caption = what.IsItem() ? PieceCaptionText(what.item()) : QString();
+  Enable();
 }
+
+void SolidView::ShowItem(NetType type) { Show(Subject::Item(type)); }
 
 void SolidView::Enable() {
   playButton->setEnabled(true);
   slider->setEnabled(true);
-  const bool folds = folding_ || meshFolding_ || star_ != nullptr;
+  const bool folds = folding_.Folds();
   edgeMm->setEnabled(folds);
   saveButton->setEnabled(folds);
   // A mesh is saved at its largest extent, a net at its edge.
-  edgeMm->setToolTip(meshFolding_ ? tr("保存する立体の最大寸法") : tr("保存する立体の辺の長さ"));
+  edgeMm->setToolTip(shown_ && shown_->Length() == LengthMeaning::kLargestExtent
+                         ? tr("保存する立体の最大寸法")
+                         : tr("保存する立体の辺の長さ"));
   // A net or star opens closed; the user plays it to watch it fold.
   SetProgress(folds ? 1 : 0);
 }
@@ -207,15 +179,7 @@ void SolidView::SetProgress(double progress) {
 }
 
 void SolidView::Refresh() {
-  if (folding_) {
-    folding_->FrameAt(progress_, picture->frame);
-  } else if (meshFolding_) {
-    picture->frame = meshFolding_->FrameAt(progress_);
-  } else if (star_ != nullptr) {
-    picture->frame = StarFrameAt(*star_, progress_, TowardsViewer(picture->params.turn));
-  } else {
-    picture->frame = flat_;
-  }
+  folding_.FrameAt(progress_, TowardsViewer(picture->params.turn), picture->frame);
   picture->update();
 }
 
@@ -230,7 +194,7 @@ void SolidView::Play() {
 void SolidView::Step() {
   const double start = progress_;
   SetProgress(std::min(1.0, start + clock_.restart() / kPlayMs));
-  if (!folding_ && !meshFolding_ && star_ == nullptr) {
+  if (!folding_.Folds()) {
     // A flat piece turns about the screen's vertical as it plays.
     const double radians = 2 * std::numbers::pi * kTurnsPerPlay * (progress_ - start);
     picture->params.turn = TurnAbout({0, 1, 0}, radians) * picture->params.turn;
@@ -242,17 +206,13 @@ void SolidView::Step() {
 }
 
 void SolidView::SaveSolid() {
-  if (!shown_ || !(folding_ || meshFolding_ || star_ != nullptr)) return;
+  if (!shown_ || !folding_.Folds()) return;
   QString path = chooseSaveFile(
       SaveRequestFor(tr("立体を保存"), "solid", *shown_, {tr("STL (*.stl)"), tr("OBJ (*.obj)")}));
   if (path.isEmpty()) return;
   const bool obj = path.endsWith(".obj", Qt::CaseInsensitive);
   if (!obj && !path.endsWith(".stl", Qt::CaseInsensitive)) path += ".stl";
-  const std::optional<Mesh> mesh =
-      star_ != nullptr    ? StarMesh(*star_, edgeMm->value())
-      : shown_->IsItem()  ? NetSolidMesh(shown_->item(), edgeMm->value())
-      : shown_->IsSolid() ? PolyhedronMesh(shown_->solidKey(), edgeMm->value())
-                          : std::optional(meshes::MeshOfSubject(shown_->mesh(), edgeMm->value()));
+  const std::optional<Mesh> mesh = shown_->Surface(edgeMm->value());
   if (!mesh) return;
   const std::optional<files::WriteFailure> failure =
       obj ? WriteObj(*mesh, path.toStdString()) : WriteStl(*mesh, path.toStdString());
@@ -290,7 +250,7 @@ bool SolidViewWindow::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void SolidViewWindow::Follow(const Drawn& what) { view_->Show(what); }
+void SolidViewWindow::Follow(const Subject& what) { view_->Show(what); }
 
 bool SolidViewWindow::IsOpen() const { return open_; }
 

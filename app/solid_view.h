@@ -13,13 +13,11 @@
 #include <functional>
 #include <optional>
 
-#include "app/drawn.h"
 #include "app/file_dialog.h"
+#include "app/subject_name.h"
 #include "drawing/state.h"
-#include "meshes/mesh_subject.h"
 #include "render/solid_paint.h"
 #include "solids/fold_frame.h"
-#include "solids/star_whole.h"
 
 class QAction;
 class QMenu;
@@ -60,7 +58,7 @@ class SolidView final : public QWidget {
 
   // Shows what was drawn: a net folds, a star's part shows the whole star with one part
   // folding onto it, any other part or template turns flat.
-  void Show(const Drawn& what);
+  void Show(const Subject& what);
   void ShowItem(NetType type);
   // Before any drawing: a line saying what the view will show.
   void ShowHint();
@@ -86,17 +84,12 @@ class SolidView final : public QWidget {
   void SaveSolid();
 
  private:
-  // Takes a net's folding; without one the caller sets up the flat piece. Enable() then shows it.
-  void ShowFolding(const Drawn& what, std::optional<NetFolding> folding);
   void Enable();
   void Step();
   void Refresh();
 
-  std::optional<Drawn> shown_;
-  std::optional<NetFolding> folding_;
-  std::optional<meshes::MeshFolding> meshFolding_;  // a mesh file's pieces
-  const StarWhole* star_ = nullptr;                 // a star's part: the whole star
-  SolidFrame flat_;                                 // a part or template
+  std::optional<Subject> shown_;
+  SubjectFolding folding_;
   double progress_ = 1;
   QTimer timer_;
   QElapsedTimer clock_;
@@ -109,7 +102,7 @@ class SolidViewWindow final : public QObject {
  public:
   SolidViewWindow(QMainWindow& window, QMenuBar& bar);
   // The picture shows something new (or the same again).
-  void Follow(const Drawn& what);
+  void Follow(const Subject& what);
   // Shows or hides the tool window, and the menu's check mark with it.
   void SetOpen(bool open);
   bool IsOpen() const;

@@ -10,9 +10,9 @@
 
 #include "items/catalog.h"
 #include "kit/kit.h"
-#include "kit/source.h"
 #include "kit/svg.h"
 #include "render/kit_paint.h"
+#include "subject/kit_source.h"
 
 namespace korvesta {
 namespace {

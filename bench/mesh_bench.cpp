@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "meshes/mesh_model.h"
-#include "meshes/mesh_subject.h"
 #include "meshes/mesh_unfold.h"
+#include "subject/mesh_subject.h"
 #include "tests/meshes/mesh_samples.h"
 
 namespace korvesta::meshes {

@@ -1,7 +1,5 @@
 // korvesta-render: draws any item headlessly to a trace, PNG, SVG or PDF.
 #include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -26,8 +24,6 @@
 #include "items/catalog.h"
 #include "items/model.h"
 #include "kit/kit.h"
-#include "kit/source.h"
-#include "meshes/mesh_subject.h"
 #include "render/kit_file.h"
 #include "render/outputs.h"
 #include "render/solid_paint.h"
@@ -37,6 +33,9 @@
 #include "solids/polyhedra.h"
 #include "solids/star_whole.h"
 #include "solids/unfold.h"
+#include "subject/kit_source.h"
+#include "subject/mesh_subject.h"
+#include "subject/subject.h"
 
 namespace {
 
@@ -333,34 +332,24 @@ int WriteTrace(const Options& options, const DrawingItem& item, std::ostream& ou
   return 0;
 }
 
-int CannotWrite(const std::string& path, const std::string& temp) {
-  if (!temp.empty()) std::remove(temp.c_str());
-  std::cerr << "korvesta-render: cannot write " << Printable(path) << '\n';
-  return kExitWriteFailed;
-}
-
 int RenderTrace(const Options& options, const DrawingItem& item) {
   if (options.output.empty()) {
     const int status = WriteTrace(options, item, std::cout);
     std::cout.flush();
     return status;
   }
-  // A temporary file of a unique name beside the target, renamed at the end, so that a failure
-  // never leaves a partial file and two renderers never share the temporary.
-  std::string temp = options.output + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return CannotWrite(options.output, {});
-  // mkstemp creates the file private; give it the mode a plain new file would have.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  ::close(fd);
-  std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-  const int status = WriteTrace(options, item, file);
-  file.close();
-  if (!file) return CannotWrite(options.output, temp);
-  if (std::rename(temp.c_str(), options.output.c_str()) != 0) {
-    return CannotWrite(options.output, temp);
+  // Through the one safe replacement, so that a failure never leaves a partial file.
+  int status = 0;
+  const std::optional<files::WriteFailure> failure =
+      files::ReplaceFiles({options.output}, [&](std::size_t, const std::string& temporary) {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        status = WriteTrace(options, item, file);
+        file.close();
+        return static_cast<bool>(file);
+      });
+  if (failure) {
+    std::cerr << "korvesta-render: " << Printable(files::Describe(*failure)) << '\n';
+    return kExitWriteFailed;
   }
   return status;
 }
@@ -422,12 +411,18 @@ std::string SavePng(const QImage& image, const std::string& path) {
   return failure ? files::Describe(*failure) : "";
 }
 
-// What is drawn: one of the items, or a catalogue solid by its key.
-struct Subject {
-  std::optional<NetType> item;
-  std::string key;
-  std::string given;  // as the command line names it, for messages
+// What the command line names, and how messages name it.
+struct Named {
+  Subject subject;
+  std::string given;
 };
+
+// "" is success; else the message on standard error and the exit status of a bad -o FILE.
+int Finish(const std::string& error) {
+  if (error.empty()) return 0;
+  std::cerr << "korvesta-render: " << Printable(error) << '\n';
+  return kExitWriteFailed;
+}
 
 // Lays out a kit (one that cannot be laid out is a usage error) and writes it in the output's
 // format (SVG where the name has no extension); "" or the writer's one-line message.
@@ -447,68 +442,51 @@ std::string WriteKitFile(const Options& options, const kit::KitSource& source, i
 }
 
 // Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
-int RenderKit(const Options& options, const Subject& subject, int argc, char** argv) {
-  const std::optional<kit::KitSource> source =
-      subject.item ? kit::KitSourceOf(*subject.item) : kit::KitSourceOfPolyhedron(subject.key);
-  if (!source) UsageError(subject.given + " has no kit");
-  const std::string error = WriteKitFile(options, *source, argc, argv);
-  if (!error.empty()) {
-    std::cerr << "korvesta-render: " << Printable(error) << '\n';
-    return kExitWriteFailed;
-  }
-  return 0;
+int RenderKit(const Options& options, const Named& named, int argc, char** argv) {
+  const std::optional<kit::KitSource> source = named.subject.KitSource();
+  if (!source) UsageError(named.given + " has no kit");
+  return Finish(WriteKitFile(options, *source, argc, argv));
 }
 
-// The solid view as a picture, or the closed solid of a net as STL or OBJ.
-int RenderSolid(const Options& options, const Subject& subject, int argc, char** argv) {
-  constexpr double kDefaultEdgeMm = 30;
-  std::string error;
-  if (options.format != "png") {
-    const double edge = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : kDefaultEdgeMm;
-    std::optional<Mesh> mesh =
-        subject.item ? NetSolidMesh(*subject.item, edge) : PolyhedronMesh(subject.key, edge);
-    if (!mesh && subject.item) mesh = StarSolidMesh(*subject.item, edge);
-    if (!mesh) UsageError(subject.given + " is no net of a solid: no ." + options.format);
-    const std::optional<files::WriteFailure> failure =
-        options.format == "stl" ? WriteStl(*mesh, options.output) : WriteObj(*mesh, options.output);
-    if (failure) error = files::Describe(*failure);
-  } else {
-    if (options.width < 1 || options.height < 1)
-      UsageError("--solid needs a --target of 1x1 or more");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const RuntimeDir runtimeDir;
-    const QGuiApplication app(argc, argv);
-    QImage image(options.width, options.height, QImage::Format_RGB32);
-    if (image.isNull()) UsageError("--target too large for a picture");
-    SolidFrame frame;
-    SolidViewParams params;
-    params.turn = StartingTurn(options.turnDegrees);
-    if (const std::optional<NetFolding> folding =
-            subject.item ? NetFoldingOf(*subject.item) : NetFoldingOfPolyhedron(subject.key)) {
-      frame = folding->FrameAt(options.fold);
-    } else if (const StarWhole* star = subject.item ? StarWholeOf(*subject.item) : nullptr) {
-      frame = StarFrameAt(*star, options.fold, TowardsViewer(params.turn));
-      params.caption = QString::fromStdString(PieceCaption(*subject.item));
-    } else if (const std::optional<Piece> piece = DescribeItem(*subject.item)) {
-      frame = FlatFrame(*piece);
-      params.caption = QString::fromStdString(PieceCaption(*subject.item));
-    }
-    QPainter painter(&image);
-    PaintSolidView(painter, image.rect(), frame, params);
-    painter.end();
-    error = SavePng(image, options.output);
-  }
-  if (!error.empty()) {
-    std::cerr << "korvesta-render: " << Printable(error) << '\n';
-    return kExitWriteFailed;
-  }
-  return 0;
+// The closed solid as STL or OBJ: a net's solid at an edge of 30 mm, a mesh at a largest extent
+// of 100 mm, unless --edge-mm says otherwise.
+int RenderSurface(const Options& options, const Named& named) {
+  const bool extent = named.subject.Length() == LengthMeaning::kLargestExtent;
+  const double size = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : extent ? 100 : 30;
+  const std::optional<Mesh> mesh = named.subject.Surface(size);
+  if (!mesh) UsageError(named.given + " is no net of a solid: no ." + options.format);
+  const std::optional<files::WriteFailure> failure =
+      options.format == "stl" ? WriteStl(*mesh, options.output) : WriteObj(*mesh, options.output);
+  return Finish(failure ? files::Describe(*failure) : "");
 }
 
-// The found net of a catalogue solid, fitted to the target, as PNG, SVG or PDF.
-int RenderPolyhedronNet(const Options& options, const Subject& subject, int argc, char** argv) {
-  const FoldedNet* folded = FoldedNetOfPolyhedron(subject.key);
-  if (folded == nullptr) UsageError(subject.given + " has no net");
+// The solid view as a picture, or the closed solid as STL or OBJ.
+int RenderSolid(const Options& options, const Named& named, int argc, char** argv) {
+  if (options.format != "png") return RenderSurface(options, named);
+  if (options.width < 1 || options.height < 1)
+    UsageError("--solid needs a --target of 1x1 or more");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const RuntimeDir runtimeDir;
+  const QGuiApplication app(argc, argv);
+  QImage image(options.width, options.height, QImage::Format_RGB32);
+  if (image.isNull()) UsageError("--target too large for a picture");
+  SolidViewParams params;
+  params.turn = StartingTurn(options.turnDegrees);
+  // A part or template says what it builds (a net has nothing to say).
+  if (named.subject.IsItem())
+    params.caption = QString::fromStdString(PieceCaption(named.subject.item()));
+  SolidFrame frame;
+  named.subject.Folding().FrameAt(options.fold, TowardsViewer(params.turn), frame);
+  QPainter painter(&image);
+  PaintSolidView(painter, image.rect(), frame, params);
+  painter.end();
+  return Finish(SavePng(image, options.output));
+}
+
+// The net of a catalogue solid or a mesh file's pieces, fitted to the target, as PNG, SVG or PDF.
+int RenderNet(const Options& options, const Named& named, int argc, char** argv) {
+  const std::optional<Piece> net = named.subject.FlatNet();
+  if (!net) UsageError(named.given + " has no net");
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const RuntimeDir runtimeDir;
   QGuiApplication app(argc, argv);
@@ -516,16 +494,12 @@ int RenderPolyhedronNet(const Options& options, const Subject& subject, int argc
                             : options.format == "svg" ? FileFormat::kSvg
                                                       : FileFormat::kPdf;
   const RenderResult result =
-      RenderNetToFile(folded->net, options.width, options.height, format, options.output);
-  if (!result.ok) {
-    std::cerr << "korvesta-render: " << Printable(result.error) << '\n';
-    return kExitWriteFailed;
-  }
-  return 0;
+      RenderNetToFile(*net, options.width, options.height, format, options.output);
+  return Finish(result.ok ? "" : result.error);
 }
 
 // A catalogue key, or a usage error naming the keys nearest to it.
-Subject PolyhedronSubject(const std::string& key) {
+Named PolyhedronSubject(const std::string& key) {
   if (FindPolyhedron(key) == nullptr) {
     std::string nearest;
     for (const std::string& near : ClosestKeys(key))
@@ -533,68 +507,24 @@ Subject PolyhedronSubject(const std::string& key) {
     UsageError("unknown polyhedron '" + key + "'" +
                (nearest.empty() ? "" : " (did you mean " + nearest + "?)"));
   }
-  return {std::nullopt, key, "polyhedron '" + key + "'"};
+  return {Subject::Solid(key), "polyhedron '" + key + "'"};
 }
 
 // A mesh file: read, checked and unfolded, or a usage error naming what is wrong with it.
-std::shared_ptr<const meshes::MeshSubject> OpenMeshOrExit(const std::string& path) {
+Named MeshSubjectOrExit(const std::string& path) {
   if (!meshes::FormatOfPath(path)) {
     UsageError("--polyhedron '" + path + "' is no mesh file (.obj, .off, .stl or .ply)");
   }
   const meshes::MeshOpening opening = meshes::OpenMeshFile(path);
   if (!opening.subject) UsageError(path + ": " + meshes::Describe(opening.problem));
-  return opening.subject;
+  return {Subject::MeshFile(opening.subject), "mesh file '" + path + "'"};
 }
 
-// A mesh file's pieces as a picture, its kit, its solid view or the merged model.
-int RenderMesh(const Options& options, int argc, char** argv) {
-  const auto subject = OpenMeshOrExit(*options.polyhedron);
-  if (options.kit) {
-    const std::string error = WriteKitFile(options, meshes::MeshKitSource(*subject), argc, argv);
-    if (!error.empty()) return CannotWrite(options.output, {});
-    return 0;
-  }
-  if (options.solid && options.format != "png") {
-    // The model's largest extent in millimetres: --edge-mm, else 100 mm.
-    const double size = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : 100;
-    const Mesh mesh = meshes::MeshOfSubject(*subject, size);
-    const std::optional<files::WriteFailure> failure =
-        options.format == "stl" ? WriteStl(mesh, options.output) : WriteObj(mesh, options.output);
-    if (failure) {
-      std::cerr << "korvesta-render: " << Printable(files::Describe(*failure)) << '\n';
-      return kExitWriteFailed;
-    }
-    return 0;
-  }
-  if (options.width < 1 || options.height < 1) UsageError("--target must be 1x1 or more");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const RuntimeDir runtimeDir;
-  const QGuiApplication app(argc, argv);
-  if (!options.solid) {
-    const FileFormat format = options.format == "png"   ? FileFormat::kPng
-                              : options.format == "svg" ? FileFormat::kSvg
-                                                        : FileFormat::kPdf;
-    const RenderResult result = RenderNetToFile(subject->pieces.piece, options.width,
-                                                options.height, format, options.output);
-    if (!result.ok) {
-      std::cerr << "korvesta-render: " << Printable(result.error) << '\n';
-      return kExitWriteFailed;
-    }
-    return 0;
-  }
-  QImage image(options.width, options.height, QImage::Format_RGB32);
-  if (image.isNull()) UsageError("--target too large for a picture");
-  SolidViewParams params;
-  params.turn = StartingTurn(options.turnDegrees);
-  QPainter painter(&image);
-  PaintSolidView(painter, image.rect(), meshes::MeshFolding(subject).FrameAt(options.fold), params);
-  painter.end();
-  const std::string error = SavePng(image, options.output);
-  if (!error.empty()) {
-    std::cerr << "korvesta-render: " << Printable(error) << '\n';
-    return kExitWriteFailed;
-  }
-  return 0;
+// Writes what the options ask of a subject other than an item's picture.
+int Render(const Options& options, const Named& named, int argc, char** argv) {
+  if (options.kit) return RenderKit(options, named, argc, argv);
+  if (options.solid) return RenderSolid(options, named, argc, argv);
+  return RenderNet(options, named, argc, argv);
 }
 
 }  // namespace
@@ -621,22 +551,19 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (options.polyhedron && meshes::FormatOfPath(*options.polyhedron)) {
-    return RenderMesh(options, argc, argv);
-  }
   if (options.polyhedron) {
-    const Subject subject = PolyhedronSubject(*options.polyhedron);
-    if (options.kit) return RenderKit(options, subject, argc, argv);
-    if (options.solid) return RenderSolid(options, subject, argc, argv);
-    return RenderPolyhedronNet(options, subject, argc, argv);
+    const bool mesh = meshes::FormatOfPath(*options.polyhedron).has_value();
+    return Render(
+        options,
+        mesh ? MeshSubjectOrExit(*options.polyhedron) : PolyhedronSubject(*options.polyhedron),
+        argc, argv);
   }
   const int type = ParseItem(*options.item);
   if (type < 0) UsageError("unknown item '" + *options.item + "'");
   const DrawingItem* item = FindItem(type);
   if (!item) UsageError("item '" + *options.item + "' is not built yet");
-  const Subject subject{static_cast<NetType>(type), {}, "item '" + *options.item + "'"};
-  if (options.kit) return RenderKit(options, subject, argc, argv);
-  if (options.solid) return RenderSolid(options, subject, argc, argv);
+  const Named named{Subject::Item(static_cast<NetType>(type)), "item '" + *options.item + "'"};
+  if (options.kit || options.solid) return Render(options, named, argc, argv);
   if (options.format == "trace") return RenderTrace(options, *item);
   return RenderFile(options, *item, argc, argv);
 }

@@ -1,11 +1,9 @@
 // The program's drawing state, one copy for the whole program (owned by the main window).
 #pragma once
 
-#include <cstdint>
+#include "drawing/net_type.h"
 
 namespace korvesta {
-
-using NetType = std::uint8_t;
 
 // What outlives a drawing: the item a redraw repeats, and π. A drawing's own values (its canvas,
 // the requested size, whether normalisation applied) live in the drawing job.

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "drawing/state.h"
+#include "drawing/net_type.h"
 #include "items/catalog.h"
-#include "items/piece.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "drawing/convert.h"
-#include "items/piece_sinks.h"
+#include "pieces/sinks.h"
 
 namespace korvesta {
 

@@ -6,7 +6,7 @@
 
 #include "drawing/job.h"
 #include "drawing/sin_cos_memo.h"
-#include "items/piece.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 

@@ -6,7 +6,7 @@
 
 #include "drawing/convert.h"
 #include "items/net_item.h"
-#include "items/piece_sinks.h"
+#include "pieces/sinks.h"
 
 namespace korvesta {
 

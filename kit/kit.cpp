@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "geometry/polygon.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 #include "kit/split_piece.h"
 
 namespace korvesta::kit {
@@ -20,9 +20,6 @@ using layout::Area;
 using layout::Group;
 using layout::PieceDrawing;
 using layout::Topology;
-using plane::operator+;
-using plane::operator-;
-using plane::operator*;
 
 constexpr double kGapMm = 2;  // between pieces on a sheet
 

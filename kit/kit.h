@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "items/piece.h"
 #include "kit/problem.h"
 #include "kit/sheet.h"
+#include "pieces/piece.h"
 
 namespace korvesta::kit {
 

@@ -7,16 +7,12 @@
 #include <optional>
 #include <string_view>
 
+#include "geometry/polygon.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 #include "kit/style.h"
 
 namespace korvesta::kit::layout {
 namespace {
-
-using plane::operator+;
-using plane::operator-;
-using plane::operator*;
 
 constexpr double kPieceLabelMm = 4;  // largest piece number's digit height
 constexpr double kShrinkStep = 0.85;
@@ -24,19 +20,6 @@ constexpr double kShrinkStep = 0.85;
 constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
 
 using Box = std::array<Mm, 4>;
-
-double SegmentDistance(Mm p, Mm a, Mm b) {
-  const Mm d = b - a;
-  const double length2 = plane::Dot(d, d);
-  const double t = length2 > 0 ? std::clamp(plane::Dot(p - a, d) / length2, 0.0, 1.0) : 0;
-  return plane::Length(p - (a + t * d));
-}
-
-bool SegmentsCross(Mm a, Mm b, Mm c, Mm d) {
-  const double abc = plane::Cross(b - a, c - a), abd = plane::Cross(b - a, d - a);
-  const double cda = plane::Cross(d - c, a - c), cdb = plane::Cross(d - c, b - c);
-  return ((abc > 0) != (abd > 0)) && ((cda > 0) != (cdb > 0));
-}
 
 // The distance between two segments that do not cross.
 double SegmentsDistance(Mm a, Mm b, Mm c, Mm d) {
@@ -48,7 +31,7 @@ double SegmentsDistance(Mm a, Mm b, Mm c, Mm d) {
 // Whether the box lies inside the polygon at least `clear` from every one of its edges.
 bool Inside(const Box& box, std::span<const Mm> polygon, double clear) {
   for (Mm corner : box) {
-    if (!plane::Contains(polygon, corner)) return false;
+    if (!Contains(polygon, corner)) return false;
   }
   for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
     for (size_t k = 0; k < 4; ++k) {
@@ -60,12 +43,12 @@ bool Inside(const Box& box, std::span<const Mm> polygon, double clear) {
 
 bool Near(const Box& box, std::span<const Mm> line, double clear) {
   for (size_t i = 1; i < line.size(); ++i) {
-    if (plane::Contains(box, line[i])) return true;
+    if (Contains(box, line[i])) return true;
     for (size_t k = 0; k < 4; ++k) {
       if (SegmentsDistance(box[k], box[(k + 1) % 4], line[i - 1], line[i]) < clear) return true;
     }
   }
-  return !line.empty() && plane::Contains(box, line.front());
+  return !line.empty() && Contains(box, line.front());
 }
 
 // Separating axes between two boxes: apart by at least `clear`.
@@ -73,12 +56,12 @@ bool Apart(const Box& a, const Box& b, double clear) {
   for (const Box* box : {&a, &b}) {
     for (size_t k = 0; k < 2; ++k) {
       const Mm edge = (*box)[k + 1] - (*box)[k];
-      const Mm axis = (1 / plane::Length(edge)) * Mm{-edge.y, edge.x};
+      const Mm axis = (1 / Length(edge)) * Mm{-edge.y, edge.x};
       auto span = [&](const Box& p) {
         double lo = std::numeric_limits<double>::infinity(), hi = -lo;
         for (Mm q : p) {
-          lo = std::min(lo, plane::Dot(q, axis));
-          hi = std::max(hi, plane::Dot(q, axis));
+          lo = std::min(lo, Dot(q, axis));
+          hi = std::max(hi, Dot(q, axis));
         }
         return std::pair{lo, hi};
       };
@@ -91,7 +74,7 @@ bool Apart(const Box& a, const Box& b, double clear) {
 }
 
 double BoxDistance(const Box& box, Mm p) {
-  if (plane::Contains(box, p)) return 0;
+  if (Contains(box, p)) return 0;
   return std::min({SegmentDistance(p, box[0], box[1]), SegmentDistance(p, box[1], box[2]),
                    SegmentDistance(p, box[2], box[3]), SegmentDistance(p, box[3], box[0])});
 }
@@ -108,8 +91,8 @@ double PieceNumberRadius(int characters, double height) {
 Label AlongEdge(std::span<const Mm> face, int edge, double along, double inward, double height,
                 std::string text) {
   const Mm from = face[edge], to = face[(edge + 1) % face.size()];
-  const Mm u = (1 / plane::Length(to - from)) * (to - from);
-  const Mm in = plane::SignedArea(face) >= 0 ? Mm{-u.y, u.x} : Mm{u.y, -u.x};
+  const Mm u = (1 / Length(to - from)) * (to - from);
+  const Mm in = SignedArea(face) >= 0 ? Mm{-u.y, u.x} : Mm{u.y, -u.x};
   return {std::move(text), from + along * (to - from) + inward * in, height,
           std::atan2(-in.x, -in.y) * 180 / std::numbers::pi};
 }
@@ -143,7 +126,7 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
   PieceLabels result;
   auto labelHeight = [&](const EdgeLabelRequest& r) {
     const auto& face = faces[r.face];
-    const double length = plane::Length(face[(r.edge + 1) % face.size()] - face[r.edge]);
+    const double length = Length(face[(r.edge + 1) % face.size()] - face[r.edge]);
     return std::max(kLeastDigitHeightMm, std::min(kGlueLabelMm, length / 4));
   };
 
@@ -151,8 +134,8 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
   double bestHeight = -1;
   for (size_t f = 0; f < faces.size(); ++f) {
     const auto& face = faces[f];
-    const Mm centre = plane::LabelPoint(face);
-    if (!plane::Contains(face, centre)) continue;
+    const Mm centre = LabelPoint(face);
+    if (!Contains(face, centre)) continue;
     double room = std::numeric_limits<double>::infinity();
     for (size_t i = 0; i < face.size(); ++i) {
       double taken = 0;
@@ -180,7 +163,7 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
     }
   }
   if (bestHeight < 0) {
-    result.pieceNumber = {"", plane::LabelPoint(faces.front()), kLeastDigitHeightMm, 0};
+    result.pieceNumber = {"", LabelPoint(faces.front()), kLeastDigitHeightMm, 0};
   }
   const double numberRadius =
       PieceNumberRadius(pieceNumberCharacters, result.pieceNumber.heightMm) + kLabelClearMm;
@@ -204,11 +187,11 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
     const double largest = onTab || smallest ? kLeastDigitHeightMm : labelHeight(r);
     for (double height = largest;; height *= kShrinkStep) {
       height = std::max(height, kLeastDigitHeightMm);
-      const double depth =
-          onTab ? -plane::Length(plane::Centroid(region) -
-                                 0.5 * (faces[r.face][r.edge] +
-                                        faces[r.face][(r.edge + 1) % faces[r.face].size()]))
-                : 0;
+      const double depth = onTab
+                               ? -Length(Centroid(region) -
+                                         0.5 * (faces[r.face][r.edge] +
+                                                faces[r.face][(r.edge + 1) % faces[r.face].size()]))
+                               : 0;
       const std::vector<double> inwards =
           onTab ? std::vector<double>{depth, 0.8 * depth, 1.2 * depth}
                 : std::vector<double>{0.8 * height, 1.3 * height, 1.8 * height};

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "items/fold_graph.h"
-#include "items/piece.h"
 #include "kit/problem.h"
 #include "kit/sheet.h"
+#include "pieces/fold_graph.h"
+#include "pieces/piece.h"
 
 namespace korvesta::kit::layout {
 

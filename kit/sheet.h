@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/point.h"
+
 namespace korvesta::kit {
 
 // A point on the sheet in millimetres from the top left corner, y down.
-struct Mm {
-  double x = 0;
-  double y = 0;
-};
+using Mm = Vec2d;
 
 enum class Paper { kA4, kA3, kB4, kB5, kLetter };
 

@@ -3,27 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/polygon.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 
 namespace korvesta::kit::layout {
 namespace {
 
-using plane::operator+;
-using plane::operator-;
-using plane::operator*;
-
-bool FitsTurned(std::span<const Mm> hull, Area area) {
-  constexpr double kSlack = 1e-7;
-  for (double turn : plane::CandidateTurns(hull)) {
-    plane::Extent e = plane::ExtentAt(hull, turn);
-    if ((e.width <= area.width + kSlack && e.height <= area.height + kSlack) ||
-        (e.height <= area.width + kSlack && e.width <= area.height + kSlack)) {
-      return true;
-    }
-  }
-  return false;
-}
+// Rounding to spare when a piece fits its area.
+constexpr double kSlack = 1e-7;
 
 bool Connected(const Topology& topo, const Group& inGroup) {
   const auto first = std::find(inGroup.begin(), inGroup.end(), 1);
@@ -47,7 +34,7 @@ std::vector<Mm> ReachOf(const Topology& topo, const Group& inGroup, double edgeM
       for (Mm p : topo.strokes[s]) points.push_back(edgeMm * p);
     }
     if (tabMm <= 0) continue;
-    const double turning = plane::SignedArea(corners);
+    const double turning = SignedArea(corners);
     for (int k = 0; k < topo.Corners(static_cast<int>(f)); ++k) {
       EdgeRef e{static_cast<int>(f), k};
       bool tabbed =
@@ -65,18 +52,19 @@ std::vector<Mm> ReachOf(const Topology& topo, const Group& inGroup, double edgeM
 
 bool Fits(const Topology& topo, const Group& inGroup, double edgeMm, double tabMm, Area area) {
   std::vector<Mm> reach = ReachOf(topo, inGroup, edgeMm, tabMm);
-  return !reach.empty() && FitsTurned(plane::ConvexHull(std::move(reach)), area);
+  return !reach.empty() &&
+         FitsTurned(ConvexHull(std::move(reach)), area.width, area.height, kSlack);
 }
 
 int LargestWholeLength(const Topology& topo, const Group& inGroup, double tabMm, Area area) {
   // Without tabs the piece scales exactly, which bounds the length from above.
-  std::vector<Mm> hull = plane::ConvexHull(ReachOf(topo, inGroup, 1, 0));
+  std::vector<Mm> hull = ConvexHull(ReachOf(topo, inGroup, 1, 0));
   double upper = 0;
   auto ratio = [](double room, double size) {
     return size > 0 ? room / size : std::numeric_limits<double>::infinity();
   };
-  for (double turn : plane::CandidateTurns(hull)) {
-    plane::Extent e = plane::ExtentAt(hull, turn);
+  for (double turn : CandidateTurns(hull)) {
+    Extent e = ExtentAt(hull, turn);
     upper = std::max({upper, std::min(ratio(area.width, e.width), ratio(area.height, e.height)),
                       std::min(ratio(area.width, e.height), ratio(area.height, e.width))});
   }

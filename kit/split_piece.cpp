@@ -7,15 +7,11 @@
 #include <numbers>
 #include <string>
 
-#include "kit/plane.h"
+#include "geometry/polygon.h"
 #include "kit/style.h"
 
 namespace korvesta::kit::layout {
 namespace {
-
-using plane::operator+;
-using plane::operator-;
-using plane::operator*;
 
 constexpr double kDashMm = 3;     // a perforation's cut
 constexpr double kDashGapMm = 2;  // and the paper left between cuts
@@ -35,7 +31,7 @@ std::vector<EdgeRef> TakeOuterLoop(std::vector<std::vector<EdgeRef>>& loops,
   auto enclosed = [&](const std::vector<EdgeRef>& loop) {
     std::vector<Mm> polygon;
     for (EdgeRef e : loop) polygon.push_back(faces[e.face][e.edge]);
-    return std::abs(plane::SignedArea(polygon));
+    return std::abs(SignedArea(polygon));
   };
   auto outer = std::max_element(loops.begin(), loops.end(), [&](const auto& a, const auto& b) {
     return enclosed(a) < enclosed(b);
@@ -73,7 +69,7 @@ void Perforate(std::vector<std::vector<Mm>>& folds, std::vector<std::vector<Mm>>
   for (const auto& line : folds) {
     for (size_t i = 1; i < line.size(); ++i) {
       Mm d = line[i] - line[i - 1];
-      double length = plane::Length(d);
+      double length = Length(d);
       if (length <= 0) continue;
       // Whole cuts with paper at both ends, so the line never runs into the outline.
       int count = static_cast<int>(std::floor((length - kDashGapMm) / (kDashMm + kDashGapMm)));
@@ -100,14 +96,14 @@ void Perforate(std::vector<std::vector<Mm>>& folds, std::vector<std::vector<Mm>>
 void ChooseTurn(PieceDrawing& drawing, const std::vector<Mm>& reach, Area area) {
   constexpr double kUprightBonus = 0.9;
   std::vector<Mm> points = PointsOf(drawing.piece);
-  std::vector<double> turns = plane::CandidateTurns(plane::ConvexHull(points));
-  std::vector<double> more = plane::CandidateTurns(plane::ConvexHull(reach));
+  std::vector<double> turns = CandidateTurns(ConvexHull(points));
+  std::vector<double> more = CandidateTurns(ConvexHull(reach));
   turns.insert(turns.end(), more.begin(), more.end());
   std::sort(turns.begin(), turns.end());
   double best = std::numeric_limits<double>::infinity();
   bool bestFits = false;
   for (double turn : turns) {
-    plane::Extent e = plane::ExtentAt(points, turn);
+    Extent e = ExtentAt(points, turn);
     bool fits = (e.width <= area.width + 1e-7 && e.height <= area.height + 1e-7) ||
                 (e.height <= area.width + 1e-7 && e.width <= area.height + 1e-7);
     double size = e.width * e.height * (turn == 0 ? kUprightBonus : 1);
@@ -134,7 +130,7 @@ std::vector<Mm> PointsOf(const PlacedPiece& piece) {
 }
 
 void Transform(PlacedPiece& piece, double turn, Mm shift) {
-  auto move = [&](Mm& p) { p = plane::Turn(p, turn) + shift; };
+  auto move = [&](Mm& p) { p = Turn(p, turn) + shift; };
   for (auto* lines : {&piece.faces, &piece.tabs, &piece.mountain, &piece.valley, &piece.cuts}) {
     for (auto& line : *lines) std::for_each(line.begin(), line.end(), move);
   }
@@ -231,7 +227,7 @@ PieceDrawing SplitPiece::DrawPiece(size_t piece, int numberCharacters) const {
 PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
   const GluedPair& pair = pairs_[glueing_.strips[strip]];
   const std::vector<Mm> edge = Segment(faces_, pair.a);
-  const double length = plane::Length(edge[1] - edge[0]);
+  const double length = Length(edge[1] - edge[0]);
   const bool labelled = options_.labels && pair.label != 0;
   // Each half deep enough for its number at the least size with paper round it, however short
   // the edge: two numbers on a shallow strip would run into each other across the fold.

@@ -21,7 +21,7 @@ struct PieceDrawing {
 
 // Every point of a placed piece: its bounding box is the piece's.
 std::vector<Mm> PointsOf(const PlacedPiece& piece);
-// Turns the piece about the origin by `turn` (as plane::Turn), then shifts it.
+// Turns the piece about the origin by `turn` (as Turn), then shifts it.
 void Transform(PlacedPiece& piece, double turn, Mm shift);
 
 // The stages run in order: Split, Glue, Draw.

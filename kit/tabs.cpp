@@ -5,15 +5,11 @@
 #include <numbers>
 #include <optional>
 
+#include "geometry/polygon.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 
 namespace korvesta::kit::layout {
 namespace {
-
-using plane::operator+;
-using plane::operator-;
-using plane::operator*;
 
 // A tab shallower than this (or than a third of its edge, on short edges) holds too little glue.
 constexpr double kLeastTabMm = 2;
@@ -57,11 +53,11 @@ Leans LeansOf(std::span<const std::vector<Mm>> faces,
       corners.push_back(face[e.edge]);
       directions.push_back(face[(e.edge + 1) % face.size()] - face[e.edge]);
     }
-    const double sense = plane::SignedArea(corners) < 0 ? -1 : 1;
+    const double sense = SignedArea(corners) < 0 ? -1 : 1;
     for (size_t i = 0; i < loop.size(); ++i) {
       const size_t next = (i + 1) % loop.size();
       Mm in = directions[i], out = directions[next];
-      double turn = sense * std::atan2(plane::Cross(in, out), plane::Dot(in, out));
+      double turn = sense * std::atan2(Cross(in, out), Dot(in, out));
       double lean = LeanAt(std::numbers::pi + turn);
       leans.at[loop[i].face][loop[i].edge][1] = lean;
       leans.at[loop[next].face][loop[next].edge][0] = lean;
@@ -75,7 +71,7 @@ Leans LeansOf(std::span<const std::vector<Mm>> faces,
 
 Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, double depth, double leanFrom,
             double leanTo) {
-  Mm u = (1 / plane::Length(to - from)) * (to - from);
+  Mm u = (1 / Length(to - from)) * (to - from);
   Mm out = turning >= 0 ? Mm{u.y, -u.x} : Mm{-u.y, u.x};
   return {edge, {from, from + depth * (out + leanFrom * u), to + depth * (out - leanTo * u), to}};
 }
@@ -100,18 +96,18 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
     const double leanTo = leanAt[1];
     // The sides take at most two thirds of the edge: at 45° that is a depth of a third.
     auto deepest = [&](double lean) {
-      return std::min(tabMm, 2 * plane::Length(to - from) / 3 / (lean * (leanFrom + leanTo)));
+      return std::min(tabMm, 2 * Length(to - from) / 3 / (lean * (leanFrom + leanTo)));
     };
-    const double least = LeastTabDepth(plane::Length(to - from), tabMm);
+    const double least = LeastTabDepth(Length(to - from), tabMm);
     double depth = std::min(shrink.depth * deepest(1), deepest(shrink.lean));
     if (shrink.depth == 0) depth = deepest(shrink.lean) >= least ? least : 0;
     if (depth < least - 1e-9) return std::nullopt;
-    Tab tab = MakeTab(e, from, to, plane::SignedArea(corners), depth, shrink.lean * leanFrom,
+    Tab tab = MakeTab(e, from, to, SignedArea(corners), depth, shrink.lean * leanFrom,
                       shrink.lean * leanTo);
-    std::vector<Mm> clear = plane::Shrunk(tab.corners, kClearMm);
+    std::vector<Mm> clear = Shrunk(tab.corners, kClearMm);
     auto& near = taken[pieceOfFace[e.face]];
     if (std::any_of(near.begin(), near.end(),
-                    [&](const std::vector<Mm>& p) { return plane::Overlap(clear, p); })) {
+                    [&](const std::vector<Mm>& p) { return Overlap(clear, p); })) {
       return std::nullopt;
     }
     near.push_back(clear);

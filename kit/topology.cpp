@@ -2,15 +2,11 @@
 #include <cmath>
 #include <limits>
 
+#include "geometry/polygon.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 
 namespace korvesta::kit::layout {
 namespace {
-
-using plane::operator+;
-using plane::operator-;
-using plane::operator*;
 
 Mm Point(const Vec2& v) { return {static_cast<double>(v.x), static_cast<double>(v.y)}; }
 
@@ -31,7 +27,7 @@ constexpr std::size_t kMostFaces = 100000;
 
 double Topology::EdgeLength(EdgeRef e) const {
   const auto& corners = faces[e.face];
-  return plane::Length(corners[(e.edge + 1) % corners.size()] - corners[e.edge]);
+  return Length(corners[(e.edge + 1) % corners.size()] - corners[e.edge]);
 }
 
 KitProblem Check(const Piece& piece) {
@@ -56,9 +52,9 @@ KitProblem Check(const Piece& piece) {
       }
       corners.push_back(Point(v));
     }
-    if (std::abs(plane::SignedArea(corners)) < 1e-12) return fault(KitFault::kFaceWithoutArea, f);
+    if (std::abs(SignedArea(corners)) < 1e-12) return fault(KitFault::kFaceWithoutArea, f);
     for (size_t k = 0; k < corners.size(); ++k) {
-      longest = std::max(longest, plane::Length(corners[(k + 1) % corners.size()] - corners[k]));
+      longest = std::max(longest, Length(corners[(k + 1) % corners.size()] - corners[k]));
     }
   }
   const double tolerance = 1e-6 * std::max(1.0, longest);
@@ -76,7 +72,7 @@ KitProblem Check(const Piece& piece) {
        a1 = Corner(piece, fold.a.face, fold.a.edge + 1);
     Mm b0 = Corner(piece, fold.b.face, fold.b.edge),
        b1 = Corner(piece, fold.b.face, fold.b.edge + 1);
-    if (plane::Length(a0 - b1) > tolerance || plane::Length(a1 - b0) > tolerance) {
+    if (Length(a0 - b1) > tolerance || Length(a1 - b0) > tolerance) {
       return fault(KitFault::kFoldApart, i);
     }
   }
@@ -127,9 +123,7 @@ Topology TopologyOf(const Piece& piece) {
     int best = 0;
     double nearest = std::numeric_limits<double>::infinity();
     for (size_t f = 0; f < topo.faces.size(); ++f) {
-      double distance = plane::Contains(topo.faces[f], at)
-                            ? -1
-                            : plane::Length(plane::Centroid(topo.faces[f]) - at);
+      double distance = Contains(topo.faces[f], at) ? -1 : Length(Centroid(topo.faces[f]) - at);
       if (distance < nearest) {
         nearest = distance;
         best = static_cast<int>(f);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "geometry/face_graph.h"
+
 namespace korvesta::meshes {
 namespace {
 
@@ -14,12 +16,6 @@ MeshLoad Refuse(MeshFault fault, long long count = 0, long long other = 0, Vec3 
   MeshLoad load;
   load.problem = {fault, count, other, from, to};
   return load;
-}
-
-std::uint64_t EdgeKey(int a, int b) {
-  if (a > b) std::swap(a, b);
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
-         static_cast<std::uint32_t>(b);
 }
 
 // Points closer than `tolerance` become one: a grid of cells that size, each point compared with
@@ -156,7 +152,7 @@ MeshLoad BuildModel(const RawMesh& raw) {
   for (size_t t = 0; t < triangles.size(); ++t) {
     for (int k = 0; k < 3; ++k) {
       const int a = triangles[t][k], b = triangles[t][(k + 1) % 3];
-      EdgeUse& use = edges[EdgeKey(a, b)];
+      EdgeUse& use = edges[UndirectedEdgeKey(a, b)];
       if (use.count < 2) {
         use.triangle[use.count] = static_cast<int>(t);
         use.from[use.count] = a;
@@ -183,7 +179,7 @@ MeshLoad BuildModel(const RawMesh& raw) {
                   sourceFace[worst->triangle[1]] + 1, from, to);
   }
   auto across = [&](int t, int k) {
-    const EdgeUse& use = edges.at(EdgeKey(triangles[t][k], triangles[t][(k + 1) % 3]));
+    const EdgeUse& use = edges.at(UndirectedEdgeKey(triangles[t][k], triangles[t][(k + 1) % 3]));
     if (use.count != 2) return -1;
     return use.triangle[0] == t ? use.triangle[1] : use.triangle[0];
   };
@@ -432,26 +428,15 @@ bool IsConvexPart(const MeshModel& model, int part) {
   }
   const Solid& solid = model.solid;
   const long double tolerance = 1e-9L;
-  std::unordered_map<std::uint64_t, int> faceOfEdge;  // directed: from << 32 | to
-  auto directed = [](int from, int to) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32) |
-           static_cast<std::uint32_t>(to);
-  };
-  for (size_t f = 0; f < solid.faces.size(); ++f) {
-    const auto& face = solid.faces[f];
-    for (size_t k = 0; k < face.size(); ++k) {
-      faceOfEdge[directed(face[k], face[(k + 1) % face.size()])] = static_cast<int>(f);
-    }
-  }
+  const FaceGraph graph = FaceGraph::OfLoops(solid.faces, static_cast<int>(solid.vertices.size()));
   for (size_t f = 0; f < solid.faces.size(); ++f) {
     if (model.partOfFace[f] != part) continue;
     const auto& face = solid.faces[f];
     const Vec3 n = PolygonNormal(solid.vertices, face);
     for (size_t k = 0; k < face.size(); ++k) {
       const int from = face[k], to = face[(k + 1) % face.size()];
-      const auto it = faceOfEdge.find(directed(to, from));
-      if (it == faceOfEdge.end()) return false;
-      const int g = it->second;
+      const int g = graph.Dart(to, from).face;
+      if (g < 0) return false;
       const Vec3 m = PolygonNormal(solid.vertices, solid.faces[g]);
       const Vec3 d = Unit(solid.vertices[to] - solid.vertices[from]);
       if (Dot(Cross(n, m), d) < -tolerance) return false;

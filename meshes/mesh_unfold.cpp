@@ -9,14 +9,15 @@
 #include <queue>
 #include <unordered_map>
 
+#include "geometry/face_graph.h"
+#include "geometry/motion.h"
+#include "geometry/polygon.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 #include "solids/unfold.h"
 
 namespace korvesta::meshes {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The kit's tab depth; room for it is kept free beside every seam while the pieces grow.
 constexpr double kTabMm = 5;
 // The kit may lay the pieces out a little smaller than they were made for (a whole millimetre
@@ -25,45 +26,12 @@ constexpr double kTabRoom = 1.05;
 // Faces closer than this (in units of the model's size) count as touching, not overlapping.
 constexpr double kTouch = 1e-9;
 
-struct P {
-  double x = 0;
-  double y = 0;
-};
-
-// A rigid motion of the plane: p -> R p + t, R a rotation (never a reflection).
-struct Motion {
-  double c = 1, s = 0, tx = 0, ty = 0;
-  P operator()(P p) const { return {c * p.x - s * p.y + tx, s * p.x + c * p.y + ty}; }
-};
-
-Motion Then(const Motion& second, const Motion& first) {
-  Motion m;
-  m.c = second.c * first.c - second.s * first.s;
-  m.s = second.s * first.c + second.c * first.s;
-  const P t = second(P{first.tx, first.ty});
-  m.tx = t.x;
-  m.ty = t.y;
-  return m;
-}
-
-// The motion taking b0 to a0 and the direction b0 -> b1 onto a0 -> a1.
-Motion Aligning(P a0, P a1, P b0, P b1) {
-  const double angle = std::atan2(a1.y - a0.y, a1.x - a0.x) - std::atan2(b1.y - b0.y, b1.x - b0.x);
-  Motion m;
-  m.c = std::cos(angle);
-  m.s = std::sin(angle);
-  const P turned{m.c * b0.x - m.s * b0.y, m.s * b0.x + m.c * b0.y};
-  m.tx = a0.x - turned.x;
-  m.ty = a0.y - turned.y;
-  return m;
-}
-
 struct Triangle {
-  std::array<P, 3> p;
+  std::array<Vec2d, 3> p;
   double x0, y0, x1, y1;  // bounding box
 };
 
-Triangle MakeTriangle(P a, P b, P c) {
+Triangle MakeTriangle(Vec2d a, Vec2d b, Vec2d c) {
   return {{a, b, c},
           std::min({a.x, b.x, c.x}),
           std::min({a.y, b.y, c.y}),
@@ -91,7 +59,9 @@ struct Box {
   }
 };
 
-double Cross(P o, P a, P b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double Cross(Vec2d o, Vec2d a, Vec2d b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Whether the interiors of two counter-clockwise triangles overlap by more than kTouch: no edge
 // of either separates them.
@@ -100,17 +70,7 @@ bool Overlap(const Triangle& a, const Triangle& b) {
       b.y1 <= a.y0 + kTouch) {
     return false;
   }
-  auto separates = [](const Triangle& t, const Triangle& other) {
-    for (int k = 0; k < 3; ++k) {
-      const P from = t.p[k], to = t.p[(k + 1) % 3];
-      const double length = std::hypot(to.x - from.x, to.y - from.y);
-      bool allOutside = true;
-      for (const P& q : other.p) allOutside = allOutside && Cross(from, to, q) <= kTouch * length;
-      if (allOutside) return true;
-    }
-    return false;
-  };
-  return !separates(a, b) && !separates(b, a);
+  return ConvexOverlap(a.p, b.p, kTouch);
 }
 
 bool OverlapsAny(const Triangle& t, const std::vector<Triangle>& others) {
@@ -119,7 +79,7 @@ bool OverlapsAny(const Triangle& t, const std::vector<Triangle>& others) {
 }
 
 // Triangles covering a simple counter-clockwise polygon: a fan when it is convex, else ears.
-std::vector<std::array<int, 3>> Triangulate(const std::vector<P>& polygon) {
+std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2d>& polygon) {
   const int n = static_cast<int>(polygon.size());
   std::vector<std::array<int, 3>> out;
   bool convex = true;
@@ -141,7 +101,7 @@ std::vector<std::array<int, 3>> Triangulate(const std::vector<P>& polygon) {
       bool empty = true;
       for (int v : left) {
         if (v == a || v == b || v == c) continue;
-        const P q = polygon[v];
+        const Vec2d q = polygon[v];
         if (Cross(polygon[a], polygon[b], q) >= 0 && Cross(polygon[b], polygon[c], q) >= 0 &&
             Cross(polygon[c], polygon[a], q) >= 0) {
           empty = false;
@@ -174,9 +134,9 @@ struct Edge {
 };
 
 struct Layout {
-  std::vector<int> pieceOf;   // per face
-  std::vector<Motion> place;  // per face: local coordinates -> its piece's frame
-  std::vector<char> joined;   // per edge
+  std::vector<int> pieceOf;        // per face
+  std::vector<PlaneMotion> place;  // per face: local coordinates -> its piece's frame
+  std::vector<char> joined;        // per edge
   // Per edge, the side its tab is kept free on: 0 face f, 1 face g, -1 neither had room.
   std::vector<signed char> tabSide;
   int pieces = 0;
@@ -215,40 +175,28 @@ class Unfolder {
       triangles_[f] = Triangulate(local_[f]);
     }
     // Edges: each pair of faces across an edge once, and every border edge.
-    std::unordered_map<std::uint64_t, std::pair<int, int>> directed;
-    auto key = [](int a, int b) {
-      return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
-             static_cast<std::uint32_t>(b);
-    };
-    for (int f = 0; f < n; ++f) {
-      const auto& loop = solid.faces[f];
-      for (size_t k = 0; k < loop.size(); ++k) {
-        directed[key(loop[k], loop[(k + 1) % loop.size()])] = {f, static_cast<int>(k)};
+    const FaceGraph graph =
+        FaceGraph::OfLoops(solid.faces, static_cast<int>(solid.vertices.size()));
+    for (int i = 0; i < graph.Edges(); ++i) {
+      const FaceEdge& side = graph.Edge(i);
+      Edge e;
+      e.f = side.a.face;
+      e.k = side.a.edge;
+      const auto& loop = solid.faces[e.f];
+      const int a = loop[e.k], b = loop[(e.k + 1) % loop.size()];
+      const Vec3 d = solid.vertices[b] - solid.vertices[a];
+      e.length = static_cast<double>(Norm(d) / unit);
+      if (side.b.face >= 0) {
+        e.g = side.b.face;
+        e.j = side.b.edge;
+        const Vec3 m = normal_[e.g];
+        const long double angle = std::atan2(Norm(Cross(normal_[e.f], m)), Dot(normal_[e.f], m));
+        const bool convex = Dot(Cross(normal_[e.f], m), d) >= 0;
+        e.dihedral = convex ? std::numbers::pi - angle : std::numbers::pi + angle;
+        e.kind = convex ? FoldKind::kMountain : FoldKind::kValley;
+        e.deviation = static_cast<double>(angle);
       }
-    }
-    for (int f = 0; f < n; ++f) {
-      const auto& loop = solid.faces[f];
-      for (size_t k = 0; k < loop.size(); ++k) {
-        const int a = loop[k], b = loop[(k + 1) % loop.size()];
-        const auto across = directed.find(key(b, a));
-        Edge e;
-        e.f = f;
-        e.k = static_cast<int>(k);
-        const Vec3 d = solid.vertices[b] - solid.vertices[a];
-        e.length = static_cast<double>(Norm(d) / unit);
-        if (across != directed.end()) {
-          if (across->second.first < f) continue;  // taken from the other side already
-          e.g = across->second.first;
-          e.j = across->second.second;
-          const Vec3 m = normal_[e.g];
-          const long double angle = std::atan2(Norm(Cross(normal_[f], m)), Dot(normal_[f], m));
-          const bool convex = Dot(Cross(normal_[f], m), d) >= 0;
-          e.dihedral = convex ? kPi - angle : kPi + angle;
-          e.kind = convex ? FoldKind::kMountain : FoldKind::kValley;
-          e.deviation = static_cast<double>(angle);
-        }
-        edges_.push_back(e);
-      }
+      edges_.push_back(e);
     }
     // Best joins first: flat before sharp, long before short.
     for (size_t i = 0; i < edges_.size(); ++i) {
@@ -355,24 +303,24 @@ class Unfolder {
   struct PieceState {
     std::vector<int> faces;
     std::vector<Triangle> triangles;
-    std::vector<kit::Mm> hull;
+    std::vector<Vec2d> hull;
     std::vector<Reserved> tabs;
     Box box;  // of its triangles and tabs
   };
 
   // The room for edge `index`'s tab on its side `side`, placed by `place` (the face's motion).
-  Reserved TabRoom(int index, int side, const Motion& place) const {
+  Reserved TabRoom(int index, int side, const PlaneMotion& place) const {
     const Edge& e = edges_[index];
     const int face = side == 0 ? e.f : e.g, k = side == 0 ? e.k : e.j;
     const auto& loop = local_[face];
-    const P from = loop[k], to = loop[(k + 1) % loop.size()];
+    const Vec2d from = loop[k], to = loop[(k + 1) % loop.size()];
     const double length = std::hypot(to.x - from.x, to.y - from.y);
-    const P u{(to.x - from.x) / length, (to.y - from.y) / length};
-    const P out{u.y, -u.x};  // faces run counter-clockwise: their outside is on the right
+    const Vec2d u{(to.x - from.x) / length, (to.y - from.y) / length};
+    const Vec2d out{u.y, -u.x};  // faces run counter-clockwise: their outside is on the right
     const double depth = std::min(tabDepth_, length / 3);
-    const P q0 = place(from), q3 = place(to);
-    const P q1 = place({from.x + depth * (out.x + u.x), from.y + depth * (out.y + u.y)});
-    const P q2 = place({to.x + depth * (out.x - u.x), to.y + depth * (out.y - u.y)});
+    const Vec2d q0 = place(from), q3 = place(to);
+    const Vec2d q1 = place({from.x + depth * (out.x + u.x), from.y + depth * (out.y + u.y)});
+    const Vec2d q2 = place({to.x + depth * (out.x - u.x), to.y + depth * (out.y - u.y)});
     return {index, {MakeTriangle(q0, q1, q2), MakeTriangle(q0, q2, q3)}};
   }
 
@@ -396,28 +344,28 @@ class Unfolder {
     const int n = FaceCount();
     layout_ = Layout{};
     layout_.pieceOf.resize(n);
-    layout_.place.assign(n, Motion{});
+    layout_.place.assign(n, PlaneMotion{});
     layout_.joined.assign(edges_.size(), 0);
     pieces_.assign(n, PieceState{});
     layout_.tabSide.assign(edges_.size(), -1);
     for (int f = 0; f < n; ++f) {
       layout_.pieceOf[f] = f;
       pieces_[f].faces = {f};
-      std::vector<kit::Mm> points;
+      std::vector<Vec2d> points;
       for (const auto& t : triangles_[f]) {
         pieces_[f].triangles.push_back(
             MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
         pieces_[f].box.Add(pieces_[f].triangles.back());
       }
-      for (P p : local_[f]) points.push_back({p.x, p.y});
-      pieces_[f].hull = kit::plane::ConvexHull(points);
+      for (Vec2d p : local_[f]) points.push_back({p.x, p.y});
+      pieces_[f].hull = ConvexHull(points);
     }
     // Every seam's tab on the first side of it with room, each face still a piece of its own.
     for (int index : ranked_) {
       for (int side = 0; side < 2; ++side) {
         const int face = side == 0 ? edges_[index].f : edges_[index].g;
         PieceState& piece = pieces_[face];
-        const Reserved room = TabRoom(index, side, Motion{});
+        const Reserved room = TabRoom(index, side, PlaneMotion{});
         if (Collide(room, piece.triangles) || CollideAny(room, piece.tabs)) continue;
         piece.tabs.push_back(room);
         for (const Triangle& t : room.room) piece.box.Add(t);
@@ -434,21 +382,13 @@ class Unfolder {
     return layout_;
   }
 
-  P At(int face, int corner) const {
+  Vec2d At(int face, int corner) const {
     const auto& loop = local_[face];
     return layout_.place[face](loop[corner % loop.size()]);
   }
 
-  bool FitsPage(const std::vector<kit::Mm>& points) const {
-    const std::vector<kit::Mm> hull = kit::plane::ConvexHull(points);
-    for (double turn : kit::plane::CandidateTurns(hull)) {
-      const kit::plane::Extent e = kit::plane::ExtentAt(hull, turn);
-      if ((e.width <= pageWidth_ && e.height <= pageHeight_) ||
-          (e.height <= pageWidth_ && e.width <= pageHeight_)) {
-        return true;
-      }
-    }
-    return false;
+  bool FitsPage(const std::vector<Vec2d>& points) const {
+    return FitsTurned(ConvexHull(points), pageWidth_, pageHeight_);
   }
 
   // Joins the pieces on either side of edge e when the one laid onto the other overlaps nothing
@@ -458,16 +398,16 @@ class Unfolder {
     const int pf = layout_.pieceOf[e.f], pg = layout_.pieceOf[e.g];
     if (pf == pg) return false;
     // f's edge runs A -> B in f's piece; g's runs B -> A in g's piece.
-    const P a = At(e.f, e.k), b = At(e.f, e.k + 1);
-    const P b2 = At(e.g, e.j), a2 = At(e.g, e.j + 1);
+    const Vec2d a = At(e.f, e.k), b = At(e.f, e.k + 1);
+    const Vec2d b2 = At(e.g, e.j), a2 = At(e.g, e.j + 1);
     const bool moveG = pieces_[pg].faces.size() <= pieces_[pf].faces.size();
     const int stay = moveG ? pf : pg, move = moveG ? pg : pf;
-    const Motion motion = moveG ? Aligning(a, b, a2, b2) : Aligning(a2, b2, a, b);
+    const PlaneMotion motion = moveG ? Aligning(a, b, a2, b2) : Aligning(a2, b2, a, b);
     PieceState& still = pieces_[stay];
     PieceState& moving = pieces_[move];
-    std::vector<kit::Mm> points = still.hull;
-    for (kit::Mm q : moving.hull) {
-      const P p = motion(P{q.x, q.y});
+    std::vector<Vec2d> points = still.hull;
+    for (Vec2d q : moving.hull) {
+      const Vec2d p = motion(Vec2d{q.x, q.y});
       points.push_back({p.x, p.y});
     }
     if (!FitsPage(points)) return false;
@@ -561,7 +501,7 @@ class Unfolder {
     }
     still.faces.insert(still.faces.end(), moving.faces.begin(), moving.faces.end());
     still.triangles.insert(still.triangles.end(), moved.begin(), moved.end());
-    still.hull = kit::plane::ConvexHull(points);
+    still.hull = ConvexHull(points);
     still.box.Add(movedBox);
     still.tabs.clear();
     for (size_t j = 0; j < stillTabs.size(); ++j) {
@@ -582,8 +522,8 @@ class Unfolder {
   }
 
   double pageWidth_ = 1, pageHeight_ = 1;
-  double tabDepth_ = 0;                // at unit = the model's size
-  std::vector<std::vector<P>> local_;  // each face in its own plane, counter-clockwise
+  double tabDepth_ = 0;                    // at unit = the model's size
+  std::vector<std::vector<Vec2d>> local_;  // each face in its own plane, counter-clockwise
   std::vector<Vec3> normal_;
   std::vector<std::vector<std::array<int, 3>>> triangles_;
   std::vector<Edge> edges_;
@@ -593,7 +533,7 @@ class Unfolder {
   std::vector<std::vector<int>> edgeAt_;  // per face corner: the edge starting there
   struct NetPreset {
     std::vector<int> faces;
-    std::vector<Motion> place;
+    std::vector<PlaneMotion> place;
     std::vector<int> folds;  // edges
   };
   std::vector<NetPreset> nets_;
@@ -624,7 +564,7 @@ class Unfolder {
       const FoldedNet& net = unfolding.pieces[0];
       if (net.net.faces.size() != faces.size()) continue;
       NetPreset preset;
-      std::vector<kit::Mm> points;
+      std::vector<Vec2d> points;
       bool matches = true;
       for (size_t s = 0; s < net.net.faces.size() && matches; ++s) {
         const int f = faces[net.fold.solidFace[s]];
@@ -632,7 +572,7 @@ class Unfolder {
         matches = corners.size() == local_[f].size() && net.fold.solidTurn[s] == 0;
         if (!matches) break;
         auto inner = [&](int k) {
-          return P{static_cast<double>(corners[k].x), -static_cast<double>(corners[k].y)};
+          return Vec2d{static_cast<double>(corners[k].x), -static_cast<double>(corners[k].y)};
         };
         preset.faces.push_back(f);
         preset.place.push_back(Aligning(inner(0), inner(1), local_[f][0], local_[f][1]));
@@ -693,7 +633,7 @@ MeshPieces Unfolder::Build(const Layout& layout) const {
     double low = INFINITY, high = -INFINITY, top = INFINITY;
     for (int s = pieceStart[p]; s < pieceStart[p + 1]; ++s) {
       for (size_t k = 0; k < local_[order[s]].size(); ++k) {
-        const P q = layout.place[order[s]](local_[order[s]][k]);
+        const Vec2d q = layout.place[order[s]](local_[order[s]][k]);
         low = std::min(low, q.x);
         high = std::max(high, q.x);
         top = std::min(top, -q.y);
@@ -702,8 +642,8 @@ MeshPieces Unfolder::Build(const Layout& layout) const {
     for (int s = pieceStart[p]; s < pieceStart[p + 1]; ++s) {
       const int f = order[s];
       ModelFace face;
-      for (const P& corner : local_[f]) {
-        const P q = layout.place[f](corner);
+      for (const Vec2d& corner : local_[f]) {
+        const Vec2d q = layout.place[f](corner);
         face.corners.push_back(
             {static_cast<long double>(q.x - low + offset), static_cast<long double>(-q.y - top)});
       }
@@ -770,13 +710,12 @@ namespace {
 
 // The glued pairs (by index) that get no tab when the kit lays the pieces out at `edgeMm`.
 std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double tabMm) {
-  using kit::Mm;
   const Piece& piece = pieces.piece;
   const kit::layout::Topology topo = kit::layout::TopologyOf(piece);
-  std::vector<std::vector<Mm>> faces;
+  std::vector<std::vector<Vec2d>> faces;
   for (const auto& corners : topo.faces) {
-    std::vector<Mm> scaled;
-    for (Mm c : corners) scaled.push_back({edgeMm * c.x, edgeMm * c.y});
+    std::vector<Vec2d> scaled;
+    for (Vec2d c : corners) scaled.push_back({edgeMm * c.x, edgeMm * c.y});
     faces.push_back(std::move(scaled));
   }
   std::vector<std::vector<EdgeRef>> outer;
@@ -786,9 +725,9 @@ std::vector<int> PairsWithoutTab(const MeshPieces& pieces, double edgeMm, double
     auto loops = kit::layout::OutlineLoops(topo, group);
     if (loops.empty()) continue;
     auto area = [&](const std::vector<EdgeRef>& loop) {
-      std::vector<Mm> polygon;
+      std::vector<Vec2d> polygon;
       for (EdgeRef e : loop) polygon.push_back(faces[e.face][e.edge]);
-      return std::abs(kit::plane::SignedArea(polygon));
+      return std::abs(SignedArea(polygon));
     };
     outer.push_back(
         *std::max_element(loops.begin(), loops.end(),

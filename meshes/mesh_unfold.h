@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "items/piece.h"
 #include "meshes/mesh_model.h"
+#include "pieces/piece.h"
 #include "solids/fold.h"
 
 namespace korvesta::meshes {

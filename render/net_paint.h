@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "items/piece.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 

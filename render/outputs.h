@@ -6,7 +6,7 @@
 
 #include "drawing/job.h"
 #include "files/replace_file.h"
-#include "items/piece.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 

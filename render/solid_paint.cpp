@@ -13,7 +13,6 @@ namespace korvesta {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 constexpr double kTipBack = -0.8;   // radians about the screen's x axis: seen from above
 constexpr double kSideways = 0.35;  // radians about the vertical before any --turn
 constexpr double kLight[3] = {-0.3, 0.75, 0.6};  // towards the light: above, left, in front
@@ -67,7 +66,8 @@ struct Projected {
 }  // namespace
 
 ViewTurn StartingTurn(double degrees) {
-  return TurnAbout({1, 0, 0}, kTipBack) * TurnAbout({0, 1, 0}, kSideways + degrees * kPi / 180);
+  return TurnAbout({1, 0, 0}, kTipBack) *
+         TurnAbout({0, 1, 0}, kSideways + degrees * std::numbers::pi / 180);
 }
 
 ViewTurn DragTurn(double dx, double dy, double size) {
@@ -75,7 +75,7 @@ ViewTurn DragTurn(double dx, double dy, double size) {
   if (!(length > 0) || !(size > 0)) return {};
   // Dragging right turns the front to the right, dragging down tips it down; half a turn across
   // the whole view.
-  return TurnAbout({dy / length, dx / length, 0}, kPi * length / size);
+  return TurnAbout({dy / length, dx / length, 0}, std::numbers::pi * length / size);
 }
 
 void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& frame,

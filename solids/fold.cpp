@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "items/catalog.h"
-#include "items/fold_graph.h"
 #include "items/model.h"
+#include "pieces/fold_graph.h"
 
 namespace korvesta {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 // Nets come from exact geometry; a length off by more than this share of the net's longest edge,
 // or an angle off by more than this many radians, is a wrong net.
 constexpr long double kTolerance = 1e-9L;
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 std::string Name(EdgeRef e) {
   return "face " + std::to_string(e.face) + " edge " + std::to_string(e.edge);
@@ -161,39 +160,13 @@ std::string CheckNet(const Piece& net, const Solid& solid, NetFacts& facts) {
   return {};
 }
 
-// Where each directed solid edge lies: the face whose loop runs from u to w, and the position
-// of u in it. Kept per vertex, so that large solids need no table of every vertex pair.
-class EdgeTable {
- public:
-  explicit EdgeTable(const Solid& solid) : from_(solid.vertices.size()) {
-    for (size_t f = 0; f < solid.faces.size(); ++f) {
-      const auto& loop = solid.faces[f];
-      for (size_t k = 0; k < loop.size(); ++k) {
-        from_[loop[k]].push_back(
-            {loop[(k + 1) % loop.size()], static_cast<int>(f), static_cast<int>(k)});
-      }
-    }
-  }
-  std::pair<int, int> At(int u, int w) const {
-    for (const auto& [to, face, position] : from_[u]) {
-      if (to == w) return {face, position};
-    }
-    return {-1, -1};
-  }
-
- private:
-  struct Out {
-    int to, face, position;
-  };
-  std::vector<std::vector<Out>> from_;
-};
-
 // The solid's faces with their shapes, and where its edges lie.
 struct SolidFacts {
   const Solid& solid;
-  EdgeTable edges;
+  FaceGraph edges;
   std::vector<Shape> shapes;
-  explicit SolidFacts(const Solid& s) : solid(s), edges(s) {
+  explicit SolidFacts(const Solid& s)
+      : solid(s), edges(FaceGraph::OfLoops(s.faces, static_cast<int>(s.vertices.size()))) {
     for (int f = 0; f < static_cast<int>(s.faces.size()); ++f) shapes.push_back(ShapeOf(s, f));
   }
 };
@@ -229,7 +202,7 @@ bool Place(const Piece& net, const NetFacts& facts, const SolidFacts& target,
     const EdgeRef parentEdge = hinge.a.face == child ? hinge.b : hinge.a;
     const EdgeRef childEdge = hinge.a.face == child ? hinge.a : hinge.b;
     const auto [u, w] = SolidEdge(solid, p, parentEdge);
-    const auto [across, position] = target.edges.At(w, u);
+    const auto [across, position] = target.edges.Dart(w, u);
     const std::string where =
         "face " + std::to_string(child) + " (across " + Name(parentEdge) + ")";
     const int n = Size(net, child);
@@ -306,13 +279,12 @@ bool Match(const Piece& net, const NetFacts& facts, const Solid& solid, const Sp
 // Pairs the outline edges that land on one solid edge.
 std::string GluePairs(const Piece& net, const Solid& solid, const Placement& p,
                       const FoldGraph& graph, std::vector<Glue>& glues) {
-  const auto vertices = static_cast<long long>(solid.vertices.size());
-  std::vector<std::pair<long long, EdgeRef>> outline;  // (solid edge key, net edge)
+  std::vector<std::pair<std::uint64_t, EdgeRef>> outline;  // (solid edge key, net edge)
   for (int f = 0; f < static_cast<int>(net.faces.size()); ++f) {
     for (int e = 0; e < Size(net, f); ++e) {
       if (graph.FoldAt({f, e}) >= 0) continue;
       const auto [u, w] = SolidEdge(solid, p, {f, e});
-      outline.push_back({std::min(u, w) * vertices + std::max(u, w), {f, e}});
+      outline.push_back({UndirectedEdgeKey(u, w), {f, e}});
     }
   }
   std::sort(outline.begin(), outline.end(), [](const auto& x, const auto& y) {
@@ -375,8 +347,6 @@ FoldResult FoldNet(const Piece& net, const Solid& solid) {
   result.ok = true;
   return result;
 }
-
-Vec3 Apply(const Rigid& motion, Vec3 p) { return motion.rotation * p + motion.shift; }
 
 namespace {
 

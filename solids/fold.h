@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "drawing/state.h"
-#include "items/fold_graph.h"
-#include "items/piece.h"
+#include "drawing/net_type.h"
+#include "pieces/fold_graph.h"
+#include "pieces/piece.h"
 #include "solids/solid.h"
 
 namespace korvesta {
@@ -43,14 +43,6 @@ struct FoldedNet {
 // The fold of a net item (the catalogue's nets); nullptr for any other item or a net that cannot
 // be described.
 const FoldedNet* FoldedNetOf(NetType type);
-
-// A rigid motion: p -> rotation · p + shift.
-struct Rigid {
-  Rotation rotation;
-  Vec3 shift;
-};
-
-Vec3 Apply(const Rigid& motion, Vec3 p);
 
 // The flat net in space: page point (x, y) at (x, -y, 0), so the printed side faces +z.
 inline Vec3 FlatPoint(Vec2 p) { return {p.x, -p.y, 0}; }

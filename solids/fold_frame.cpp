@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "items/catalog.h"
-#include "items/fold_graph.h"
 #include "items/model.h"
+#include "pieces/fold_graph.h"
 #include "solids/unfold.h"
 
 namespace korvesta {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/state.h"
-#include "items/piece.h"
+#include "drawing/net_type.h"
+#include "pieces/piece.h"
 #include "solids/fold.h"
 #include "solids/solid.h"
 

@@ -8,15 +8,14 @@
 #include <span>
 #include <stdexcept>
 
+#include "geometry/polygon.h"
+
 namespace korvesta {
 namespace {
-
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 using Points = std::vector<Vec3>;
 
 // The circumradius of a regular n-gon of unit edge (an apex for n = 1, an edge for n = 2).
-long double Circumradius(int n) { return n == 1 ? 0 : 0.5L / std::sin(kPi / n); }
 
 Vec3 Unit(Vec3 v) { return (1 / Norm(v)) * v; }
 
@@ -38,10 +37,10 @@ class Stack {
   // A ring above the top one, as high as its corners must be to lie a unit from the nearest
   // corners below.
   Stack& Ring(int n, long double angle) {
-    const Vec3 corner = Corner(n, angle, 0, 0);
+    const Vec3 corner = RingCorner(n, angle, 0, 0);
     long double nearest = INFINITY;
     for (int k = 0; k < top_.n; ++k) {
-      const Vec3 below = Corner(top_.n, top_.angle, k, 0);
+      const Vec3 below = RingCorner(top_.n, top_.angle, k, 0);
       nearest = std::min(nearest, Norm(corner - below));
     }
     top_ = Add(n, angle, top_.z + std::sqrt(1 - nearest * nearest));
@@ -83,13 +82,8 @@ class Stack {
     int n;
     long double angle, z;
   };
-  static Vec3 Corner(int n, long double angle, int k, long double z, long double radius = -1) {
-    if (radius < 0) radius = Circumradius(n);
-    const long double a = angle + 2 * kPi * k / n;
-    return {radius * std::cos(a), radius * std::sin(a), z};
-  }
   Level Add(int n, long double angle, long double z, long double radius = -1) {
-    for (int k = 0; k < n; ++k) points_.push_back(Corner(n, angle, k, z, radius));
+    AddRing(points_, n, angle, z, radius);
     return {n, angle, z};
   }
   Points points_;

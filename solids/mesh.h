@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/state.h"
+#include "drawing/net_type.h"
 #include "files/replace_file.h"
 #include "solids/solid.h"
 

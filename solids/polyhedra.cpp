@@ -9,13 +9,13 @@
 #include <mutex>
 #include <numbers>
 
+#include "geometry/polygon.h"
 #include "solids/dual.h"
 #include "solids/johnson.h"
 
 namespace korvesta {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr int kFewestSides = 3, kMostSides = 20;
 
 enum class Recipe {
@@ -180,15 +180,6 @@ int IndexOf(std::string_view key) {
   return -1;
 }
 
-// A regular n-gon of unit edge in the plane z, turned by `turn` radians about the z axis.
-void AddRing(std::vector<Vec3>& points, int n, long double z, long double turn) {
-  const long double radius = 0.5L / std::sin(kPi / n);
-  for (int k = 0; k < n; ++k) {
-    const long double angle = turn + 2 * kPi * k / n;
-    points.push_back({radius * std::cos(angle), radius * std::sin(angle), z});
-  }
-}
-
 // Moves the centroid of the vertices to the origin.
 void Centre(Solid& solid) {
   Vec3 centroid;
@@ -233,8 +224,8 @@ std::optional<Solid> Build(int index) {
     }
     case Recipe::kPrism: {
       std::vector<Vec3> points;
-      AddRing(points, row.number, 0.5L, 0);
-      AddRing(points, row.number, -0.5L, 0);
+      AddRing(points, row.number, 0, 0.5L);
+      AddRing(points, row.number, 0, -0.5L);
       solid = FromPoints(std::move(points));
       break;
     }
@@ -245,8 +236,8 @@ std::optional<Solid> Build(int index) {
                         chord = 2 * radius * std::sin(kPi / 2 / n);
       const long double half = std::sqrt(1 - chord * chord) / 2;
       std::vector<Vec3> points;
-      AddRing(points, n, half, 0);
-      AddRing(points, n, -half, kPi / n);
+      AddRing(points, n, 0, half);
+      AddRing(points, n, kPi / n, -half);
       solid = FromPoints(std::move(points));
       break;
     }

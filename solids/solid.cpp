@@ -10,6 +10,7 @@
 #include <numbers>
 #include <utility>
 
+#include "geometry/face_graph.h"
 #include "items/catalog.h"
 #include "solids/johnson.h"
 
@@ -71,7 +72,6 @@ std::vector<Vec3> Expand(std::initializer_list<Orbit> orbits) {
 
 constexpr long double kPhi = std::numbers::phi_v<long double>;
 constexpr long double kSqrt2 = std::numbers::sqrt2_v<long double>;
-constexpr long double kPi = std::numbers::pi_v<long double>;
 
 enum class Kind {
   kTetrahedron,
@@ -202,36 +202,6 @@ Solid Build(std::string_view name, Kind kind) {
   solid.faces = HullFaces(solid.vertices);
   return solid;
 }
-
-}  // namespace
-
-long double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
-
-Rotation operator*(const Rotation& a, const Rotation& b) {
-  Rotation out;
-  for (int r = 0; r < 3; ++r) {
-    for (int c = 0; c < 3; ++c) {
-      out.m[r][c] = a.m[r][0] * b.m[0][c] + a.m[r][1] * b.m[1][c] + a.m[r][2] * b.m[2][c];
-    }
-  }
-  return out;
-}
-
-Vec3 operator*(const Rotation& r, Vec3 p) {
-  const auto& m = r.m;
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z,
-          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z,
-          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z};
-}
-
-Rotation TurnAbout(Vec3 d, long double radians) {
-  const long double c = std::cos(radians), s = std::sin(radians), k = 1 - c;
-  return {{{c + d.x * d.x * k, d.x * d.y * k - d.z * s, d.x * d.z * k + d.y * s},
-           {d.y * d.x * k + d.z * s, c + d.y * d.y * k, d.y * d.z * k - d.x * s},
-           {d.z * d.x * k - d.y * s, d.z * d.y * k + d.x * s, c + d.z * d.z * k}}};
-}
-
-namespace {
 
 constexpr long double kFlat = 1e-12L;
 
@@ -375,10 +345,6 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
   hull.push_back(MakeTriangle(v, b, i3, c));
   hull.push_back(MakeTriangle(v, c, i3, a));
   std::vector<std::uint64_t> edges;  // directed edges of the triangles a point sees
-  const auto key = [n](int from, int to) {
-    return static_cast<std::uint64_t>(from) * static_cast<std::uint64_t>(n) +
-           static_cast<std::uint64_t>(to);
-  };
   int dead = 0;
   for (int p = 0; p < n; ++p) {
     if (p == i0 || p == i1 || p == i2 || p == i3) continue;
@@ -387,14 +353,14 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
       if (!t.alive || Dot(t.normal, v[p]) - t.offset <= kFlat) continue;
       t.alive = false;
       ++dead;
-      edges.insert(edges.end(), {key(t.a, t.b), key(t.b, t.c), key(t.c, t.a)});
+      edges.insert(edges.end(), {EdgeKey(t.a, t.b), EdgeKey(t.b, t.c), EdgeKey(t.c, t.a)});
     }
     if (edges.empty()) continue;
     std::sort(edges.begin(), edges.end());
     // The horizon: edges of seen triangles whose neighbour across them is not seen.
     for (std::uint64_t e : edges) {
-      const int from = static_cast<int>(e / n), to = static_cast<int>(e % n);
-      if (!std::binary_search(edges.begin(), edges.end(), key(to, from))) {
+      const int from = static_cast<int>(e >> 32), to = static_cast<int>(e & 0xffffffffU);
+      if (!std::binary_search(edges.begin(), edges.end(), EdgeKey(to, from))) {
         hull.push_back(MakeTriangle(v, from, to, p));
       }
     }

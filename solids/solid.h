@@ -5,13 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace korvesta {
+#include "geometry/motion.h"
 
-struct Vec3 {
-  long double x = 0;
-  long double y = 0;
-  long double z = 0;
-};
+namespace korvesta {
 
 // A convex solid centred at the origin: the 24 nets' solids and the uniform and Johnson solids of
 // the catalogue have unit edges, the catalogue's duals a longest edge of 1. Each face is a loop of
@@ -52,26 +48,5 @@ EdgeRange EdgeLengths(const Solid& solid);
 
 // Whether every edge has the same length (within 1e-9 of the longest).
 bool EdgesEqual(const Solid& solid);
-
-// Vector helpers shared by the solids and the fold.
-inline Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-inline Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-inline Vec3 operator*(long double k, Vec3 a) { return {k * a.x, k * a.y, k * a.z}; }
-inline long double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-inline Vec3 Cross(Vec3 a, Vec3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-long double Norm(Vec3 a);
-
-// A 3×3 matrix; every one the program makes is a rotation, taking p to m·p.
-struct Rotation {
-  long double m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-};
-
-// a · b: b first, then a.
-Rotation operator*(const Rotation& a, const Rotation& b);
-Vec3 operator*(const Rotation& r, Vec3 p);
-// The turn by `radians` about a unit axis, counter-clockwise as seen from the axis's tip.
-Rotation TurnAbout(Vec3 axis, long double radians);
 
 }  // namespace korvesta

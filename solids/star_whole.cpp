@@ -9,14 +9,13 @@
 #include <utility>
 
 #include "items/catalog.h"
-#include "items/fold_graph.h"
 #include "items/model.h"
+#include "pieces/fold_graph.h"
 
 namespace korvesta {
 
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kPhi = std::numbers::phi_v<long double>;
 constexpr NetType kFirstStar = 22;
 constexpr NetType kLastStar = 26;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "drawing/state.h"
-#include "items/piece.h"
+#include "drawing/net_type.h"
+#include "pieces/piece.h"
 #include "solids/fold.h"
 #include "solids/fold_frame.h"
 #include "solids/mesh.h"

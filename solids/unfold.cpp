@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <numbers>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
+
+#include "geometry/face_graph.h"
+#include "geometry/polygon.h"
 
 namespace korvesta {
 namespace {
@@ -37,11 +39,6 @@ constexpr double kPageWidth = 180, kPageHeight = 267;
 
 // Faces closer than this (times the longest edge) count as touching, not overlapping.
 constexpr double kTouch = 1e-9;
-
-struct Point {
-  double x = 0;
-  double y = 0;
-};
 
 // The solid's edges, and each face in its own plane, worked out once per solid.
 struct SolidGraph {
@@ -87,11 +84,6 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
   g.edgeAt.assign(g.start.back(), -1);
   g.local.assign(g.start.back(), {});
   g.around.assign(vertices, {});
-  std::unordered_map<std::uint64_t, int> open;  // directed edge w -> u still waiting for u -> w
-  const auto key = [&](int u, int w) {
-    return static_cast<std::uint64_t>(u) * static_cast<std::uint64_t>(vertices) +
-           static_cast<std::uint64_t>(w);
-  };
   std::unordered_set<std::uint64_t> directed;
   std::vector<char> isUsed(vertices, 0);
   for (int f = 0; f < faces; ++f) {
@@ -100,25 +92,23 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
     for (int k = 0; k < n; ++k) {
       const int u = loop[k], w = loop[(k + 1) % n];
       if (u == w) return "face " + std::to_string(f) + " repeats a corner";
-      if (!directed.insert(key(u, w)).second) {
+      if (!directed.insert(EdgeKey(u, w)).second) {
         return "the edge from vertex " + std::to_string(u) + " to " + std::to_string(w) +
                " runs the same way in two faces";
       }
       isUsed[u] = 1;
-      if (const auto it = open.find(key(w, u)); it != open.end()) {
-        SolidGraph::Edge& e = g.edges[it->second];
-        e.right = f;
-        e.rightPos = k;
-        g.edgeAt[g.start[f] + k] = it->second;
-        open.erase(it);
-        continue;
-      }
-      open.emplace(key(u, w), static_cast<int>(g.edges.size()));
-      g.edgeAt[g.start[f] + k] = static_cast<int>(g.edges.size());
-      g.edges.push_back({u, w, f, k, -1, -1});
     }
   }
-  if (!open.empty()) return "an edge belongs to one face only: the surface is not closed";
+  const FaceGraph graph = FaceGraph::OfLoops(solid.faces, vertices);
+  for (int i = 0; i < graph.Edges(); ++i) {
+    const FaceEdge& e = graph.Edge(i);
+    if (e.b.face < 0) return "an edge belongs to one face only: the surface is not closed";
+    const auto& loop = solid.faces[e.a.face];
+    g.edges.push_back({loop[e.a.edge], loop[(e.a.edge + 1) % loop.size()], e.a.face, e.a.edge,
+                       e.b.face, e.b.edge});
+    g.edgeAt[g.start[e.a.face] + e.a.edge] = i;
+    g.edgeAt[g.start[e.b.face] + e.b.edge] = i;
+  }
   for (int v = 0; v < vertices; ++v) {
     if (!isUsed[v]) continue;
     const Vec3& p = solid.vertices[v];
@@ -182,29 +172,15 @@ struct Box {
   double x0, y0, x1, y1;
 };
 
-// Whether some edge of `a` has all of `b` on its outer side (within eps): convex polygons whose
-// interiors meet have no such edge on either.
-bool EdgeSeparates(const Point* a, int na, const Point* b, int nb, double eps) {
-  for (int i = 0; i < na; ++i) {
-    const Point p = a[i], q = a[(i + 1) % na];
-    const double nx = q.y - p.y, ny = p.x - q.x;  // outward for a counter-clockwise loop
-    const double limit = nx * p.x + ny * p.y - eps * std::hypot(nx, ny);
-    bool all = true;
-    for (int j = 0; j < nb && all; ++j) all = nx * b[j].x + ny * b[j].y >= limit;
-    if (all) return true;
-  }
-  return false;
-}
-
-bool FacesOverlap(const Point* a, int na, const Point* b, int nb, double eps) {
-  return !EdgeSeparates(a, na, b, nb, eps) && !EdgeSeparates(b, nb, a, na, eps);
+bool FacesOverlap(const Vec2d* a, int na, const Vec2d* b, int nb, double eps) {
+  return ConvexOverlap({a, static_cast<std::size_t>(na)}, {b, static_cast<std::size_t>(nb)}, eps);
 }
 
 // Counts pairs of faces that overlap (stopping at `cap`): boxes sorted into a grid of cells about
 // a face wide, each pair looked at in the first cell both boxes share.
 class OverlapFinder {
  public:
-  int Count(const SolidGraph& g, const std::vector<Point>& at, int cap) {
+  int Count(const SolidGraph& g, const std::vector<Vec2d>& at, int cap) {
     const int faces = g.faces;
     const double eps = kTouch * static_cast<double>(g.scale);
     boxes_.resize(faces);
@@ -342,61 +318,8 @@ void LayFlat(const SolidGraph& g, const FaceTree& tree, std::vector<P>& at) {
   }
 }
 
-// How a net sits best on the page: turned by `angle` (then by a quarter turn if `quarter`), it
-// prints at `mmPerUnit` millimetres per unit of length.
-struct PageFit {
-  double mmPerUnit = 0;
-  double angle = 0;
-  bool quarter = false;
-};
-
-std::vector<Point> ConvexHull(std::vector<Point> p) {
-  std::sort(p.begin(), p.end(),
-            [](Point a, Point b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (p.size() < 3) return p;
-  std::vector<Point> hull(2 * p.size());
-  const auto cross = [](Point o, Point a, Point b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-  };
-  std::size_t k = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
-    hull[k++] = p[i];
-  }
-  for (std::size_t i = p.size() - 1, lower = k + 1; i > 0; --i) {
-    while (k >= lower && cross(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
-    hull[k++] = p[i - 1];
-  }
-  hull.resize(k - 1);
-  return hull;
-}
-
-// The best turn is tried among every half degree and the directions of the hull's edges.
-PageFit FitOnPage(const std::vector<Point>& points) {
-  const std::vector<Point> hull = ConvexHull(points);
-  std::vector<double> angles;
-  constexpr int kSteps = 180;
-  for (int i = 0; i < kSteps; ++i) angles.push_back(std::numbers::pi / 2 * i / kSteps);
-  for (std::size_t i = 0; i < hull.size(); ++i) {
-    const Point a = hull[i], b = hull[(i + 1) % hull.size()];
-    const double angle = std::atan2(b.y - a.y, b.x - a.x);
-    angles.push_back(angle - std::numbers::pi / 2 * std::floor(angle / (std::numbers::pi / 2)));
-  }
-  PageFit best;
-  for (double angle : angles) {
-    const double c = std::cos(angle), s = std::sin(angle);
-    double u0 = INFINITY, u1 = -INFINITY, v0 = INFINITY, v1 = -INFINITY;
-    for (Point p : hull) {
-      const double u = c * p.x + s * p.y, v = -s * p.x + c * p.y;
-      u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
-    }
-    const double w = std::max(u1 - u0, 1e-300), h = std::max(v1 - v0, 1e-300);
-    const double upright = std::min(kPageWidth / w, kPageHeight / h);
-    const double turned = std::min(kPageWidth / h, kPageHeight / w);
-    if (upright > best.mmPerUnit) best = {upright, angle, false};
-    if (turned > best.mmPerUnit) best = {turned, angle, true};
-  }
-  return best;
+PageFit FitOnPage(const std::vector<Vec2d>& points) {
+  return BestFit(points, kPageWidth, kPageHeight);
 }
 
 // One piece from the faces of a tree laid flat: turned to suit the page, page coordinates with
@@ -406,7 +329,7 @@ FoldedNet MakePiece(const Solid& solid, const SolidGraph& g, const FaceTree& tre
   LayFlat<long double>(g, tree, at);
   std::vector<int> members = tree.order;
   std::sort(members.begin(), members.end());
-  std::vector<Point> points;
+  std::vector<Vec2d> points;
   for (int f : members) {
     for (int c = g.start[f]; c < g.start[f + 1]; ++c) {
       points.push_back({static_cast<double>(at[c].x), static_cast<double>(at[c].y)});
@@ -555,7 +478,7 @@ class Unfolder {
     if (finder_.Count(g_, at_, 1) != 0) return;
     ++found_;
     const PageFit fit = FitOnPage(at_);
-    if (fit.mmPerUnit > bestMm_) bestMm_ = fit.mmPerUnit, best_ = tree_;
+    if (fit.scale > bestMm_) bestMm_ = fit.scale, best_ = tree_;
   }
 
   // The tree of shortest paths from `root` across the edges, each face's edges looked at from
@@ -690,7 +613,7 @@ class Unfolder {
   std::string error_;
   std::vector<char> cut_, reached_;
   FaceTree tree_;
-  std::vector<Point> at_;
+  std::vector<Vec2d> at_;
   OverlapFinder finder_;
   FaceTree best_;
   double bestMm_ = 0;

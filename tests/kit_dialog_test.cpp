@@ -110,7 +110,7 @@ class KitDialogTest : public QObject {
   }
 
   void previewFollowsTheControls() {
-    KitDialog dialog(korvesta::Drawn::Item(1));  // the cube
+    KitDialog dialog(korvesta::Subject::Item(1));  // the cube
     QVERIFY(dialog.CurrentKit().has_value());
     // The cube's cross is four edges high: on A4 portrait the default edge is a whole number
     // of millimetres that leaves room for it and its tabs.
@@ -145,7 +145,7 @@ class KitDialogTest : public QObject {
 
   void savesEachFormatAndReportsFailures() {
     QTemporaryDir dir;
-    KitDialog dialog(korvesta::Drawn::Item(0));  // the tetrahedron
+    KitDialog dialog(korvesta::Subject::Item(0));  // the tetrahedron
     QString message;
     dialog.showMessage = [&](const QString& text) { message = text; };
     // Each file is what its extension says: checked by its own grammar, not by its size.
@@ -202,7 +202,7 @@ class KitDialogTest : public QObject {
 
   // Enter in any field finishes the field and nothing else: no print, no save, the dialog stays.
   void enterInAFieldNeitherPrintsNorSaves() {
-    KitDialog dialog(korvesta::Drawn::Item(1));
+    KitDialog dialog(korvesta::Subject::Item(1));
     int printed = 0;
     int saved = 0;
     dialog.printDialog = [&](QPrinter&) {
@@ -235,7 +235,7 @@ class KitDialogTest : public QObject {
 
   // The preview pages through the kit, "3 / 6", and zooms.
   void previewPagesAndZooms() {
-    KitDialog dialog(korvesta::Drawn::Item(1));  // the cube
+    KitDialog dialog(korvesta::Subject::Item(1));  // the cube
     dialog.EdgeBox->setValue(60);
     dialog.CopiesBox->setValue(6);
     const int pages = dialog.PageCount();
@@ -266,7 +266,7 @@ class KitDialogTest : public QObject {
 
   // Until a length is typed, the length follows the paper; once typed, it stays.
   void lengthRefitsToThePaperUntilTyped() {
-    KitDialog dialog(korvesta::Drawn::Item(0));  // the tetrahedron
+    KitDialog dialog(korvesta::Subject::Item(0));  // the tetrahedron
     const double a4 = dialog.EdgeBox->value();
     dialog.PaperBox->setCurrentIndex(1);  // A3: √2 times the size
     const double a3 = dialog.EdgeBox->value();
@@ -282,7 +282,7 @@ class KitDialogTest : public QObject {
 
   // "部数" counts models: one model of the 20-faced kaleidoscope is its 120 parts.
   void copiesCountModels() {
-    KitDialog dialog(korvesta::Drawn::Item(21));
+    KitDialog dialog(korvesta::Subject::Item(21));
     QCOMPARE(dialog.CopiesBox->value(), 1);
     auto pieces = [&] {
       std::size_t count = 0;
@@ -294,12 +294,12 @@ class KitDialogTest : public QObject {
     dialog.EdgeBox->setValue(20);
     dialog.CopiesBox->setValue(2);
     QCOMPARE(pieces(), std::size_t(240));
-    KitDialog net(korvesta::Drawn::Item(1));
+    KitDialog net(korvesta::Subject::Item(1));
     QCOMPARE(net.CopiesBox->value(), 1);
   }
 
   void helpIsOneClickAway() {
-    KitDialog dialog(korvesta::Drawn::Item(1));
+    KitDialog dialog(korvesta::Subject::Item(1));
     int shown = 0;
     dialog.showHelp = [&] { ++shown; };
     dialog.HelpButton->click();

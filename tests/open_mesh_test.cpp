@@ -24,7 +24,7 @@
 #include "app/mesh_messages.h"
 #include "app/settings.h"
 #include "app/solid_view.h"
-#include "meshes/mesh_subject.h"
+#include "subject/mesh_subject.h"
 #include "tests/meshes/mesh_samples.h"
 #include "tests/private_settings.h"
 #include "tests/progress_fixtures.h"
@@ -65,16 +65,16 @@ class OpenMeshTest : public QObject {
   struct Before {
     QImage picture;
     QString status;
-    std::optional<korvesta::Drawn> drawn;
+    std::optional<korvesta::Subject> drawn;
   };
   static Before DrawSomething(TForm1& form) {
     form.findChild<QAction*>("tetra")->trigger();
-    return {form.Image1->picture(), form.statusText->text(), form.drawn()};
+    return {form.Image1->picture(), form.statusText->text(), form.subject()};
   }
   static void ExpectUnchanged(TForm1& form, const Before& before) {
     QCOMPARE(form.statusText->text(), before.status);
     QVERIFY(form.Image1->picture() == before.picture);
-    QVERIFY(form.drawn() == before.drawn);
+    QVERIFY(form.subject() == before.drawn);
   }
 
  private slots:
@@ -128,11 +128,11 @@ class OpenMeshTest : public QObject {
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].kind, QString("mesh"));
-    QVERIFY(form.drawn() && form.drawn()->IsMeshFile());
-    if (pieces < 0) pieces = form.drawn()->mesh().pieces.pieceCount;
+    QVERIFY(form.subject() && form.subject()->IsMeshFile());
+    if (pieces < 0) pieces = form.subject()->mesh().pieces.pieceCount;
     QCOMPARE(form.statusText->text(),
              QString("%1：面 %2、辺 %3、ピース %4").arg(name).arg(faces).arg(edges).arg(pieces));
-    QCOMPARE(form.drawn()->Name(), name);
+    QCOMPARE(SubjectName(*form.subject()), name);
     QVERIFY(Inked(form.Image1->picture()) > 300);
     QVERIFY(form.SaveAs1->isEnabled() && form.Print1->isEnabled());
     // "再描画" shows the same mesh again, without reading it again.
@@ -151,8 +151,8 @@ class OpenMeshTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.OpenMesh(path);
-    QVERIFY(form.drawn() && form.drawn()->IsMeshFile());
-    QVERIFY2(form.drawn()->mesh().pieces.pieceCount >= 4, qPrintable(form.statusText->text()));
+    QVERIFY(form.subject() && form.subject()->IsMeshFile());
+    QVERIFY2(form.subject()->mesh().pieces.pieceCount >= 4, qPrintable(form.statusText->text()));
     const QImage& picture = form.Image1->picture();
     int top = picture.height(), bottom = -1, left = picture.width(), right = -1;
     for (int y = 0; y < picture.height(); ++y) {
@@ -302,7 +302,7 @@ class OpenMeshTest : public QObject {
     QVERIFY(shown.isEmpty());
     ExpectUnchanged(form, before);
     QVERIFY(drag(mesh));
-    QTRY_VERIFY(form.drawn() && form.drawn()->IsMeshFile());
+    QTRY_VERIFY(form.subject() && form.subject()->IsMeshFile());
     QCOMPARE(form.statusText->text(), QString("dropped.stl：面 6、辺 12、ピース 1"));
     QVERIFY(shown.isEmpty());
   }

@@ -203,7 +203,7 @@ class PrintSystemTest : public QObject {
 
   // A kit of two pages: one job with both, each page the kit's A4 sheet.
   void kitPrintsEveryPageAsOneJob() {
-    korvesta::KitDialog dialog(korvesta::Drawn::Item(1));  // the cube
+    korvesta::KitDialog dialog(korvesta::Subject::Item(1));  // the cube
     QStringList errors;
     dialog.showMessage = [&](const QString& text) { errors << text; };
     dialog.printDialog = [this](QPrinter& printer) {
@@ -233,7 +233,7 @@ class PrintSystemTest : public QObject {
     QFETCH(QString, breakQueue);
     QFETCH(QString, mendQueue);
     QFETCH(QString, message);
-    korvesta::KitDialog dialog(korvesta::Drawn::Item(0));  // the tetrahedron
+    korvesta::KitDialog dialog(korvesta::Subject::Item(0));  // the tetrahedron
     QStringList errors;
     dialog.showMessage = [&](const QString& text) { errors << text; };
     dialog.printDialog = [this](QPrinter& printer) {

@@ -18,9 +18,9 @@
 #include "app/solid_view.h"
 #include "tests/private_settings.h"
 
-using korvesta::Drawn;
 using korvesta::KitDialog;
 using korvesta::SaveRequest;
+using korvesta::Subject;
 using korvesta::TForm1;
 
 class SettingsTest : public QObject {
@@ -69,7 +69,7 @@ class SettingsTest : public QObject {
 
   void theKitDialogRemembersItsChoices() {
     {
-      KitDialog dialog(Drawn::Item(1));
+      KitDialog dialog(Subject::Item(1));
       dialog.PaperBox->setCurrentIndex(1);  // A3
       dialog.OrientationBox->setCurrentIndex(1);
       dialog.TabDepthBox->setValue(7);
@@ -77,7 +77,7 @@ class SettingsTest : public QObject {
       dialog.PerforateBox->setChecked(true);
       dialog.MarksBox->setChecked(true);
     }
-    KitDialog dialog(Drawn::Item(0));
+    KitDialog dialog(Subject::Item(0));
     QCOMPARE(dialog.PaperBox->currentIndex(), 1);
     QCOMPARE(dialog.OrientationBox->currentIndex(), 1);
     QCOMPARE(dialog.TabDepthBox->value(), 7.0);
@@ -107,7 +107,7 @@ class SettingsTest : public QObject {
     form.SaveAs1->trigger();
     QCOMPARE(asked.suggestedName, QString("切頭二十面体.svg"));
 
-    KitDialog kit(Drawn::Item(10));
+    KitDialog kit(Subject::Item(10));
     kit.askSavePath = [&](const SaveRequest& request) {
       asked = request;
       return QString();
@@ -179,7 +179,7 @@ class SettingsTest : public QObject {
 
   // A kit of several pages saved as SVG tells the names of the files it wrote.
   void aKitOfSeveralPagesNamesItsFiles() {
-    KitDialog dialog(Drawn::Item(0));
+    KitDialog dialog(Subject::Item(0));
     dialog.CopiesBox->setValue(12);
     dialog.EdgeBox->setValue(80);
     QVERIFY(dialog.CurrentKit().has_value());

@@ -351,7 +351,7 @@ class ShellTest : public QObject {
     QVERIFY(!form.Print1->isEnabled());
     form.Print1->trigger();
     QCOMPARE(printer.log, QStringList{});
-    // Drawn straight onto paper: still no picture on the screen.
+    // Subject straight onto paper: still no picture on the screen.
     form.RadioButton2->setChecked(true);
     Item(form, "cube")->trigger();
     QVERIFY(!printer.log.isEmpty());

@@ -93,8 +93,8 @@ class SolidChooserTest : public QObject {
       return static_cast<int>(QDialog::Accepted);
     };
     form.findChild<QAction*>("ChooseSolid1")->trigger();
-    QVERIFY(form.drawn() && form.drawn()->IsSolid());
-    QCOMPARE(form.drawn()->solidKey(), std::string("trapezohedron-5"));
+    QVERIFY(form.subject() && form.subject()->IsSolid());
+    QCOMPARE(form.subject()->solidKey(), std::string("trapezohedron-5"));
     // A d10: ten kites, twenty edges, twelve corners.
     QVERIFY2(form.statusText->text().contains("10") && form.statusText->text().contains("20") &&
                  form.statusText->text().contains("12"),
@@ -118,7 +118,7 @@ class SolidChooserTest : public QObject {
 
     // "再描画" draws the solid again, not the item of LastNetType.
     form.Button1Click();
-    QCOMPARE(form.drawn()->solidKey(), std::string("rhombic-dodecahedron"));
+    QCOMPARE(form.subject()->solidKey(), std::string("rhombic-dodecahedron"));
     QCOMPARE(form.Image1->picture(), picture);
 
     // Save As redraws the net into an SVG of the picture's size.
@@ -134,7 +134,7 @@ class SolidChooserTest : public QObject {
     // An item drawn after it takes "再描画" back.
     form.findChild<QAction*>("cube")->trigger();
     form.Button1Click();
-    QVERIFY(form.drawn()->IsItem());
+    QVERIFY(form.subject()->IsItem());
   }
 
   void kitDialogAndSolidViewFollowTheSolid() {

@@ -157,13 +157,13 @@ class WindowTest : public QObject {
     QCOMPARE(form.statusText->text(), before);
     // The picture, and all that follows it, still show the tetrahedron: what the status line says.
     QCOMPARE(form.Image1->picture(), tetrahedron);
-    QCOMPARE(form.drawn(), korvesta::Drawn::Item(0));
+    QCOMPARE(form.subject(), korvesta::Subject::Item(0));
     QVERIFY(form.SaveAs1->isEnabled());
     // The window goes on working.
     form.Edit1->setText("40");
     form.Button1Click();
     QCOMPARE(form.statusText->text(), QString("立方体(The hexahedron(cube))です。サイズは40です"));
-    QCOMPARE(form.drawn(), korvesta::Drawn::Item(1));
+    QCOMPARE(form.subject(), korvesta::Subject::Item(1));
     QVERIFY(form.Image1->picture() != tetrahedron);
   }
 
@@ -183,7 +183,7 @@ class WindowTest : public QObject {
     form.RadioButton2->setChecked(true);
     Item(form, "cube")->trigger();
     QCOMPARE(form.state().LastNetType, 1);
-    QCOMPARE(form.drawn(), korvesta::Drawn::Item(0));
+    QCOMPARE(form.subject(), korvesta::Subject::Item(0));
     QCOMPARE(form.Image1->picture(), tetrahedron);
     QCOMPARE(view->picture->frame.faces.size(), size_t(4));
     QString kitTitle;
@@ -193,7 +193,7 @@ class WindowTest : public QObject {
     // A redraw on the screen repeats the cube, and everything follows it.
     form.RadioButton1->setChecked(true);
     form.Button1Click();
-    QCOMPARE(form.drawn(), korvesta::Drawn::Item(1));
+    QCOMPARE(form.subject(), korvesta::Subject::Item(1));
     QCOMPARE(view->picture->frame.faces.size(), size_t(6));
     form.Kit1->trigger();
     QVERIFY2(kitTitle.startsWith("立方体"), qPrintable(kitTitle));

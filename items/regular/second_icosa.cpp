@@ -5,7 +5,7 @@
 
 #include "items/families.h"
 #include "items/net_item.h"
-#include "items/piece_sinks.h"
+#include "pieces/sinks.h"
 
 namespace korvesta {
 

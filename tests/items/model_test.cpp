@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "items/catalog.h"
-#include "items/piece_sinks.h"
+#include "pieces/sinks.h"
 #include "render/trace_canvas.h"
 #include "tests/net_geometry.h"
 #include "tests/net_items.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "kit/kit.h"
-#include "kit/source.h"
 #include "kit/style.h"
 #include "solids/polyhedra.h"
+#include "subject/kit_source.h"
 #include "tests/kit/kit_checks.h"
 #include "tests/solids/catalogue_keys.h"
 

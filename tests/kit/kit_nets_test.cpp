@@ -14,9 +14,9 @@
 
 #include "items/model.h"
 #include "kit/kit.h"
-#include "kit/source.h"
 #include "kit/svg.h"
 #include "solids/solid.h"
+#include "subject/kit_source.h"
 #include "tests/kit/kit_checks.h"
 #include "tests/net_items.h"
 

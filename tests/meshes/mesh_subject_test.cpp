@@ -1,5 +1,5 @@
 // A mesh file as the kit, the solid view and the exports take it.
-#include "meshes/mesh_subject.h"
+#include "subject/mesh_subject.h"
 
 #include <gtest/gtest.h>
 

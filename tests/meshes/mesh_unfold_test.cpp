@@ -8,9 +8,9 @@
 #include <map>
 #include <set>
 
+#include "geometry/polygon.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
-#include "kit/plane.h"
 #include "tests/meshes/mesh_samples.h"
 
 namespace korvesta::meshes {
@@ -78,7 +78,7 @@ TEST_P(EveryMesh, FacesAreTheModelsFacesLaidFlat) {
         EXPECT_NEAR(static_cast<double>(onPaper), static_cast<double>(inSpace), 1e-9);
       }
     }
-    EXPECT_LT(kit::plane::SignedArea(Polygon(pieces.piece, static_cast<int>(s))), 0);
+    EXPECT_LT(SignedArea(Polygon(pieces.piece, static_cast<int>(s))), 0);
   }
 }
 
@@ -121,11 +121,11 @@ TEST_P(EveryMesh, FacesOfAPieceNeverOverlap) {
   const int n = static_cast<int>(pieces.piece.faces.size());
   for (int a = 0; a < n; ++a) {
     // Pulled in a little so that faces sharing an edge or a corner do not count.
-    const auto pa = kit::plane::Shrunk(Polygon(pieces.piece, a), 1e-6);
+    const auto pa = Shrunk(Polygon(pieces.piece, a), 1e-6);
     for (int b = a + 1; b < n; ++b) {
       if (pieces.pieceOfFace[a] != pieces.pieceOfFace[b]) continue;
-      const auto pb = kit::plane::Shrunk(Polygon(pieces.piece, b), 1e-6);
-      EXPECT_FALSE(kit::plane::Overlap(pa, pb)) << "faces " << a << " and " << b;
+      const auto pb = Shrunk(Polygon(pieces.piece, b), 1e-6);
+      EXPECT_FALSE(Overlap(pa, pb)) << "faces " << a << " and " << b;
     }
   }
 }
@@ -198,7 +198,7 @@ TEST_P(EveryMesh, EachTabSitsOnTheSideKeptFreeForIt) {
   std::vector<std::vector<kit::Mm>> faces;
   for (const auto& corners : topo.faces) {
     std::vector<kit::Mm> scaled;
-    for (kit::Mm c : corners) scaled.push_back(kit::plane::operator*(modelMm, c));
+    for (kit::Mm c : corners) scaled.push_back(operator*(modelMm, c));
     faces.push_back(std::move(scaled));
   }
   std::vector<std::vector<EdgeRef>> outer;
@@ -258,12 +258,12 @@ TEST(MeshUnfold, NoPieceOutgrowsThePage) {
     for (size_t s = 0; s < pieces.piece.faces.size(); ++s) {
       if (pieces.pieceOfFace[s] != p) continue;
       for (const Vec2& v : pieces.piece.faces[s].corners)
-        points.push_back(kit::plane::operator*(300.0, AsMm(v)));
+        points.push_back(operator*(300.0, AsMm(v)));
     }
-    const auto hull = kit::plane::ConvexHull(points);
+    const auto hull = ConvexHull(points);
     bool fits = false;
-    for (double turn : kit::plane::CandidateTurns(hull)) {
-      const auto e = kit::plane::ExtentAt(hull, turn);
+    for (double turn : CandidateTurns(hull)) {
+      const auto e = ExtentAt(hull, turn);
       fits = fits || (e.width <= 180 + 1e-6 && e.height <= 267 + 1e-6) ||
              (e.height <= 180 + 1e-6 && e.width <= 267 + 1e-6);
     }

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "items/model.h"
-#include "kit/source.h"
+#include "subject/kit_source.h"
 #include "tests/net_items.h"
 #include "tests/solids/fold_checks.h"
 

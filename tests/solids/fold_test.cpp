@@ -17,8 +17,6 @@ using testing::Step;
 using testing::Unfold;
 using testing::WalkNet;
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-
 // A square with four arms and a lid on the far edge of arm 0: the Latin cross.
 constexpr Step kCubeCross[] = {{-1, -1, 4}, {0, 0, 4}, {0, 1, 4}, {0, 2, 4}, {0, 3, 4}, {1, 2, 4}};
 // A triangle with a triangle on each edge.

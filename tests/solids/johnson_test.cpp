@@ -16,8 +16,6 @@
 namespace korvesta {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-
 Solid Hull(std::vector<Vec3> vertices) {
   Solid solid{"", std::move(vertices), {}};
   solid.faces = HullFaces(solid.vertices);

@@ -21,8 +21,6 @@
 namespace korvesta {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
-
 using Family = PolyhedronFamily;
 
 using testing::CatalogueKeys;

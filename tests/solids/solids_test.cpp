@@ -14,7 +14,6 @@
 namespace korvesta {
 namespace {
 
-constexpr long double kPi = std::numbers::pi_v<long double>;
 constexpr long double kR2 = std::numbers::sqrt2_v<long double>;
 constexpr long double kR3 = std::numbers::sqrt3_v<long double>;
 constexpr long double kR5 = 2 * std::numbers::phi_v<long double> - 1;

@@ -20,7 +20,6 @@ namespace korvesta {
 namespace {
 
 constexpr long double kPhi = std::numbers::phi_v<long double>;
-constexpr long double kPi = std::numbers::pi_v<long double>;
 // The great icosahedron's part gives its lengths to about six figures.
 constexpr long double kTolerance = 1e-5L;
 // Its smallest triangles' normals are good to about 1e-5: planes are told apart more loosely

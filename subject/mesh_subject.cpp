@@ -1,5 +1,5 @@
 // A mesh file made into what the kit, the solid view and the exports take.
-#include "meshes/mesh_subject.h"
+#include "subject/mesh_subject.h"
 
 #include <algorithm>
 #include <map>

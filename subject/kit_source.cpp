@@ -1,6 +1,6 @@
 // What each item's kit is made from: its model, for a net the glues its fold onto the solid finds,
 // and for a part the copies one model needs.
-#include "kit/source.h"
+#include "subject/kit_source.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,5 @@
 // The pixel view truncates exactly where the program always did; the model view keeps it all.
-#include "items/piece_sinks.h"
+#include "pieces/sinks.h"
 
 #include "drawing/convert.h"
 #include "drawing/face.h"

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "geometry/face_graph.h"
+#include "geometry/point.h"
+
 namespace korvesta {
 
 class DrawingItem;
-
-// A point of the description in exact (untruncated) coordinates: x right, y down, as on a page.
-struct Vec2 {
-  long double x = 0;
-  long double y = 0;
-};
 
 // An edge or stroke by its two end points.
 struct Segment {
@@ -72,13 +69,6 @@ class PieceSink {
   }
   virtual void MoveTo(long double x, long double y) = 0;
   virtual void LineTo(long double x, long double y) = 0;
-};
-
-// An edge of a face: edge k runs from corner k to corner k + 1 (mod the corner count).
-struct EdgeRef {
-  int face = -1;
-  int edge = -1;
-  friend bool operator==(const EdgeRef&, const EdgeRef&) = default;
 };
 
 struct ModelFace {

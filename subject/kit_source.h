@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "drawing/state.h"
+#include "drawing/net_type.h"
 #include "kit/kit.h"
 
 namespace korvesta::kit {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "drawing/platform.h"
-#include "items/piece.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 

@@ -1,0 +1,98 @@
+// What each kind of subject answers: its names, its kit, its folding and its closed solid.
+#include "subject/subject.h"
+
+#include "items/catalog.h"
+#include "items/model.h"
+#include "solids/polyhedra.h"
+#include "solids/star_whole.h"
+#include "solids/unfold.h"
+#include "subject/kit_source.h"
+#include "subject/mesh_subject.h"
+
+namespace korvesta {
+
+SubjectFolding::SubjectFolding() = default;
+SubjectFolding::~SubjectFolding() = default;
+SubjectFolding::SubjectFolding(SubjectFolding&&) noexcept = default;
+SubjectFolding& SubjectFolding::operator=(SubjectFolding&&) noexcept = default;
+
+void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& frame) const {
+  if (net_) {
+    net_->FrameAt(t, frame);
+  } else if (mesh_) {
+    frame = mesh_->FrameAt(t);
+  } else if (star_ != nullptr) {
+    frame = StarFrameAt(*star_, t, towardsViewer);
+  } else {
+    frame = flat_;
+  }
+}
+
+bool SubjectFolding::Folds() const { return net_ || mesh_ || star_ != nullptr; }
+
+Subject::Title Subject::Titles() const {
+  if (IsMeshFile()) return {mesh().title, mesh().title};
+  if (IsSolid()) {
+    for (const PolyhedronInfo& info : Polyhedra()) {
+      if (info.key == solidKey()) return {info.nameJa, info.nameEn};
+    }
+    return {solidKey(), solidKey()};
+  }
+  const std::span<const CatalogEntry> catalog = Catalog();
+  if (item() >= catalog.size()) return {};
+  return {std::string(catalog[item()].caption), {}};
+}
+
+LengthMeaning Subject::Length() const {
+  if (IsMeshFile()) return LengthMeaning::kLargestExtent;
+  if (IsSolid()) {
+    const korvesta::Solid* solid = FindPolyhedron(solidKey());
+    return solid != nullptr && !EdgesEqual(*solid) ? LengthMeaning::kLongestEdge
+                                                   : LengthMeaning::kEdge;
+  }
+  const CatalogEntry* row = CatalogRow(item());
+  if (row != nullptr && row->family == ItemFamily::kKaleidoscopePart) {
+    return LengthMeaning::kOuterRadius;
+  }
+  if (row != nullptr && row->family == ItemFamily::kStarPart) return LengthMeaning::kPartSize;
+  return LengthMeaning::kEdge;
+}
+
+std::optional<kit::KitSource> Subject::KitSource() const {
+  if (IsItem()) return kit::KitSourceOf(item());
+  if (IsSolid()) return kit::KitSourceOfPolyhedron(solidKey());
+  return meshes::MeshKitSource(mesh());
+}
+
+std::optional<Piece> Subject::FlatNet() const {
+  if (IsMeshFile()) return mesh().pieces.piece;
+  if (IsSolid()) {
+    if (const FoldedNet* folded = FoldedNetOfPolyhedron(solidKey())) return folded->net;
+  }
+  return std::nullopt;
+}
+
+SubjectFolding Subject::Folding() const {
+  SubjectFolding folding;
+  if (IsMeshFile()) {
+    folding.mesh_ = std::make_unique<meshes::MeshFolding>(meshPointer());
+  } else if (IsSolid()) {
+    folding.net_ = NetFoldingOfPolyhedron(solidKey());
+  } else if ((folding.net_ = NetFoldingOf(item())); !folding.net_) {
+    // A star's part shows the whole star, one copy folding onto its place.
+    folding.star_ = StarWholeOf(item());
+    if (const std::optional<Piece> piece = DescribeItem(item()); piece && !folding.star_) {
+      folding.flat_ = FlatFrame(*piece);
+    }
+  }
+  return folding;
+}
+
+std::optional<Mesh> Subject::Surface(long double sizeMm) const {
+  if (IsMeshFile()) return meshes::MeshOfSubject(mesh(), sizeMm);
+  if (IsSolid()) return PolyhedronMesh(solidKey(), sizeMm);
+  if (std::optional<Mesh> net = NetSolidMesh(item(), sizeMm)) return net;
+  return StarSolidMesh(item(), sizeMm);
+}
+
+}  // namespace korvesta

@@ -781,11 +781,7 @@ void TForm1::SaveAs1Click() {
   std::optional<files::WriteFailure> writeFailure;
   QString error;
   if (format->format == FileFormat::kPng) {
-    const QImage& picture = Image1->picture();
-    writeFailure =
-        files::ReplaceFiles({path.toStdString()}, [&](std::size_t, const std::string& temporary) {
-          return picture.save(QString::fromStdString(temporary), "PNG");
-        });
+    writeFailure = SavePng(Image1->picture(), path.toStdString());
   } else {
     const QSize size = Image1->picture().size();
     const RenderResult result =

@@ -20,7 +20,8 @@
 
 #include "app/problem_text.h"
 #include "items/model.h"
-#include "solids/mesh.h"
+#include "render/surface_files.h"
+#include "solids/surface.h"
 
 namespace korvesta {
 
@@ -212,7 +213,7 @@ void SolidView::SaveSolid() {
   if (path.isEmpty()) return;
   const bool obj = path.endsWith(".obj", Qt::CaseInsensitive);
   if (!obj && !path.endsWith(".stl", Qt::CaseInsensitive)) path += ".stl";
-  const std::optional<Mesh> mesh = shown_->Surface(edgeMm->value());
+  const std::optional<Surface> mesh = shown_->ClosedSurface(edgeMm->value());
   if (!mesh) return;
   const std::optional<files::WriteFailure> failure =
       obj ? WriteObj(*mesh, path.toStdString()) : WriteStl(*mesh, path.toStdString());

@@ -10,8 +10,8 @@
 
 #include "items/catalog.h"
 #include "kit/kit.h"
-#include "kit/svg.h"
 #include "render/kit_paint.h"
+#include "render/svg.h"
 #include "subject/kit_source.h"
 
 namespace korvesta {

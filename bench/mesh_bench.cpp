@@ -1,4 +1,4 @@
-// Mesh files: reading and merging a large binary STL (refused above 10,000 faces), the pieces
+// Surface files: reading and merging a large binary STL (refused above 10,000 faces), the pieces
 // of non-convex meshes of 1,000 and 5,000 faces, and the solid view of those pieces folding.
 #include <benchmark/benchmark.h>
 

@@ -24,14 +24,15 @@
 #include "items/catalog.h"
 #include "items/model.h"
 #include "kit/kit.h"
-#include "render/kit_file.h"
+#include "render/kit_writer.h"
 #include "render/outputs.h"
 #include "render/solid_paint.h"
+#include "render/surface_files.h"
 #include "render/trace_canvas.h"
 #include "solids/fold_frame.h"
-#include "solids/mesh.h"
 #include "solids/polyhedra.h"
 #include "solids/star_whole.h"
+#include "solids/surface.h"
 #include "solids/unfold.h"
 #include "subject/kit_source.h"
 #include "subject/mesh_subject.h"
@@ -402,15 +403,6 @@ int RenderFile(const Options& options, const DrawingItem& item, int argc, char**
   return 0;
 }
 
-// "" or the one-line message naming the file.
-std::string SavePng(const QImage& image, const std::string& path) {
-  const std::optional<files::WriteFailure> failure =
-      files::ReplaceFiles({path}, [&](std::size_t, const std::string& temporary) {
-        return image.save(QString::fromStdString(temporary), "PNG");
-      });
-  return failure ? files::Describe(*failure) : "";
-}
-
 // What the command line names, and how messages name it.
 struct Named {
   Subject subject;
@@ -453,7 +445,7 @@ int RenderKit(const Options& options, const Named& named, int argc, char** argv)
 int RenderSurface(const Options& options, const Named& named) {
   const bool extent = named.subject.Length() == LengthMeaning::kLargestExtent;
   const double size = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : extent ? 100 : 30;
-  const std::optional<Mesh> mesh = named.subject.Surface(size);
+  const std::optional<Surface> mesh = named.subject.ClosedSurface(size);
   if (!mesh) UsageError(named.given + " is no net of a solid: no ." + options.format);
   const std::optional<files::WriteFailure> failure =
       options.format == "stl" ? WriteStl(*mesh, options.output) : WriteObj(*mesh, options.output);
@@ -480,7 +472,8 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
   QPainter painter(&image);
   PaintSolidView(painter, image.rect(), frame, params);
   painter.end();
-  return Finish(SavePng(image, options.output));
+  const std::optional<files::WriteFailure> failure = SavePng(image, options.output);
+  return Finish(failure ? files::Describe(*failure) : "");
 }
 
 // The net of a catalogue solid or a mesh file's pieces, fitted to the target, as PNG, SVG or PDF.

@@ -75,8 +75,8 @@ struct CurrentDrawing {
 PrinterError::PrinterError(const Printer& printer)
     : std::runtime_error("印刷を開始できません: " + printer.LastError()) {}
 
-void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
-                   char decimalSeparator) {
+DrawingOutcome RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
+                             char decimalSeparator) {
   state.LastNetType = item.Type();
   const bool net = item.Rule() == SizeRule::kNet;
   const bool toPrinter = form.PrinterChecked();
@@ -88,7 +88,7 @@ void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
   if (toPrinter) {
     printer = &form.ThePrinter();
     printer->SetOrientation(Orientation::kLandscape);
-    if (!form.ShowPrintDialog()) return;
+    if (!form.ShowPrintDialog()) return {};
     target = {printer->PageWidth(), printer->PageHeight()};
     if (!printer->BeginDoc()) {
       throw PrinterError(*printer);
@@ -131,6 +131,9 @@ void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
   const DrawResult drawn = s >= 1 ? item.Draw(args) : DrawResult::kFinished;
   // A cancelled drawing keeps what the screen shows, but a half page must not be printed.
   if (drawn == DrawResult::kFinished) job.End();
+  const auto end = drawn == DrawResult::kFinished ? DrawingOutcome::End::kFinished
+                                                  : DrawingOutcome::End::kCancelled;
+  return {end, target, standard, static_cast<long>(s), kind};
 }
 
 }  // namespace korvesta

@@ -89,12 +89,27 @@ class PrinterError : public std::runtime_error {
   explicit PrinterError(const Printer& printer);
 };
 
+// What a drawing job did: how it ended, on which target, at which size, and which kind of
+// status line it set.
+struct DrawingOutcome {
+  enum class End {
+    kNotStarted,  // the print dialog was cancelled: nothing drawn, no status line
+    kFinished,
+    kCancelled,  // the form stopped it between tiles
+  };
+  End end = End::kNotStarted;
+  Target target;         // the image or the printer page
+  int standardSize = 0;  // the standard size for that target (0: none fits)
+  long size = 0;         // the size drawn at, the number the status line ends with
+  LabelKind label = LabelKind::kPlain;
+};
+
 // Runs the whole drawing job of one item. Throws ConvertError for a size text that is not a
 // number (after the screen was cleared; a begun print job is aborted first), PrinterError when
 // the print job cannot begin. A drawing the form cancels stops between tiles; its print job is
 // aborted rather than ended.
-void RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
-                   char decimalSeparator = '.');
+DrawingOutcome RunDrawingJob(const DrawingItem& item, FormView& form, DrawingState& state,
+                             char decimalSeparator = '.');
 
 inline constexpr std::string_view kStandardText = "標準";
 inline constexpr std::int32_t kStandardRequest = 10000;  // what kStandardText asks for

@@ -94,23 +94,6 @@ long double RequestedSize(const std::string& text, char separator) {
   }
 }
 
-// The number the status line ends with: "...サイズはNです".
-long StatusSize(const std::string& status) {
-  constexpr std::string_view kBefore = "サイズは", kAfter = "です";
-  const auto at = status.rfind(kBefore);
-  if (at == std::string::npos || status.size() < kAfter.size() ||
-      status.compare(status.size() - kAfter.size(), kAfter.size(), kAfter) != 0) {
-    Fail("status line without a size", static_cast<long>(status.size()));
-  }
-  const std::string digits =
-      status.substr(at + kBefore.size(), status.size() - kAfter.size() - at - kBefore.size());
-  if (digits.empty() || digits.size() > 9 ||
-      digits.find_first_not_of("0123456789") != std::string::npos) {
-    Fail("status size is not a plain whole number", static_cast<long>(digits.size()));
-  }
-  return std::stol(digits);
-}
-
 }  // namespace
 
 // Input: item, width (2 bytes), height (2 bytes), flags, then the size text.
@@ -145,8 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.dialogConfirmed = flags & 4;
   DrawingState state = InitialDrawingState();
   bool converted = true;
+  DrawingOutcome outcome;
   try {
-    RunDrawingJob(*item, form, state, separator);
+    outcome = RunDrawingJob(*item, form, state, separator);
   } catch (const ConvertError&) {
     converted = false;
   }
@@ -161,6 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (canvas.calls != 0 || printer.begun != 0 || form.statusWrites != 0) {
       Fail("cancelled print dialog still drew", canvas.calls);
     }
+    if (outcome.end != DrawingOutcome::End::kNotStarted) Fail("cancelled print dialog ran", 0);
     return 0;
   }
   if (!converted) {
@@ -171,7 +156,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (form.statusWrites != 1) Fail("status not written once", form.statusWrites);
   if (printing && printer.ended != 1) Fail("print job not ended", printer.aborted);
-  const long s = StatusSize(form.status);
+  if (outcome.end != DrawingOutcome::End::kFinished) Fail("job not finished", 0);
+  const long s = outcome.size;
+  // The status line says the size the job drew at.
+  const std::string said = "サイズは" + std::to_string(s) + "です";
+  if (form.status.size() < said.size() ||
+      form.status.compare(form.status.size() - said.size(), said.size(), said) != 0) {
+    Fail("status line does not end with the size drawn", s);
+  }
   if (s > 2L * std::max(w, h)) Fail("size beyond the target", s);
   if (s == 0 && canvas.calls > (printing ? 0 : 1)) Fail("drew at size 0", canvas.calls);
   return 0;

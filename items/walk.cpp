@@ -8,11 +8,11 @@ namespace korvesta::walk {
 
 namespace {
 
-using layout::Centre;
+using tiling::Centre;
 
 // A walk's terms neither step nor turn: each is its value in a group's first repeat.
 long double Evaluate(const Term& term, const Lengths& lengths, const TileArgs& tile) {
-  return layout::Evaluate(term, lengths, 0, {}, tile.pi, tile.memo);
+  return tiling::Evaluate(term, lengths, 0, {}, tile.pi, tile.memo);
 }
 
 }  // namespace

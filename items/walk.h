@@ -3,14 +3,14 @@
 
 #include <span>
 
-#include "items/net_layout.h"
+#include "items/tiling.h"
 
 namespace korvesta::walk {
 
-using layout::Angle;
-using layout::Len;
-using layout::Lengths;
-using layout::Term;
+using tiling::Angle;
+using tiling::Len;
+using tiling::Lengths;
+using tiling::Term;
 
 // Where a step starts: the tile origin, the anchor, or face 1, 2, ... of the walk.
 inline constexpr int kOrigin = 0;

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
+
+#include "kit/style.h"
 
 namespace korvesta {
 
@@ -26,11 +29,18 @@ bool IsFoldEdge(const Piece& piece, int face, int edge) {
   });
 }
 
-QPen LinePen(const QColor& colour, double width, std::initializer_list<qreal> dashes = {}) {
+// The kit's dashes, twice as long against the line's width: a picture's lines are thinner.
+constexpr double kDashScale = 2;
+
+QPen LinePen(const QColor& colour, double width, std::span<const double> dashes = {}) {
   QPen pen(colour);
   pen.setWidthF(width);
   pen.setCapStyle(Qt::FlatCap);
-  if (dashes.size() != 0) pen.setDashPattern(QList<qreal>(dashes));
+  if (!dashes.empty()) {
+    QList<qreal> pattern;
+    for (const double dash : dashes) pattern.append(kDashScale * dash);
+    pen.setDashPattern(pattern);
+  }
   return pen;
 }
 
@@ -73,8 +83,8 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece) {
   painter.setBrush(Qt::NoBrush);
   for (const Fold& fold : piece.folds) {
     painter.setPen(fold.kind == FoldKind::kMountain
-                       ? LinePen(QColor(0x60, 0x60, 0x60), line, {6, 2, 1, 2})
-                       : LinePen(QColor(0x60, 0x60, 0x60), line, {4, 2}));
+                       ? LinePen(QColor(0x60, 0x60, 0x60), line, kit::kDashDotMm)
+                       : LinePen(QColor(0x60, 0x60, 0x60), line, kit::kDashedMm));
     painter.drawLine(at(Corner(piece, fold.a, 0)), at(Corner(piece, fold.a, 1)));
   }
   painter.setPen(LinePen(Qt::black, 1.5 * line));

@@ -29,7 +29,7 @@ RenderResult Paint(const RenderRequest& request, QPainter& painter) {
   form.normalizeChecked = request.normalize;
   DrawingState state = InitialDrawingState();
   try {
-    RunDrawingJob(*request.item, form, state);
+    result.outcome = RunDrawingJob(*request.item, form, state);
     result.ok = true;
   } catch (const ConvertError& e) {
     result.error = e.what();
@@ -103,6 +103,12 @@ RenderResult PaintToFile(QSize size, FileFormat format, const std::string& path,
 }
 
 }  // namespace
+
+std::optional<files::WriteFailure> SavePng(const QImage& image, const std::string& path) {
+  return files::ReplaceFiles({path}, [&](std::size_t, const std::string& temporary) {
+    return image.save(QString::fromStdString(temporary), "PNG");
+  });
+}
 
 RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
                           const std::string& path) {

@@ -1,6 +1,7 @@
 // Runs a drawing job into an image, SVG or PDF file through the QPainter canvas.
 #pragma once
 
+#include <QImage>
 #include <optional>
 #include <string>
 
@@ -27,7 +28,12 @@ struct RenderResult {
   std::string error;                                  // the message when !ok
   bool badSizeText = false;                           // the size text was not a number
   std::optional<files::WriteFailure> writeFailure{};  // the file could not be written
+  DrawingOutcome outcome{};                           // what the drawing job drew
 };
+
+// Saves an image as PNG into `path`, written the same way as every file: to a temporary file
+// first, then renamed; the failure names the file.
+std::optional<files::WriteFailure> SavePng(const QImage& image, const std::string& path);
 
 // Draws the request into `path` (written to a temporary file first, then renamed).
 RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const std::string& path);

@@ -504,7 +504,7 @@ std::string StarWholeError(NetType type) {
   return AllBuilt()[type - kFirstStar].error;
 }
 
-std::vector<std::vector<Vec3>> StarSurface(const StarWhole& whole) {
+std::vector<std::vector<Vec3>> StarPolygons(const StarWhole& whole) {
   std::vector<std::vector<Vec3>> faces;
   const std::vector<Rigid> closed = FoldState(whole.part, whole.fold, 1);
   for (const Rotation& turn : whole.copies) PlaceCopy(whole, closed, whole.home, turn, faces);
@@ -598,10 +598,10 @@ SolidFrame StarFrameAt(const StarWhole& whole, long double t, Vec3 towards) {
   return frame;
 }
 
-Mesh StarMesh(const StarWhole& whole, long double sizeMm) {
-  Mesh mesh;
+Surface StarSurface(const StarWhole& whole, long double sizeMm) {
+  Surface mesh;
   const long double tolerance = kSame * 10;
-  for (const auto& corners : StarSurface(whole)) {
+  for (const auto& corners : StarPolygons(whole)) {
     std::vector<int> loop;
     for (const Vec3& p : corners) {
       int index = -1;
@@ -621,10 +621,10 @@ Mesh StarMesh(const StarWhole& whole, long double sizeMm) {
   return mesh;
 }
 
-std::optional<Mesh> StarSolidMesh(NetType type, long double sizeMm) {
+std::optional<Surface> StarSurfaceOf(NetType type, long double sizeMm) {
   const StarWhole* whole = StarWholeOf(type);
   if (whole == nullptr) return std::nullopt;
-  return StarMesh(*whole, sizeMm);
+  return StarSurface(*whole, sizeMm);
 }
 
 }  // namespace korvesta

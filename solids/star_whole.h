@@ -9,8 +9,8 @@
 #include "pieces/piece.h"
 #include "solids/fold.h"
 #include "solids/fold_frame.h"
-#include "solids/mesh.h"
 #include "solids/solid.h"
+#include "solids/surface.h"
 
 namespace korvesta {
 
@@ -38,7 +38,7 @@ std::string StarWholeError(NetType type);
 
 // Every face of the whole, copy by copy in the part's face order, each corner loop
 // counter-clockwise seen from outside (the printed side out).
-std::vector<std::vector<Vec3>> StarSurface(const StarWhole& whole);
+std::vector<std::vector<Vec3>> StarPolygons(const StarWhole& whole);
 
 // The solid view: every copy in place but one, which folds up from flat as t goes from 0 to 1,
 // coming down onto its place on the core; at 1 the closed star. The copy that folds is the one
@@ -47,7 +47,7 @@ std::vector<std::vector<Vec3>> StarSurface(const StarWhole& whole);
 SolidFrame StarFrameAt(const StarWhole& whole, long double t, Vec3 towards = {0, 0, 1});
 
 // The star's visible surface as one closed, outward triangle mesh, the part's size `sizeMm`.
-Mesh StarMesh(const StarWhole& whole, long double sizeMm);
-std::optional<Mesh> StarSolidMesh(NetType type, long double sizeMm);
+Surface StarSurface(const StarWhole& whole, long double sizeMm);
+std::optional<Surface> StarSurfaceOf(NetType type, long double sizeMm);
 
 }  // namespace korvesta

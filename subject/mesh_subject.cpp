@@ -53,8 +53,8 @@ kit::KitSource MeshKitSource(const MeshSubject& subject) {
   return source;
 }
 
-Mesh MeshOfSubject(const MeshSubject& subject, long double sizeMm) {
-  Mesh mesh;
+Surface SurfaceOfMesh(const MeshSubject& subject, long double sizeMm) {
+  Surface mesh;
   const MeshModel& model = subject.model;
   const long double scale = model.size > 0 ? sizeMm / model.size : 1;
   Vec3 low = model.solid.vertices.empty() ? Vec3{} : model.solid.vertices[0], high = low;

@@ -9,7 +9,7 @@
 #include "kit/kit.h"
 #include "meshes/mesh_unfold.h"
 #include "solids/fold_frame.h"
-#include "solids/mesh.h"
+#include "solids/surface.h"
 
 namespace korvesta::meshes {
 
@@ -39,7 +39,7 @@ MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
 kit::KitSource MeshKitSource(const MeshSubject& subject);
 
 // The merged model as triangles, outward, its largest extent `sizeMm`, for STL and OBJ.
-Mesh MeshOfSubject(const MeshSubject& subject, long double sizeMm);
+Surface SurfaceOfMesh(const MeshSubject& subject, long double sizeMm);
 
 // The solid view of a mesh: every piece folding from its own root face, side by side; at t = 1
 // the whole model, each seam coloured as its glued pair.

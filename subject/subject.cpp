@@ -88,11 +88,11 @@ SubjectFolding Subject::Folding() const {
   return folding;
 }
 
-std::optional<Mesh> Subject::Surface(long double sizeMm) const {
-  if (IsMeshFile()) return meshes::MeshOfSubject(mesh(), sizeMm);
-  if (IsSolid()) return PolyhedronMesh(solidKey(), sizeMm);
-  if (std::optional<Mesh> net = NetSolidMesh(item(), sizeMm)) return net;
-  return StarSolidMesh(item(), sizeMm);
+std::optional<Surface> Subject::ClosedSurface(long double sizeMm) const {
+  if (IsMeshFile()) return meshes::SurfaceOfMesh(mesh(), sizeMm);
+  if (IsSolid()) return PolyhedronSurface(solidKey(), sizeMm);
+  if (std::optional<Surface> net = NetSurface(item(), sizeMm)) return net;
+  return StarSurfaceOf(item(), sizeMm);
 }
 
 }  // namespace korvesta

@@ -12,7 +12,7 @@
 #include "kit/kit.h"
 #include "pieces/piece.h"
 #include "solids/fold_frame.h"
-#include "solids/mesh.h"
+#include "solids/surface.h"
 
 namespace korvesta {
 
@@ -93,7 +93,7 @@ class Subject {
   SubjectFolding Folding() const;
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
-  std::optional<Mesh> Surface(long double sizeMm) const;
+  std::optional<Surface> ClosedSurface(long double sizeMm) const;
 
   friend bool operator==(const Subject&, const Subject&) = default;
 

@@ -133,9 +133,10 @@ struct Job {
   CanvasPrinter printer{canvas, 4958, 3507};
   PlainForm form{canvas, 530, 405, printer};
   DrawingState state = InitialDrawingState();
+  DrawingOutcome outcome;
 
   std::string Run(int netType) {
-    RunDrawingJob(*FindItem(netType), form, state);
+    outcome = RunDrawingJob(*FindItem(netType), form, state);
     return form.status;
   }
 };
@@ -145,26 +146,39 @@ TEST(DrawingJob, SizeEntryUnderTheNetRule) {
     const char* size;
     bool normalize;
     const char* status;
+    long drawn;  // the size the job reports having drawn at
+    LabelKind label;
   } cases[] = {
-      {"標準", false, "正四面体(The tetrahedron)です。サイズは183です"},
-      {"100", true, "正四面体(The tetrahedron)です。規格化は有効です。サイズは163です"},
-      {"120", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
-      {"標準", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
-      {"183", false, "正四面体(The tetrahedron)です。サイズは183です"},
-      {"182.9", false, "正四面体(The tetrahedron)です。サイズは182です"},
-      {"0", false, "正四面体(The tetrahedron)です。サイズは183です"},
-      {"0.9", false, "正四面体(The tetrahedron)です。サイズは183です"},
-      {"-20", false, "正四面体(The tetrahedron)です。サイズは183です"},
-      {"-20", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
-      {"1e30", false, "正四面体(The tetrahedron)です。サイズは183です"},
-      {"1e30", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です"},
-      {"-1e30", false, "正四面体(The tetrahedron)です。サイズは183です"},
+      {"標準", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
+      {"100", true, "正四面体(The tetrahedron)です。規格化は有効です。サイズは163です", 163,
+       LabelKind::kValid},
+      {"120", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です", 183,
+       LabelKind::kFailed},
+      {"標準", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です", 183,
+       LabelKind::kFailed},
+      {"183", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
+      {"182.9", false, "正四面体(The tetrahedron)です。サイズは182です", 182, LabelKind::kPlain},
+      {"0", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
+      {"0.9", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
+      {"-20", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
+      {"-20", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です", 183,
+       LabelKind::kFailed},
+      {"1e30", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
+      {"1e30", true, "正四面体(The tetrahedron)です。規格化に失敗しました。サイズは183です", 183,
+       LabelKind::kFailed},
+      {"-1e30", false, "正四面体(The tetrahedron)です。サイズは183です", 183, LabelKind::kPlain},
   };
   for (const Case& c : cases) {
     Job job;
     job.form.sizeText = c.size;
     job.form.normalizeChecked = c.normalize;
     EXPECT_EQ(job.Run(0), c.status) << "size " << c.size << " normalise " << c.normalize;
+    EXPECT_EQ(job.outcome.size, c.drawn) << "size " << c.size << " normalise " << c.normalize;
+    EXPECT_EQ(job.outcome.label, c.label) << "size " << c.size << " normalise " << c.normalize;
+    EXPECT_EQ(job.outcome.end, DrawingOutcome::End::kFinished);
+    EXPECT_EQ(job.outcome.standardSize, 183) << "size " << c.size;
+    EXPECT_EQ(job.outcome.target.W, 530);
+    EXPECT_EQ(job.outcome.target.H, 405);
   }
 }
 
@@ -197,6 +211,9 @@ TEST(DrawingJob, PrinterTargetUsesTheLandscapePageAndEndsTheJob) {
   Job job;
   job.form.printerChecked = true;
   EXPECT_EQ(job.Run(0), "正四面体(The tetrahedron)です。サイズは1593です");
+  EXPECT_EQ(job.outcome.size, 1593);
+  EXPECT_EQ(job.outcome.target.W, job.printer.PageWidth());
+  EXPECT_EQ(job.outcome.target.H, job.printer.PageHeight());
   EXPECT_EQ(job.printer.orientation(), Orientation::kLandscape);
   EXPECT_EQ(job.printer.begun(), 1);
   EXPECT_EQ(job.printer.ended(), 1);
@@ -211,6 +228,7 @@ TEST(DrawingJob, CancelledPrintDialogOnlyRecordsTheItem) {
   job.form.dialogConfirmed = false;
   job.form.status = "前の表示";
   job.Run(2);
+  EXPECT_EQ(job.outcome.end, DrawingOutcome::End::kNotStarted);
   EXPECT_EQ(job.state.LastNetType, 2);
   EXPECT_EQ(job.form.status, "前の表示");
   EXPECT_EQ(job.trace.str(), "");
@@ -282,7 +300,9 @@ TEST(DrawingJob, TargetsTooSmallForAnyTileDrawNothing) {
         ASSERT_NE(drawn, nullptr) << item;
         for (const char* size : {"標準", "1", "50"}) {
           form.sizeText = size;
-          RunDrawingJob(*drawn, form, state);
+          const DrawingOutcome outcome = RunDrawingJob(*drawn, form, state);
+          EXPECT_EQ(outcome.size, 0) << form.status;
+          EXPECT_EQ(outcome.standardSize, 0) << form.status;
           EXPECT_NE(form.status.find("サイズは0です"), std::string::npos) << form.status;
         }
       }
@@ -335,8 +355,7 @@ TEST(DrawingJob, SizeOneFillsThePageWithBoundedWork) {
     form.printerChecked = true;
     form.sizeText = "1";
     DrawingState state = InitialDrawingState();
-    RunDrawingJob(*drawn, form, state);
-    EXPECT_NE(form.status.find("サイズは1です"), std::string::npos) << item << ": " << form.status;
+    EXPECT_EQ(RunDrawingJob(*drawn, form, state).size, 1) << item << ": " << form.status;
     EXPECT_GT(canvas.calls, 0) << item;
     EXPECT_LE(canvas.calls, kMaxCallsPerPixel * kW * kH) << item;
     EXPECT_EQ(canvas.wild, 0) << item;
@@ -414,7 +433,9 @@ TEST(DrawingJob, CancelStopsTheDrawingAndAbortsThePrintJob) {
     form.sizeText = "20";
     form.cancelAt = c.cancelAt;
     DrawingState state = InitialDrawingState();
-    RunDrawingJob(*FindItem(1), form, state);
+    const DrawingOutcome outcome = RunDrawingJob(*FindItem(1), form, state);
+    EXPECT_EQ(outcome.end, DrawingOutcome::End::kCancelled);
+    EXPECT_EQ(outcome.size, 20);
     // Asked once per tile until the answer was yes, never again after it.
     EXPECT_EQ(form.polls, c.cancelAt);
     EXPECT_EQ(form.status, "立方体(The hexahedron(cube))です。サイズは20です");

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "kit/sheet.h"
-#include "kit/svg.h"
-#include "render/kit_file.h"
 #include "render/kit_paint.h"
+#include "render/kit_writer.h"
+#include "render/svg.h"
 #include "tests/kit/kit_pieces.h"
 #include "tests/scratch_dir.h"
 

@@ -447,7 +447,7 @@ TEST_F(RenderTest, PolyhedronNetKitAndSolid) {
       0);
 }
 
-// Mesh files through --polyhedron: the pieces, the kit, the solid; broken files exit 2 with one
+// Surface files through --polyhedron: the pieces, the kit, the solid; broken files exit 2 with one
 // line naming the fault.
 TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {
   const auto torus = dir_ / "torus.off";

@@ -4,13 +4,13 @@
 
 #include "items/families.h"
 #include "items/net_item.h"
-#include "items/net_layout.h"
+#include "items/tiling.h"
 
 namespace korvesta {
 
 namespace {
 
-using namespace layout;
+using namespace tiling;
 using enum Len;
 
 // Dodecahedron: centres 2·r5 apart across a shared edge.

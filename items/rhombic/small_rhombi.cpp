@@ -4,13 +4,13 @@
 
 #include "drawing/convert.h"
 #include "items/families.h"
-#include "items/net_layout.h"
+#include "items/tiling.h"
 
 namespace korvesta {
 
 namespace {
 
-using namespace layout;
+using namespace tiling;
 using enum Len;
 
 constexpr Angle kSixth{1, 1.0L / 6};

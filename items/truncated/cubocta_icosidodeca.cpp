@@ -5,14 +5,14 @@
 #include "drawing/convert.h"
 #include "items/families.h"
 #include "items/net_item.h"
-#include "items/net_layout.h"
+#include "items/tiling.h"
 #include "items/walk.h"
 
 namespace korvesta {
 
 namespace {
 
-using namespace layout;
+using namespace tiling;
 using enum Len;
 
 void QuasiLengths(long double s, double, Lengths& l) {

@@ -4,13 +4,13 @@
 
 #include "drawing/convert.h"
 #include "items/families.h"
-#include "items/net_layout.h"
+#include "items/tiling.h"
 
 namespace korvesta {
 
 namespace {
 
-using namespace layout;
+using namespace tiling;
 using enum Len;
 
 // Truncated octahedron: a band of hexagons with squares on its free edges.

@@ -6,13 +6,13 @@
 #include "drawing/convert.h"
 #include "items/families.h"
 #include "items/net_item.h"
-#include "items/net_layout.h"
+#include "items/tiling.h"
 
 namespace korvesta {
 
 namespace {
 
-using namespace layout;
+using namespace tiling;
 using enum Len;
 
 void TriangleLengths(long double s, Lengths& l) {

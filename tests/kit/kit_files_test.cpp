@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "kit/dxf.h"
-#include "kit/kit_file.h"
+#include "kit/file_names.h"
 #include "kit/sheet_walk.h"
-#include "kit/svg.h"
+#include "render/dxf.h"
+#include "render/svg.h"
 #include "tests/kit/kit_pieces.h"
 #include "tests/scratch_dir.h"
 

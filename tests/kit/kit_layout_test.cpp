@@ -10,7 +10,7 @@
 
 #include "kit/kit.h"
 #include "kit/layout.h"
-#include "kit/svg.h"
+#include "render/svg.h"
 #include "tests/kit/kit_checks.h"
 
 namespace korvesta::kit {

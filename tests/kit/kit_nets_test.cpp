@@ -14,7 +14,7 @@
 
 #include "items/model.h"
 #include "kit/kit.h"
-#include "kit/svg.h"
+#include "render/svg.h"
 #include "solids/solid.h"
 #include "subject/kit_source.h"
 #include "tests/kit/kit_checks.h"

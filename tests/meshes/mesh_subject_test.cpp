@@ -41,7 +41,7 @@ TEST(MeshSubject, ExportedModelHasTheModelsVolumeAtItsSize) {
   const auto lblock = Open("korvesta-test-l.stl", samples::StlBinary(samples::LBlockTriangles()));
   ASSERT_TRUE(lblock);
   // The block is 2 x 2 x 1 less a quarter: at 50 mm for its largest extent, 3 cubes of 25 mm.
-  EXPECT_NEAR(static_cast<double>(MeshVolume(MeshOfSubject(*lblock, 50))), 3 * 25.0 * 25 * 25,
+  EXPECT_NEAR(static_cast<double>(MeshVolume(SurfaceOfMesh(*lblock, 50))), 3 * 25.0 * 25 * 25,
               1e-6);
 }
 

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "solids/mesh.h"
 #include "solids/solid.h"
+#include "solids/surface.h"
 
 namespace korvesta {
 
@@ -33,7 +33,7 @@ inline int FaceAcross(const Solid& solid, int from, int to) {
 }
 
 // Enclosed volume (divergence theorem over the triangles).
-inline long double MeshVolume(const Mesh& mesh) {
+inline long double MeshVolume(const Surface& mesh) {
   long double volume = 0;
   for (const auto& t : mesh.triangles) {
     volume += Dot(mesh.vertices[t[0]], Cross(mesh.vertices[t[1]], mesh.vertices[t[2]])) / 6;

@@ -1,7 +1,5 @@
 // The closed solids as triangle meshes: their STL files read back closed, outward and of the
 // solid's volume; OBJ files with the same triangles; failed writes leave nothing behind.
-#include "solids/mesh.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +13,8 @@
 #include <map>
 #include <sstream>
 
+#include "render/surface_files.h"
+#include "solids/surface.h"
 #include "tests/net_items.h"
 #include "tests/solids/measures.h"
 
@@ -75,7 +75,7 @@ class MeshTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(MeshTest, StlIsClosedOutwardAndHoldsTheSolidsVolume) {
   const int code = GetParam();
-  const std::optional<Mesh> mesh = NetSolidMesh(static_cast<NetType>(code), kEdgeMm);
+  const std::optional<Surface> mesh = NetSurface(static_cast<NetType>(code), kEdgeMm);
   ASSERT_TRUE(mesh.has_value());
   const TempDir dir;
   const std::string path = dir.File("solid.stl");
@@ -116,7 +116,7 @@ TEST_P(MeshTest, StlIsClosedOutwardAndHoldsTheSolidsVolume) {
 }
 
 TEST_P(MeshTest, ObjKeepsEachFaceOnePolygon) {
-  const std::optional<Mesh> mesh = NetSolidMesh(static_cast<NetType>(GetParam()), kEdgeMm);
+  const std::optional<Surface> mesh = NetSurface(static_cast<NetType>(GetParam()), kEdgeMm);
   ASSERT_TRUE(mesh.has_value());
   const TempDir dir;
   const std::string path = dir.File("solid.obj");
@@ -167,29 +167,29 @@ TEST_P(MeshTest, ObjKeepsEachFaceOnePolygon) {
 INSTANTIATE_TEST_SUITE_P(AllNets, MeshTest, ::testing::ValuesIn(testing::NetItems()),
                          [](const auto& info) { return "net" + std::to_string(info.param); });
 
-TEST(Mesh, VolumesOfThePlatonicSolidsByFormula) {
+TEST(Surface, VolumesOfThePlatonicSolidsByFormula) {
   const long double r2 = std::sqrt(2.0L), r5 = std::sqrt(5.0L);
   const struct {
     int code;
     long double volume;  // at unit edge
   } kCases[] = {{0, r2 / 12}, {1, 1}, {2, r2 / 3}, {3, (15 + 7 * r5) / 4}, {4, 5 * (3 + r5) / 12}};
   for (const auto& c : kCases) {
-    const std::optional<Mesh> mesh = NetSolidMesh(static_cast<NetType>(c.code), 2);
+    const std::optional<Surface> mesh = NetSurface(static_cast<NetType>(c.code), 2);
     ASSERT_TRUE(mesh.has_value());
     EXPECT_NEAR(MeshVolume(*mesh), 8 * c.volume, 1e-15L) << c.code;
   }
 }
 
-TEST(Mesh, OnlyNetsHaveASolid) {
+TEST(Surface, OnlyNetsHaveASolid) {
   for (int code : {19, 22, 26, 32, 41, 42, 255}) {
-    EXPECT_FALSE(NetSolidMesh(static_cast<NetType>(code), kEdgeMm).has_value()) << code;
+    EXPECT_FALSE(NetSurface(static_cast<NetType>(code), kEdgeMm).has_value()) << code;
   }
 }
 
-TEST(Mesh, AFailedWriteNamesTheFileAndLeavesNothing) {
+TEST(Surface, AFailedWriteNamesTheFileAndLeavesNothing) {
   const TempDir dir;
   const std::string path = dir.File("missing/solid.stl");
-  const Mesh mesh = *NetSolidMesh(1, kEdgeMm);
+  const Surface mesh = *NetSurface(1, kEdgeMm);
   const std::optional<files::WriteFailure> failure = WriteStl(mesh, path);
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->path, path);

@@ -103,13 +103,13 @@ TEST_P(StarWholeTest, EveryCopyOfThePartIsInPlace) {
   const StarCase& c = GetParam();
   const StarWhole& whole = Whole(c);
   EXPECT_EQ(static_cast<int>(whole.copies.size()), FindItem(c.type)->CopiesNeeded());
-  EXPECT_EQ(static_cast<int>(StarSurface(whole).size()), c.faces);
+  EXPECT_EQ(static_cast<int>(StarPolygons(whole).size()), c.faces);
 }
 
 // Every edge of the welded surface runs once each way: closed, no T-junctions, one orientation.
 TEST_P(StarWholeTest, TheSurfaceIsClosedEdgeToEdgeAndOutward) {
   const StarCase& c = GetParam();
-  const Mesh mesh = StarMesh(Whole(c), 1);
+  const Surface mesh = StarSurface(Whole(c), 1);
   EXPECT_EQ(static_cast<int>(mesh.vertices.size()), c.vertices);
   std::map<std::pair<int, int>, int> directed;
   for (const auto& t : mesh.triangles) {
@@ -139,7 +139,7 @@ TEST_P(StarWholeTest, TheSurfaceIsClosedEdgeToEdgeAndOutward) {
 TEST_P(StarWholeTest, FacesLieInTheStarsPlanesThroughItsPoints) {
   const StarCase& c = GetParam();
   const StarWhole& whole = Whole(c);
-  const Mesh mesh = StarMesh(whole, 1);
+  const Surface mesh = StarSurface(whole, 1);
   long double radius = 0;
   for (const Vec3& v : mesh.vertices) radius = std::max(radius, Norm(v));
   std::vector<Vec3> points;
@@ -202,7 +202,7 @@ TEST_P(StarWholeTest, TheViewFoldsOnePartOntoItsPlace) {
   const StarWhole& whole = Whole(c);
   const SolidFrame closed = StarFrameAt(whole, 1, whole.outward);  // copy 0 folds, and comes first
   EXPECT_TRUE(closed.closed);
-  const auto surface = StarSurface(whole);
+  const auto surface = StarPolygons(whole);
   ASSERT_EQ(closed.faces.size(), surface.size());
   for (size_t f = 0; f < surface.size(); ++f) {
     for (size_t k = 0; k < surface[f].size(); ++k) {
@@ -238,7 +238,7 @@ TEST_P(StarWholeTest, EachFoldIsMarkedTheWayTheClosedStarBendsThere) {
   const std::optional<Piece> part = DescribeItem(c.type);
   ASSERT_TRUE(part.has_value());
   // Copy 0's faces come first, in the part's order, counter-clockwise seen from outside.
-  const std::vector<std::vector<Vec3>> surface = StarSurface(whole);
+  const std::vector<std::vector<Vec3>> surface = StarPolygons(whole);
   ASSERT_GE(surface.size(), part->faces.size());
   const auto centroid = [](const std::vector<Vec3>& corners) {
     Vec3 sum;
@@ -266,7 +266,7 @@ TEST(StarWhole, OnlyTheStarItemsHaveOne) {
   for (NetType type = 0; type < kItemCount; ++type) {
     EXPECT_EQ(StarWholeOf(type) != nullptr, type >= 22 && type <= 26) << type;
   }
-  EXPECT_FALSE(StarSolidMesh(0, 30).has_value());
+  EXPECT_FALSE(StarSurfaceOf(0, 30).has_value());
 }
 
 }  // namespace

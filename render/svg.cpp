@@ -1,5 +1,5 @@
 // The SVG writer: millimetre user units, Inkscape layers, plain absolute paths for cutters.
-#include "kit/svg.h"
+#include "render/svg.h"
 
 #include <charconv>
 #include <cmath>

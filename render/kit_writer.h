@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit_file.h"
+#include "kit/file_names.h"
 #include "kit/problem.h"
 #include "kit/sheet.h"
 

@@ -1,9 +1,9 @@
 // Runs a net layout: lengths from s, each centre from its start point, one face primitive a face.
-#include "items/net_layout.h"
+#include "items/tiling.h"
 
 #include <cmath>
 
-namespace korvesta::layout {
+namespace korvesta::tiling {
 
 long double Evaluate(const Term& term, const Lengths& lengths, int index, const Angle& turn,
                      double pi, SinCosMemo* memo) {
@@ -60,4 +60,4 @@ void DrawLayout(const TileArgs& tile, const Layout& layout) {
   }
 }
 
-}  // namespace korvesta::layout
+}  // namespace korvesta::tiling

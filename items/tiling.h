@@ -8,7 +8,7 @@
 #include "drawing/face.h"
 #include "items/net_item.h"
 
-namespace korvesta::layout {
+namespace korvesta::tiling {
 
 // The lengths a layout names; each item works out the ones it uses from s, in the order of
 // operations that decides its pixels. rN, RN: inradius and circumradius of the N-gon of edge s;
@@ -187,4 +187,4 @@ void LayoutTile(const TileArgs& tile) {
   DrawLayout(tile, L);
 }
 
-}  // namespace korvesta::layout
+}  // namespace korvesta::tiling

@@ -1,5 +1,5 @@
 // The DXF writer, through dxflib: closed outlines, fold lines and perforations on named layers.
-#include "kit/dxf.h"
+#include "render/dxf.h"
 
 #include <dl_dxf.h>
 

@@ -1,15 +1,11 @@
-// Triangulating a solid, and writing it as STL or OBJ for 3D printers and other programs.
-#include "solids/mesh.h"
+// Writes a closed surface as binary STL or as Wavefront OBJ.
+#include "render/surface_files.h"
 
 #include <bit>
 #include <cstdint>
 #include <fstream>
 #include <locale>
 #include <sstream>
-
-#include "files/replace_file.h"
-#include "solids/fold_frame.h"
-#include "solids/polyhedra.h"
 
 namespace korvesta {
 
@@ -30,40 +26,7 @@ void PutVec(std::string& out, Vec3 v) {
 
 }  // namespace
 
-Mesh SolidMesh(const Solid& solid, long double edge) {
-  Mesh mesh;
-  for (const Vec3& v : solid.vertices) mesh.vertices.push_back(edge * v);
-  for (const auto& loop : solid.faces) {
-    for (size_t k = 1; k + 1 < loop.size(); ++k)
-      mesh.triangles.push_back({loop[0], loop[k], loop[k + 1]});
-    mesh.polygons.push_back(loop);
-  }
-  return mesh;
-}
-
-std::optional<Mesh> NetSolidMesh(NetType type, long double edgeMm) {
-  const std::optional<NetFolding> folding = NetFoldingOf(type);
-  if (!folding) return std::nullopt;
-  const Solid* solid = SolidOf(type);
-  return folding->fold().mirrored ? SolidMesh(MirrorImage(*solid), edgeMm)
-                                  : SolidMesh(*solid, edgeMm);
-}
-
-std::optional<Mesh> PolyhedronMesh(std::string_view key, long double edgeMm) {
-  const Solid* solid = FindPolyhedron(key);
-  if (solid == nullptr) return std::nullopt;
-  return SolidMesh(*solid, edgeMm);
-}
-
-Vec3 TriangleNormal(const Mesh& mesh, int triangle) {
-  const auto& t = mesh.triangles[triangle];
-  const Vec3 a = mesh.vertices[t[0]], b = mesh.vertices[t[1]], c = mesh.vertices[t[2]];
-  const Vec3 n = Cross(b - a, c - a);
-  const long double length = Norm(n);
-  return length > 0 ? (1 / length) * n : Vec3{};
-}
-
-std::optional<files::WriteFailure> WriteStl(const Mesh& mesh, const std::string& path) {
+std::optional<files::WriteFailure> WriteStl(const Surface& mesh, const std::string& path) {
   std::string out(80, ' ');
   out.replace(0, 19, "korvesta solid (mm)");
   PutU32(out, static_cast<std::uint32_t>(mesh.triangles.size()));
@@ -75,7 +38,7 @@ std::optional<files::WriteFailure> WriteStl(const Mesh& mesh, const std::string&
   return files::ReplaceFile(path, out);
 }
 
-std::optional<files::WriteFailure> WriteObj(const Mesh& mesh, const std::string& path) {
+std::optional<files::WriteFailure> WriteObj(const Surface& mesh, const std::string& path) {
   std::ostringstream out;
   out.imbue(std::locale::classic());  // a decimal point whatever the user's locale
   out.precision(17);

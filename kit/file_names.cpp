@@ -1,5 +1,5 @@
 // The one rule for kit file names, shared by the dialog and the renderer.
-#include "kit/kit_file.h"
+#include "kit/file_names.h"
 
 #include <algorithm>
 #include <cctype>

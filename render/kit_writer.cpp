@@ -1,12 +1,12 @@
 // One writer for kit files: the name's rule, then SVG, PDF or DXF through a safe replace.
-#include "render/kit_file.h"
+#include "render/kit_writer.h"
 
 #include <fstream>
 
 #include "files/replace_file.h"
-#include "kit/dxf.h"
-#include "kit/svg.h"
+#include "render/dxf.h"
 #include "render/kit_paint.h"
+#include "render/svg.h"
 
 namespace korvesta {
 

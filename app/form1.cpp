@@ -43,7 +43,7 @@
 #include "drawing/convert.h"
 #include "drawing/job.h"
 #include "files/replace_file.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "render/net_paint.h"
 #include "solids/polyhedra.h"
 #include "solids/unfold.h"
@@ -62,7 +62,7 @@ constexpr int kClientHeight = kOpeningImage.H + 2 * kBevel + kStatusHeight;
 
 using Handler = void (TForm1::*)();
 #define KORVESTA_HANDLER_POINTER(code, group, name, caption, separator, ...) &TForm1::name##Click,
-constexpr Handler kHandlers[] = {KORVESTA_CATALOG(KORVESTA_HANDLER_POINTER)};
+constexpr Handler kHandlers[] = {KORVESTA_MENU(KORVESTA_HANDLER_POINTER)};
 #undef KORVESTA_HANDLER_POINTER
 static_assert(std::size(kHandlers) == kItemCount);
 
@@ -467,7 +467,7 @@ void TForm1::BuildMenu() {
   for (const Group& group : kDrawingGroups) {
     QMenu* menu = bar->addMenu(tr(group.caption));
     menu->setObjectName(group.name);
-    for (const CatalogEntry& entry : Catalog()) {
+    for (const MenuEntry& entry : Menu()) {
       if (entry.group != group.name) continue;
       if (entry.separatorBefore) menu->addSeparator();
       const Handler handler = kHandlers[entry.type];
@@ -719,7 +719,7 @@ void TForm1::ChooseSolidClick() {
 
 #define KORVESTA_DEFINE_HANDLER(code, group, name, caption, separator, ...) \
   void TForm1::name##Click() { RunItem(code); }
-KORVESTA_CATALOG(KORVESTA_DEFINE_HANDLER)
+KORVESTA_MENU(KORVESTA_DEFINE_HANDLER)
 #undef KORVESTA_DEFINE_HANDLER
 
 void TForm1::Button1Click() {
@@ -739,7 +739,7 @@ void TForm1::Button1Click() {
   case code:                                                             \
     name##Click();                                                       \
     break;
-    KORVESTA_CATALOG(KORVESTA_REDRAW_CASE)
+    KORVESTA_MENU(KORVESTA_REDRAW_CASE)
 #undef KORVESTA_REDRAW_CASE
     default:
       break;

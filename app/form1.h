@@ -24,7 +24,7 @@
 #include "app/subject_name.h"
 #include "drawing/platform.h"
 #include "drawing/state.h"
-#include "items/catalog_rows.h"
+#include "items/menu_rows.h"
 #include "render/outputs.h"
 #include "render/qt_canvas.h"
 
@@ -150,9 +150,9 @@ class TForm1 final : public QMainWindow, public FormView {
   StatusLine* statusText = nullptr;  // the status bar's simple panel
 
  public slots:
-  // One drawing handler per catalogue row, named as the program has always named them.
+  // One drawing handler per menu row, named as the program has always named them.
 #define KORVESTA_DECLARE_HANDLER(code, group, name, caption, separator, ...) void name##Click();
-  KORVESTA_CATALOG(KORVESTA_DECLARE_HANDLER)
+  KORVESTA_MENU(KORVESTA_DECLARE_HANDLER)
 #undef KORVESTA_DECLARE_HANDLER
   void Button1Click();
   void Exit1Click();

@@ -19,7 +19,7 @@
 #include "app/settings.h"
 #include "app/text.h"
 #include "drawing/job.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "render/kit_paint.h"
 #include "render/kit_writer.h"

@@ -7,13 +7,13 @@
 
 #include "app/solid_chooser.h"
 #include "app/text.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "solids/polyhedra.h"
 #include "subject/mesh_subject.h"
 
 namespace korvesta {
 
-QString ItemCaption(const CatalogEntry& entry) {
+QString ItemCaption(const MenuEntry& entry) {
   return QCoreApplication::translate("Catalog", std::string(entry.caption).c_str());
 }
 
@@ -21,9 +21,9 @@ QString SubjectName(const Subject& subject) {
   if (subject.IsMeshFile())
     return QFile::decodeName(QByteArray::fromStdString(subject.mesh().title));
   if (subject.IsItem()) {
-    const std::span<const CatalogEntry> catalog = Catalog();
-    if (subject.item() >= catalog.size()) return {};
-    return ItemCaption(catalog[subject.item()]);
+    const std::span<const MenuEntry> menu = Menu();
+    if (subject.item() >= menu.size()) return {};
+    return ItemCaption(menu[subject.item()]);
   }
   for (const PolyhedronInfo& info : Polyhedra()) {
     if (info.key == subject.solidKey()) return SolidName(info);

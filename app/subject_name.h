@@ -7,10 +7,10 @@
 
 namespace korvesta {
 
-struct CatalogEntry;
+struct MenuEntry;
 
 // An item's menu caption in the window's language.
-QString ItemCaption(const CatalogEntry& entry);
+QString ItemCaption(const MenuEntry& entry);
 
 // The name a person knows it by, in the window's language: the item's menu caption
 // ("切頭二十面体"), the solid's name or the mesh file's name ("torus.stl").

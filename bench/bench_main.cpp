@@ -22,7 +22,7 @@
 
 #include "drawing/headless.h"
 #include "drawing/state.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "render/qt_canvas.h"
 
 extern char** environ;

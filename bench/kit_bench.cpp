@@ -8,7 +8,7 @@
 #include <QPdfWriter>
 #include <string>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "kit/kit.h"
 #include "render/kit_paint.h"
 #include "render/svg.h"

@@ -21,7 +21,7 @@
 #include "drawing/convert.h"
 #include "drawing/headless.h"
 #include "files/replace_file.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "kit/kit.h"
 #include "render/kit_writer.h"
@@ -525,7 +525,7 @@ int Render(const Options& options, const Named& named, int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options options = ParseArgs(argc, argv);
   if (options.list) {
-    for (const CatalogEntry& entry : Catalog()) {
+    for (const MenuEntry& entry : Menu()) {
       if (!FindItem(entry.type)) continue;
       std::cout << static_cast<int>(entry.type) << '\t' << entry.handler << '\t' << entry.caption
                 << '\n';

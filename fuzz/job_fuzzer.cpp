@@ -10,7 +10,7 @@
 #include "drawing/convert.h"
 #include "drawing/headless.h"
 #include "drawing/job.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "drawing/state.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "pieces/record.h"
 
 namespace korvesta {

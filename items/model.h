@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawing/net_type.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "pieces/piece.h"
 
 namespace korvesta {

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "pieces/fold_graph.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "pieces/fold_graph.h"
 #include "solids/unfold.h"

@@ -247,7 +247,7 @@ std::optional<Solid> Build(int index) {
   }
   if (solid.faces.size() < 4) return std::nullopt;
   ScaleLongestEdgeToOne(solid);
-  solid.name = c.infos[index].key;
+  solid.name = c.infos[index].nameEn;
   return solid;
 }
 

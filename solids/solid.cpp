@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "geometry/face_graph.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "solids/johnson.h"
 
 namespace korvesta {
@@ -427,7 +427,7 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
 
 namespace {
 
-// The 24 nets' solids: the catalogue's key, the name, the construction.
+// The 24 nets' solids: the menu's name for it, the name, the construction.
 struct Named {
   std::string_view key;
   std::string_view name;
@@ -480,7 +480,7 @@ const Solid* SolidNamed(std::string_view name) {
 }
 
 const Solid* SolidOf(int netType) {
-  const CatalogEntry* row = CatalogRow(netType);
+  const MenuEntry* row = MenuRow(netType);
   if (row == nullptr || row->solid.empty()) return nullptr;
   for (std::size_t i = 0; i < std::size(kNames); ++i) {
     if (kNames[i].key == row->solid) return &BuiltSolids()[i];

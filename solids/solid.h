@@ -13,7 +13,7 @@ namespace korvesta {
 // the catalogue have unit edges, the catalogue's duals a longest edge of 1. Each face is a loop of
 // vertex indices, counter-clockwise as seen from outside, so the right-hand normal points outward.
 struct Solid {
-  std::string_view name;
+  std::string_view name;  // in English, for messages ("truncated cube")
   std::vector<Vec3> vertices;
   std::vector<std::vector<int>> faces;
 };

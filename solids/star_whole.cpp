@@ -8,7 +8,7 @@
 #include <numbers>
 #include <utility>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "pieces/fold_graph.h"
 

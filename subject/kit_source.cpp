@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "solids/fold.h"
 #include "solids/polyhedra.h"
@@ -20,7 +20,7 @@ std::optional<KitSource> Build(NetType type) {
   auto piece = DescribeItem(type);
   if (item == nullptr || !piece) return std::nullopt;
   KitSource source;
-  source.title = std::string(Catalog()[type].caption);
+  source.title = std::string(Menu()[type].caption);
   if (IsNet(type)) {
     const FoldedNet* folded = FoldedNetOf(type);
     if (folded == nullptr || !folded->fold.ok) return std::nullopt;

@@ -1,7 +1,7 @@
 // What each kind of subject answers: its names, its kit, its folding and its closed solid.
 #include "subject/subject.h"
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "solids/polyhedra.h"
 #include "solids/star_whole.h"
@@ -38,9 +38,9 @@ Subject::Title Subject::Titles() const {
     }
     return {solidKey(), solidKey()};
   }
-  const std::span<const CatalogEntry> catalog = Catalog();
-  if (item() >= catalog.size()) return {};
-  return {std::string(catalog[item()].caption), {}};
+  const std::span<const MenuEntry> menu = Menu();
+  if (item() >= menu.size()) return {};
+  return {std::string(menu[item()].caption), {}};
 }
 
 LengthMeaning Subject::Length() const {
@@ -50,7 +50,7 @@ LengthMeaning Subject::Length() const {
     return solid != nullptr && !EdgesEqual(*solid) ? LengthMeaning::kLongestEdge
                                                    : LengthMeaning::kEdge;
   }
-  const CatalogEntry* row = CatalogRow(item());
+  const MenuEntry* row = MenuRow(item());
   if (row != nullptr && row->family == ItemFamily::kKaleidoscopePart) {
     return LengthMeaning::kOuterRadius;
   }

@@ -8,7 +8,7 @@
 #include "drawing/face.h"
 #include "drawing/headless.h"
 #include "drawing/job.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "render/trace_canvas.h"
 
 namespace korvesta {
@@ -491,7 +491,7 @@ TEST(FittedStandardSize, ShrinksUntilOneTileFits) {
   EXPECT_NE(trace.str().find("moveto 0 0"), std::string::npos);
 }
 
-TEST(Catalog, ParsesNumbersHandlersAndCaptions) {
+TEST(Menu, ParsesNumbersHandlersAndCaptions) {
   EXPECT_EQ(ParseItem("0"), 0);
   EXPECT_EQ(ParseItem("41"), 41);
   EXPECT_EQ(ParseItem("42"), -1);
@@ -499,12 +499,12 @@ TEST(Catalog, ParsesNumbersHandlersAndCaptions) {
   EXPECT_EQ(ParseItem("q3661Click"), 6);
   EXPECT_EQ(ParseItem("正二十面体Ⅱ"), 5);
   EXPECT_EQ(ParseItem("tetra"), -1);
-  for (int i = 0; i < kItemCount; ++i) EXPECT_EQ(Catalog()[i].type, i);
+  for (int i = 0; i < kItemCount; ++i) EXPECT_EQ(Menu()[i].type, i);
 }
 
-TEST(Catalog, EveryRowHasOneItemOfItsCode) {
+TEST(Menu, EveryRowHasOneItemOfItsCode) {
   EXPECT_EQ(CodesNotBuiltOnce(), std::vector<int>{});
-  for (const CatalogEntry& entry : Catalog()) {
+  for (const MenuEntry& entry : Menu()) {
     const DrawingItem* item = FindItem(entry.type);
     ASSERT_NE(item, nullptr) << entry.handler;
     EXPECT_EQ(item->Type(), entry.type) << entry.handler;

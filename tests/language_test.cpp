@@ -17,7 +17,7 @@
 #include "app/help.h"
 #include "app/solid_view.h"
 #include "drawing/job.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/private_settings.h"
 
 using korvesta::ChooseLanguage;
@@ -125,14 +125,14 @@ class LanguageTest : public QObject {
   // the solid view shows under a part or a template, which stays the program's own in Japanese.
   void everyItemSpeaksEnglish() {
     std::map<korvesta::NetType, QString> japaneseCaptions;
-    for (const korvesta::CatalogEntry& entry : korvesta::Catalog()) {
+    for (const korvesta::MenuEntry& entry : korvesta::Menu()) {
       japaneseCaptions[entry.type] = korvesta::PieceCaptionText(entry.type);
       QCOMPARE(japaneseCaptions[entry.type],
                QString::fromStdString(korvesta::PieceCaption(entry.type)));
     }
     korvesta::Translations translations;
     QVERIFY(translations.Install(Language::kEnglish));
-    for (const korvesta::CatalogEntry& entry : korvesta::Catalog()) {
+    for (const korvesta::MenuEntry& entry : korvesta::Menu()) {
       const QString viewCaption = korvesta::PieceCaptionText(entry.type);
       QVERIFY2(!HasJapanese(viewCaption), qPrintable(viewCaption));
       QCOMPARE(viewCaption.isEmpty(), japaneseCaptions[entry.type].isEmpty());

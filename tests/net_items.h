@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 
 namespace korvesta::testing {
 
-// Every item that is a net of a convex solid, in catalogue order.
+// Every item that is a net of a convex solid, in menu order.
 inline std::vector<int> NetItems() {
   std::vector<int> nets;
-  for (const CatalogEntry& row : Catalog()) {
+  for (const MenuEntry& row : Menu()) {
     if (IsNet(row.type)) nets.push_back(row.type);
   }
   return nets;
@@ -21,9 +21,7 @@ inline std::vector<int> NetItems() {
 inline std::vector<int> NetsOfSolids() {
   std::vector<int> nets;
   for (int type : NetItems()) {
-    const auto sameSolid = [&](int other) {
-      return Catalog()[other].solid == Catalog()[type].solid;
-    };
+    const auto sameSolid = [&](int other) { return Menu()[other].solid == Menu()[type].solid; };
     if (std::none_of(nets.begin(), nets.end(), sameSolid)) nets.push_back(type);
   }
   return nets;

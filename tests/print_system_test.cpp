@@ -12,7 +12,7 @@
 #include "app/form1.h"
 #include "app/kit_dialog.h"
 #include "app/qt_printer.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "render/outputs.h"
 #include "tests/kit/kit_pieces.h"
 #include "tests/line_match.h"

@@ -11,7 +11,7 @@
 
 #include "app/form1.h"
 #include "app/progress.h"
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/private_settings.h"
 #include "tests/progress_fixtures.h"
 
@@ -167,7 +167,7 @@ class RobustnessTest : public QObject {
     form.resize(0, 0);
     QApplication::processEvents();
     QCOMPARE(form.Image1->width(), 0);
-    for (const korvesta::CatalogEntry& entry : korvesta::Catalog()) {
+    for (const korvesta::MenuEntry& entry : korvesta::Menu()) {
       form.statusText->clear();
       form.findChild<QAction*>(QString::fromUtf8(entry.name.data(), entry.name.size()))->trigger();
       QVERIFY2(form.statusText->text().endsWith("サイズは0です"),

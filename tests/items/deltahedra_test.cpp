@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/net_geometry.h"
 
 namespace korvesta::testing {

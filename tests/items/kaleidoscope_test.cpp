@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/net_geometry.h"
 
 namespace korvesta::testing {

@@ -7,7 +7,7 @@
 #include <numbers>
 #include <sstream>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "pieces/sinks.h"
 #include "render/trace_canvas.h"
 #include "tests/net_geometry.h"

@@ -1,10 +1,10 @@
-// The catalogue's columns and the parts' own data against what the program shows.
+// The menu's columns and the parts' own data against what the program shows.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "solids/fold_frame.h"
 #include "solids/solid.h"
 
@@ -31,7 +31,7 @@ int CountBeforeNeeded(std::string_view line) {
 
 TEST(PartData, TheStatusLineSaysWhatTheDataSays) {
   int parts = 0;
-  for (const CatalogEntry& row : Catalog()) {
+  for (const MenuEntry& row : Menu()) {
     if (IsNet(row.type)) continue;
     SCOPED_TRACE(std::string(row.caption));
     const DrawingItem* item = FindItem(row.type);
@@ -48,7 +48,7 @@ TEST(PartData, TheStatusLineSaysWhatTheDataSays) {
 
 // Faces of each net's solid, counted from its construction: Platonic, Archimedean, and the five
 // convex deltahedra with more than four faces (Johnson solids J12, J13, J84, J51 and J17).
-TEST(Catalog, EachNetNamesItsSolid) {
+TEST(Menu, EachNetNamesItsSolid) {
   struct Row {
     std::string_view key;
     std::size_t faces;
@@ -78,7 +78,7 @@ TEST(Catalog, EachNetNamesItsSolid) {
       {"J51", 14},
       {"J17", 16},
   };
-  for (const CatalogEntry& entry : Catalog()) {
+  for (const MenuEntry& entry : Menu()) {
     SCOPED_TRACE(std::string(entry.caption));
     const Solid* solid = SolidOf(entry.type);
     EXPECT_EQ(solid != nullptr, IsNet(entry.type));

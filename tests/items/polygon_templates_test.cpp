@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/net_geometry.h"
 
 namespace korvesta::testing {

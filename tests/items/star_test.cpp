@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/net_geometry.h"
 
 namespace korvesta::testing {

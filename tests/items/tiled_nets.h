@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "tests/net_geometry.h"
 
 namespace korvesta::testing {

@@ -84,7 +84,8 @@ class PolyhedronTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(PolyhedronTest, ClosedOrientedSurfaceWithEulersFigure) {
   const Solid& solid = TheSolid();
-  EXPECT_EQ(solid.name, GetParam());
+  // Messages name the solid in English, as the catalogue does.
+  EXPECT_EQ(solid.name, InfoOf(GetParam()).nameEn);
   // Every directed edge once and its reverse once: a closed surface, consistently oriented.
   std::set<std::pair<int, int>> directed;
   std::set<int> used;

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "items/catalog.h"
+#include "items/menu.h"
 #include "items/model.h"
 #include "tests/solids/measures.h"
 

@@ -1,5 +1,5 @@
-// The catalogue as a table, and lookup of the items the family sources build.
-#include "items/catalog.h"
+// The menu as a table, and lookup of the items the family sources build.
+#include "items/menu.h"
 
 #include <array>
 #include <charconv>
@@ -11,23 +11,23 @@ namespace korvesta {
 
 namespace {
 
-#define KORVESTA_CATALOG_ENTRY(type, group, name, caption, separator, family, solid) \
+#define KORVESTA_MENU_ENTRY(type, group, name, caption, separator, family, solid) \
   {type, #group, #name, #name "Click", caption, separator, ItemFamily::family, solid},
-constexpr CatalogEntry kCatalog[] = {KORVESTA_CATALOG(KORVESTA_CATALOG_ENTRY)};
-#undef KORVESTA_CATALOG_ENTRY
+constexpr MenuEntry kMenu[] = {KORVESTA_MENU(KORVESTA_MENU_ENTRY)};
+#undef KORVESTA_MENU_ENTRY
 
 // A code twice or a code left out, and two rows with one handler or caption, fail to compile.
 constexpr bool CodesRunInOrder() {
-  for (std::size_t i = 0; i < std::size(kCatalog); ++i) {
-    if (kCatalog[i].type != i) return false;
+  for (std::size_t i = 0; i < std::size(kMenu); ++i) {
+    if (kMenu[i].type != i) return false;
   }
-  return std::size(kCatalog) == kItemCount;
+  return std::size(kMenu) == kItemCount;
 }
 static_assert(CodesRunInOrder());
 
 constexpr bool NamesAreDistinct() {
-  for (const CatalogEntry& a : kCatalog) {
-    for (const CatalogEntry& b : kCatalog) {
+  for (const MenuEntry& a : kMenu) {
+    for (const MenuEntry& b : kMenu) {
       if (&a != &b && (a.name == b.name || a.caption == b.caption)) return false;
     }
   }
@@ -42,7 +42,7 @@ constexpr bool IsNetFamily(ItemFamily family) {
 
 // Every net names its solid, and nothing else names one.
 constexpr bool NetsNameTheirSolids() {
-  for (const CatalogEntry& row : kCatalog) {
+  for (const MenuEntry& row : kMenu) {
     if (IsNetFamily(row.family) == row.solid.empty()) return false;
   }
   return true;
@@ -83,20 +83,20 @@ const BuiltItems& Built() {
 
 }  // namespace
 
-std::span<const CatalogEntry> Catalog() { return kCatalog; }
+std::span<const MenuEntry> Menu() { return kMenu; }
 
-const CatalogEntry* CatalogRow(int netType) {
+const MenuEntry* MenuRow(int netType) {
   if (netType < 0 || netType >= kItemCount) return nullptr;
-  return &kCatalog[static_cast<std::size_t>(netType)];
+  return &kMenu[static_cast<std::size_t>(netType)];
 }
 
 bool IsNet(int netType) {
-  const CatalogEntry* row = CatalogRow(netType);
+  const MenuEntry* row = MenuRow(netType);
   return row != nullptr && IsNetFamily(row->family);
 }
 
 bool IsTemplate(int netType) {
-  const CatalogEntry* row = CatalogRow(netType);
+  const MenuEntry* row = MenuRow(netType);
   return row != nullptr && row->family == ItemFamily::kPolygonTemplate;
 }
 
@@ -120,7 +120,7 @@ int ParseItem(std::string_view text) {
   if (ec == std::errc() && ptr == text.data() + text.size()) {
     return number >= 0 && number < kItemCount ? number : -1;
   }
-  for (const CatalogEntry& entry : kCatalog) {
+  for (const MenuEntry& entry : kMenu) {
     if (text == entry.handler || text == entry.caption) return entry.type;
   }
   return -1;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "drawing/job.h"
-#include "items/catalog_rows.h"
+#include "items/menu_rows.h"
 
 namespace korvesta {
 
@@ -23,8 +23,8 @@ enum class ItemFamily {
   kPolygonTemplate,
 };
 
-// One row of KORVESTA_CATALOG.
-struct CatalogEntry {
+// One row of KORVESTA_MENU.
+struct MenuEntry {
   NetType type;
   std::string_view group;    // menu group component, e.g. "N3"
   std::string_view name;     // menu item component, e.g. "tetra"
@@ -35,17 +35,17 @@ struct CatalogEntry {
   std::string_view solid;  // a net's solid by its key, e.g. "truncated-icosahedron"; "" otherwise
 };
 
-std::span<const CatalogEntry> Catalog();
+std::span<const MenuEntry> Menu();
 
 // The item for a code, or nullptr when it is not built (or the code is out of range).
 const DrawingItem* FindItem(int netType);
 
-// The catalogue's codes that the family sources build no item for or more than one, and
-// kItemCount when they build an item outside the catalogue: empty when each row has its item.
+// The menu's codes that the family sources build no item for or more than one, and
+// kItemCount when they build an item outside the menu: empty when each row has its item.
 std::vector<int> CodesNotBuiltOnce();
 
-// The catalogue's row for a code; nullptr out of range.
-const CatalogEntry* CatalogRow(int netType);
+// The menu's row for a code; nullptr out of range.
+const MenuEntry* MenuRow(int netType);
 
 // Whether the item is a net of a convex solid, a template of one polygon (false out of range).
 bool IsNet(int netType);

@@ -1,4 +1,4 @@
-// The catalogue: the one list of drawing items that the core, the menu and the handlers share.
+// The menu: the one list of drawing items that the core, the menus and the handlers share.
 #pragma once
 
 // X(NetType, menu group, menu item, caption, whether a separator precedes it in its group, family,
@@ -7,7 +7,7 @@
 // tetraClick). A macro rather than a table: the window declares one
 // member function per row, and moc reads its slots from this same list.
 // clang-format off
-#define KORVESTA_CATALOG(X) \
+#define KORVESTA_MENU(X) \
   X(0, N3, tetra, "正四面体", false, kRegularNet, "tetrahedron") \
   X(1, N3, cube, "立方体", false, kRegularNet, "cube") \
   X(2, N3, octa, "正八面体", false, kRegularNet, "octahedron") \

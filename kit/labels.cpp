@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kPieceLabelMm = 4;  // largest piece number's digit height
 constexpr double kShrinkStep = 0.85;
-// Where along its edge a number may sit, the middle first.
-constexpr double kAlong[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
 
 using Box = std::array<Mm, 4>;
 
@@ -120,104 +118,122 @@ std::string NumberText(int number, int largest) {
   return another ? text + "." : text;
 }
 
-PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
-                        std::span<const std::vector<Mm>> lines,
-                        std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters) {
-  PieceLabels result;
-  auto labelHeight = [&](const EdgeLabelRequest& r) {
-    const auto& face = faces[r.face];
+namespace {
+
+// Numbers in one face share it: middle first, or all pushed the same way round the face (which
+// leaves a small triangle room for three).
+constexpr double kMiddleFirst[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
+constexpr double kTowardsStart[] = {0.4, 0.35, 0.45, 0.3, 0.5, 0.25, 0.2};
+constexpr double kTowardsEnd[] = {0.6, 0.65, 0.55, 0.7, 0.5, 0.75, 0.8};
+
+// One piece's numbers, placed one after another so that none covers one placed before it.
+class LabelPlacer {
+ public:
+  LabelPlacer(std::span<const std::vector<Mm>> faces, std::span<const std::vector<Mm>> lines,
+              std::span<const EdgeLabelRequest> requests)
+      : faces_(faces), lines_(lines), requests_(requests) {}
+
+  PieceLabels Place(int pieceNumberCharacters) {
+    PlacePieceNumber(pieceNumberCharacters);
+    numberRadius_ =
+        PieceNumberRadius(pieceNumberCharacters, result_.pieceNumber.heightMm) + kLabelClearMm;
+    result_.labels.resize(requests_.size());
+    for (size_t f = 0; f < faces_.size(); ++f) PlaceFace(f);
+    return std::move(result_);
+  }
+
+ private:
+  // A glued edge's number: a quarter of its edge high, within the least and the largest size.
+  double LabelHeight(const EdgeLabelRequest& r) const {
+    const auto& face = faces_[r.face];
     const double length = Length(face[(r.edge + 1) % face.size()] - face[r.edge]);
     return std::max(kLeastDigitHeightMm, std::min(kGlueLabelMm, length / 4));
-  };
+  }
 
   // The piece number goes where most room is left once the edges' numbers take their strips.
-  double bestHeight = -1;
-  for (size_t f = 0; f < faces.size(); ++f) {
-    const auto& face = faces[f];
-    const Mm centre = LabelPoint(face);
-    if (!Contains(face, centre)) continue;
-    double room = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < face.size(); ++i) {
-      double taken = 0;
-      for (const EdgeLabelRequest& r : requests) {
-        if (r.face == static_cast<int>(f) && r.edge == static_cast<int>(i)) {
-          taken = 1.3 * labelHeight(r) + kLabelClearMm;
+  void PlacePieceNumber(int characters) {
+    double bestHeight = -1;
+    for (size_t f = 0; f < faces_.size(); ++f) {
+      const auto& face = faces_[f];
+      const Mm centre = LabelPoint(face);
+      if (!Contains(face, centre)) continue;
+      double room = std::numeric_limits<double>::infinity();
+      for (size_t i = 0; i < face.size(); ++i) {
+        double taken = 0;
+        for (const EdgeLabelRequest& r : requests_) {
+          if (r.face == static_cast<int>(f) && r.edge == static_cast<int>(i)) {
+            taken = 1.3 * LabelHeight(r) + kLabelClearMm;
+          }
+        }
+        room =
+            std::min(room, SegmentDistance(centre, face[i], face[(i + 1) % face.size()]) - taken);
+      }
+      for (const auto& line : lines_) {
+        for (size_t i = 1; i < line.size(); ++i) {
+          room = std::min(room, SegmentDistance(centre, line[i - 1], line[i]));
         }
       }
-      room = std::min(room, SegmentDistance(centre, face[i], face[(i + 1) % face.size()]) - taken);
-    }
-    for (const auto& line : lines) {
-      for (size_t i = 1; i < line.size(); ++i) {
-        room = std::min(room, SegmentDistance(centre, line[i - 1], line[i]));
+      room -= kLabelClearMm;
+      double height = kPieceLabelMm;
+      while (height > kLeastDigitHeightMm && PieceNumberRadius(characters, height) > room) {
+        height = std::max(kLeastDigitHeightMm, height * kShrinkStep);
+      }
+      if (height > bestHeight + 1e-9) {
+        bestHeight = height;
+        result_.pieceNumber = {"", centre, height, 0};
       }
     }
-    room -= kLabelClearMm;
-    double height = kPieceLabelMm;
-    while (height > kLeastDigitHeightMm &&
-           PieceNumberRadius(pieceNumberCharacters, height) > room) {
-      height = std::max(kLeastDigitHeightMm, height * kShrinkStep);
-    }
-    if (height > bestHeight + 1e-9) {
-      bestHeight = height;
-      result.pieceNumber = {"", centre, height, 0};
+    if (bestHeight < 0) {
+      result_.pieceNumber = {"", LabelPoint(faces_.front()), kLeastDigitHeightMm, 0};
     }
   }
-  if (bestHeight < 0) {
-    result.pieceNumber = {"", LabelPoint(faces.front()), kLeastDigitHeightMm, 0};
-  }
-  const double numberRadius =
-      PieceNumberRadius(pieceNumberCharacters, result.pieceNumber.heightMm) + kLabelClearMm;
 
-  std::vector<Box> taken;
-  auto free = [&](const Box& box, std::span<const Mm> region) {
+  // Whether a number's box fits in the region, clear of the piece number, the lines and the
+  // numbers placed so far.
+  bool Free(const Box& box, std::span<const Mm> region) const {
     if (!Inside(box, region, kLabelClearMm)) return false;
-    if (BoxDistance(box, result.pieceNumber.at) < numberRadius) return false;
-    for (const auto& line : lines) {
+    if (BoxDistance(box, result_.pieceNumber.at) < numberRadius_) return false;
+    for (const auto& line : lines_) {
       if (Near(box, line, kLabelClearMm)) return false;
     }
-    return std::all_of(taken.begin(), taken.end(),
+    return std::all_of(taken_.begin(), taken_.end(),
                        [&](const Box& other) { return Apart(box, other, kLabelClearMm); });
-  };
+  }
+
   // The number as large as it fits, from the first place of `along` on; nothing when even the
-  // smallest does not. `inward` < 0 sets it on the edge's tab.
-  auto tryPlace = [&](const EdgeLabelRequest& r, std::span<const double> along,
-                      std::span<const Mm> region, bool onTab,
-                      bool smallest) -> std::optional<Label> {
-    const std::string& text = r.text;
-    const double largest = onTab || smallest ? kLeastDigitHeightMm : labelHeight(r);
+  // smallest does not. `onTab` sets it on the edge's tab.
+  std::optional<Label> TryPlace(const EdgeLabelRequest& r, std::span<const double> along,
+                                std::span<const Mm> region, bool onTab, bool smallest) const {
+    const auto& face = faces_[r.face];
+    const double largest = onTab || smallest ? kLeastDigitHeightMm : LabelHeight(r);
     for (double height = largest;; height *= kShrinkStep) {
       height = std::max(height, kLeastDigitHeightMm);
-      const double depth = onTab
-                               ? -Length(Centroid(region) -
-                                         0.5 * (faces[r.face][r.edge] +
-                                                faces[r.face][(r.edge + 1) % faces[r.face].size()]))
-                               : 0;
+      const double depth =
+          onTab
+              ? -Length(Centroid(region) - 0.5 * (face[r.edge] + face[(r.edge + 1) % face.size()]))
+              : 0;
       const std::vector<double> inwards =
           onTab ? std::vector<double>{depth, 0.8 * depth, 1.2 * depth}
                 : std::vector<double>{0.8 * height, 1.3 * height, 1.8 * height};
       for (double inward : inwards) {
         for (double at : along) {
-          Label label = AlongEdge(faces[r.face], r.edge, at, inward, height, text);
-          if (free(TextBox(label), region)) return label;
+          Label label = AlongEdge(face, r.edge, at, inward, height, r.text);
+          if (Free(TextBox(label), region)) return label;
         }
       }
       if (height <= kLeastDigitHeightMm) return std::nullopt;
     }
-  };
-  // Numbers in one face share it: middle first, or all pushed the same way round the face
-  // (which leaves a small triangle room for three), as large as each fits or all at the smallest
-  // size, whichever places more.
-  static constexpr double kMiddleFirst[] = {0.5, 0.38, 0.62, 0.27, 0.73, 0.17, 0.83};
-  static constexpr double kTowardsStart[] = {0.4, 0.35, 0.45, 0.3, 0.5, 0.25, 0.2};
-  static constexpr double kTowardsEnd[] = {0.6, 0.65, 0.55, 0.7, 0.5, 0.75, 0.8};
-  result.labels.resize(requests.size());
-  for (size_t f = 0; f < faces.size(); ++f) {
+  }
+
+  // The numbers of one face, with each way of sharing it tried, as large as each fits or all at
+  // the smallest size, whichever places more.
+  void PlaceFace(size_t f) {
     std::vector<size_t> here;
-    for (size_t i = 0; i < requests.size(); ++i) {
-      if (requests[i].face == static_cast<int>(f)) here.push_back(i);
+    for (size_t i = 0; i < requests_.size(); ++i) {
+      if (requests_[i].face == static_cast<int>(f)) here.push_back(i);
     }
-    if (here.empty()) continue;
-    const size_t before = taken.size();
+    if (here.empty()) return;
+    const size_t before = taken_.size();
     std::vector<std::optional<Label>> best;
     int bestMissing = std::numeric_limits<int>::max();
     for (int strategy = 0; strategy < 6 && bestMissing > 0; ++strategy) {
@@ -225,13 +241,13 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
                                             : strategy % 3 == 1 ? std::span(kTowardsStart)
                                                                 : std::span(kTowardsEnd);
       const bool smallest = strategy >= 3;
-      taken.resize(before);
+      taken_.resize(before);
       std::vector<std::optional<Label>> placed;
       int missing = 0;
       for (size_t i : here) {
-        placed.push_back(tryPlace(requests[i], along, faces[f], false, smallest));
+        placed.push_back(TryPlace(requests_[i], along, faces_[f], false, smallest));
         if (placed.back()) {
-          taken.push_back(TextBox(*placed.back()));
+          taken_.push_back(TextBox(*placed.back()));
         } else {
           ++missing;
         }
@@ -241,24 +257,38 @@ PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
         best = std::move(placed);
       }
     }
-    taken.resize(before);
+    taken_.resize(before);
     for (const auto& label : best) {
-      if (label) taken.push_back(TextBox(*label));
+      if (label) taken_.push_back(TextBox(*label));
     }
     for (size_t k = 0; k < here.size(); ++k) {
-      const EdgeLabelRequest& r = requests[here[k]];
+      const EdgeLabelRequest& r = requests_[here[k]];
       // No room on the face even for the smallest number: on the edge's tab, else in the middle
       // at the smallest size, which the kit's checks show up.
-      if (!best[k] && !r.tab.empty()) best[k] = tryPlace(r, kMiddleFirst, r.tab, true, true);
+      if (!best[k] && !r.tab.empty()) best[k] = TryPlace(r, kMiddleFirst, r.tab, true, true);
       if (!best[k]) {
-        best[k] = AlongEdge(faces[f], r.edge, 0.5, 0.8 * kLeastDigitHeightMm, kLeastDigitHeightMm,
+        best[k] = AlongEdge(faces_[f], r.edge, 0.5, 0.8 * kLeastDigitHeightMm, kLeastDigitHeightMm,
                             r.text);
       }
-      taken.push_back(TextBox(*best[k]));
-      result.labels[here[k]] = std::move(*best[k]);
+      taken_.push_back(TextBox(*best[k]));
+      result_.labels[here[k]] = std::move(*best[k]);
     }
   }
-  return result;
+
+  std::span<const std::vector<Mm>> faces_;
+  std::span<const std::vector<Mm>> lines_;
+  std::span<const EdgeLabelRequest> requests_;
+  PieceLabels result_;
+  double numberRadius_ = 0;  // the piece number's room, clearance included
+  std::vector<Box> taken_;   // the numbers placed so far
+};
+
+}  // namespace
+
+PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
+                        std::span<const std::vector<Mm>> lines,
+                        std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters) {
+  return LabelPlacer(faces, lines, requests).Place(pieceNumberCharacters);
 }
 
 }  // namespace korvesta::kit::layout

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "geometry/face_graph.h"
@@ -83,169 +84,178 @@ struct EdgeUse {
   int from[2] = {-1, -1};  // the vertex the triangle's edge starts at
 };
 
-}  // namespace
+// The steps from the points and faces read to the model, each on the state the ones before left.
+class ModelBuilder {
+ public:
+  explicit ModelBuilder(const RawMesh& raw) : raw_(raw) {}
 
-MeshLoad BuildModel(const RawMesh& raw) {
-  const auto pointCount = static_cast<long long>(raw.points.size());
-  for (size_t f = 0; f < raw.faces.size(); ++f) {
-    for (int i : raw.faces[f]) {
-      if (i < 0 || i >= pointCount) {
-        return Refuse(MeshFault::kBadIndex, static_cast<long long>(f) + 1,
-                      static_cast<long long>(i) + 1);
+  MeshLoad Build() {
+    if (std::optional<MeshLoad> refused = Measure()) return *refused;
+    const std::vector<int> weld = Weld(raw_.points, used_, weldTolerance_, points_);
+    Fan(weld);
+    if (triangles_.empty()) return Refuse(MeshFault::kEmpty);
+    if (std::optional<MeshLoad> refused = CheckEdges()) return *refused;
+    OrientParts();
+    MergePlanes();
+    DropStraightCorners();
+    if (faces_.size() > static_cast<size_t>(kMostFaces)) {
+      return Refuse(MeshFault::kTooManyFaces, static_cast<long long>(faces_.size()), kMostFaces);
+    }
+    MeshLoad load;
+    load.model = Finish();
+    return load;
+  }
+
+ private:
+  // Indices in range and coordinates finite and sane; the model's size and the tolerances that
+  // follow from it.
+  std::optional<MeshLoad> Measure() {
+    const auto pointCount = static_cast<long long>(raw_.points.size());
+    for (size_t f = 0; f < raw_.faces.size(); ++f) {
+      for (int i : raw_.faces[f]) {
+        if (i < 0 || i >= pointCount) {
+          return Refuse(MeshFault::kBadIndex, static_cast<long long>(f) + 1,
+                        static_cast<long long>(i) + 1);
+        }
       }
     }
-  }
-  std::vector<char> used(raw.points.size(), 0);
-  for (const auto& face : raw.faces) {
-    for (int i : face) used[i] = 1;
-  }
-  Vec3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
-  long double farthest = 0;
-  for (size_t v = 0; v < raw.points.size(); ++v) {
-    const Vec3 p = raw.points[v];
-    for (long double c : {p.x, p.y, p.z}) {
-      if (!std::isfinite(c)) return Refuse(MeshFault::kNonFinite, static_cast<long long>(v) + 1);
-      if (std::abs(c) > 1e9L) return Refuse(MeshFault::kAbsurd, static_cast<long long>(v) + 1);
-      farthest = std::max(farthest, std::abs(c));
+    used_.assign(raw_.points.size(), 0);
+    for (const auto& face : raw_.faces) {
+      for (int i : face) used_[i] = 1;
     }
-    if (!used[v]) continue;
-    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    Vec3 low{INFINITY, INFINITY, INFINITY}, high{-INFINITY, -INFINITY, -INFINITY};
+    long double farthest = 0;
+    for (size_t v = 0; v < raw_.points.size(); ++v) {
+      const Vec3 p = raw_.points[v];
+      for (long double c : {p.x, p.y, p.z}) {
+        if (!std::isfinite(c)) return Refuse(MeshFault::kNonFinite, static_cast<long long>(v) + 1);
+        if (std::abs(c) > 1e9L) return Refuse(MeshFault::kAbsurd, static_cast<long long>(v) + 1);
+        farthest = std::max(farthest, std::abs(c));
+      }
+      if (!used_[v]) continue;
+      low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+    }
+    size_ = raw_.faces.empty() ? 0 : std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+    // Coordinates read as floats carry a relative rounding of some 6e-8 of their magnitude.
+    if (!(size_ > 0) || size_ < 1e-6L * farthest) return Refuse(MeshFault::kEmpty);
+    weldTolerance_ = std::max(1e-6L * size_, 2e-7L * farthest);
+    planeTolerance_ = std::max(1e-5L * size_, 1e-6L * farthest);
+    return std::nullopt;
   }
-  const long double size =
-      raw.faces.empty() ? 0 : std::max({high.x - low.x, high.y - low.y, high.z - low.z});
-  // Coordinates read as floats carry a relative rounding of some 6e-8 of their magnitude.
-  if (!(size > 0) || size < 1e-6L * farthest) return Refuse(MeshFault::kEmpty);
-  const long double weldTolerance = std::max(1e-6L * size, 2e-7L * farthest);
-  const long double planeTolerance = std::max(1e-5L * size, 1e-6L * farthest);
-
-  std::vector<Vec3> points;
-  const std::vector<int> weld = Weld(raw.points, used, weldTolerance, points);
 
   // Every face fanned into triangles, each remembering the face it came from; a fan over a face
   // that is not convex overlaps itself, but its edges inside cancel again when the face's
   // triangles are merged below.
-  std::vector<std::array<int, 3>> triangles;
-  std::vector<int> sourceFace;
-  for (size_t f = 0; f < raw.faces.size(); ++f) {
-    std::vector<int> loop;
-    for (int i : raw.faces[f]) {
-      const int v = weld[i];
-      if (loop.empty() || loop.back() != v) loop.push_back(v);
-    }
-    while (loop.size() > 1 && loop.front() == loop.back()) loop.pop_back();
-    for (size_t k = 1; k + 1 < loop.size(); ++k) {
-      const std::array<int, 3> t{loop[0], loop[k], loop[k + 1]};
-      if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) continue;
-      const Vec3 a = points[t[0]], b = points[t[1]], c = points[t[2]];
-      const long double twiceArea = Norm(Cross(b - a, c - a));
-      const long double longest = std::max({Norm(b - a), Norm(c - b), Norm(a - c)});
-      if (twiceArea <= weldTolerance * longest) continue;  // a sliver narrower than the weld
-      triangles.push_back(t);
-      sourceFace.push_back(static_cast<int>(f));
-    }
-  }
-  if (triangles.empty()) return Refuse(MeshFault::kEmpty);
-
-  std::unordered_map<std::uint64_t, EdgeUse> edges;
-  edges.reserve(triangles.size() * 2);
-  for (size_t t = 0; t < triangles.size(); ++t) {
-    for (int k = 0; k < 3; ++k) {
-      const int a = triangles[t][k], b = triangles[t][(k + 1) % 3];
-      EdgeUse& use = edges[UndirectedEdgeKey(a, b)];
-      if (use.count < 2) {
-        use.triangle[use.count] = static_cast<int>(t);
-        use.from[use.count] = a;
+  void Fan(const std::vector<int>& weld) {
+    for (size_t f = 0; f < raw_.faces.size(); ++f) {
+      std::vector<int> loop;
+      for (int i : raw_.faces[f]) {
+        const int v = weld[i];
+        if (loop.empty() || loop.back() != v) loop.push_back(v);
       }
-      ++use.count;
+      while (loop.size() > 1 && loop.front() == loop.back()) loop.pop_back();
+      for (size_t k = 1; k + 1 < loop.size(); ++k) {
+        const std::array<int, 3> t{loop[0], loop[k], loop[k + 1]};
+        if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) continue;
+        const Vec3 a = points_[t[0]], b = points_[t[1]], c = points_[t[2]];
+        const long double twiceArea = Norm(Cross(b - a, c - a));
+        const long double longest = std::max({Norm(b - a), Norm(c - b), Norm(a - c)});
+        if (twiceArea <= weldTolerance_ * longest) continue;  // a sliver narrower than the weld
+        triangles_.push_back(t);
+        sourceFace_.push_back(static_cast<int>(f));
+      }
     }
   }
-  // Faults are reported in a fixed order (by the edge's first triangle) so the same file always
-  // names the same place.
-  const EdgeUse* worst = nullptr;
-  for (const auto& [key, use] : edges) {
-    const bool bad = use.count > 2 || (use.count == 2 && use.from[0] == use.from[1]);
-    if (!bad) continue;
-    // Edges of more than two faces first, then the earliest in the file.
-    const auto rank = [](const EdgeUse& u) { return std::pair(u.count <= 2, u.triangle[0]); };
-    if (worst == nullptr || rank(use) < rank(*worst)) worst = &use;
-  }
-  if (worst != nullptr) {
-    const auto& t = triangles[worst->triangle[0]];
+
+  // No edge of more than two triangles, none that two triangles run along the same way.
+  std::optional<MeshLoad> CheckEdges() const {
+    std::unordered_map<std::uint64_t, EdgeUse> edges;
+    edges.reserve(triangles_.size() * 2);
+    for (size_t t = 0; t < triangles_.size(); ++t) {
+      for (int k = 0; k < 3; ++k) {
+        const int a = triangles_[t][k], b = triangles_[t][(k + 1) % 3];
+        EdgeUse& use = edges[UndirectedEdgeKey(a, b)];
+        if (use.count < 2) {
+          use.triangle[use.count] = static_cast<int>(t);
+          use.from[use.count] = a;
+        }
+        ++use.count;
+      }
+    }
+    // Faults are reported in a fixed order (by the edge's first triangle) so the same file always
+    // names the same place.
+    const EdgeUse* worst = nullptr;
+    for (const auto& [key, use] : edges) {
+      const bool bad = use.count > 2 || (use.count == 2 && use.from[0] == use.from[1]);
+      if (!bad) continue;
+      // Edges of more than two faces first, then the earliest in the file.
+      const auto rank = [](const EdgeUse& u) { return std::pair(u.count <= 2, u.triangle[0]); };
+      if (worst == nullptr || rank(use) < rank(*worst)) worst = &use;
+    }
+    if (worst == nullptr) return std::nullopt;
+    const auto& t = triangles_[worst->triangle[0]];
     const int at = static_cast<int>(std::find(t.begin(), t.end(), worst->from[0]) - t.begin());
-    const Vec3 from = points[t[at]], to = points[t[(at + 1) % 3]];
+    const Vec3 from = points_[t[at]], to = points_[t[(at + 1) % 3]];
     if (worst->count > 2) return Refuse(MeshFault::kNonManifoldEdge, worst->count, 0, from, to);
-    return Refuse(MeshFault::kOrientation, sourceFace[worst->triangle[0]] + 1,
-                  sourceFace[worst->triangle[1]] + 1, from, to);
+    return Refuse(MeshFault::kOrientation, sourceFace_[worst->triangle[0]] + 1,
+                  sourceFace_[worst->triangle[1]] + 1, from, to);
   }
-  auto across = [&](int t, int k) {
-    const EdgeUse& use = edges.at(UndirectedEdgeKey(triangles[t][k], triangles[t][(k + 1) % 3]));
-    if (use.count != 2) return -1;
-    return use.triangle[0] == t ? use.triangle[1] : use.triangle[0];
-  };
+
+  // Which triangles meet across which edges, as the triangles now run.
+  void Join() {
+    std::vector<std::vector<int>> loops;
+    loops.reserve(triangles_.size());
+    for (const auto& t : triangles_) loops.push_back({t[0], t[1], t[2]});
+    graph_ = FaceGraph::OfLoops(loops, static_cast<int>(points_.size()));
+  }
+
+  // The triangle across edge k of triangle t; -1 on a border.
+  int Across(int t, int k) const { return graph_.Across({t, k}).face; }
 
   // Connected parts; a closed part the file has inside out is turned outward.
-  const int triangleCount = static_cast<int>(triangles.size());
-  std::vector<int> partOf(triangleCount, -1);
-  std::vector<bool> closed;
-  for (int seed = 0; seed < triangleCount; ++seed) {
-    if (partOf[seed] >= 0) continue;
-    const int part = static_cast<int>(closed.size());
-    std::vector<int> queue{seed};
-    partOf[seed] = part;
-    bool isClosed = true;
-    long double volume = 0;
-    for (size_t q = 0; q < queue.size(); ++q) {
-      const int t = queue[q];
-      const auto& tri = triangles[t];
-      volume += Dot(points[tri[0]], Cross(points[tri[1]], points[tri[2]]));
-      for (int k = 0; k < 3; ++k) {
-        const int next = across(t, k);
-        if (next < 0) {
-          isClosed = false;
-        } else if (partOf[next] < 0) {
-          partOf[next] = part;
-          queue.push_back(next);
+  void OrientParts() {
+    Join();
+    const int count = static_cast<int>(triangles_.size());
+    partOf_.assign(count, -1);
+    SpanningTree forest = BreadthFirstTree(graph_, -1);
+    for (int seed = 0; seed < count; ++seed) {
+      if (forest.Reached(seed)) continue;
+      const size_t first = forest.order.size();
+      GrowTree(graph_, seed, forest);
+      const int part = static_cast<int>(closed_.size());
+      bool isClosed = true;
+      long double volume = 0;
+      for (size_t q = first; q < forest.order.size(); ++q) {
+        const int t = forest.order[q];
+        const auto& tri = triangles_[t];
+        volume += Dot(points_[tri[0]], Cross(points_[tri[1]], points_[tri[2]]));
+        partOf_[t] = part;
+        for (int k = 0; k < 3; ++k) isClosed = isClosed && Across(t, k) >= 0;
+      }
+      if (isClosed && volume < 0) {
+        for (size_t q = first; q < forest.order.size(); ++q) {
+          auto& tri = triangles_[forest.order[q]];
+          std::swap(tri[1], tri[2]);
         }
       }
+      closed_.push_back(isClosed);
     }
-    if (isClosed && volume < 0) {
-      for (int t : queue) std::swap(triangles[t][1], triangles[t][2]);
-    }
-    closed.push_back(isClosed);
+    Join();
   }
 
-  // Regions of triangles in one plane, grown from a seed so that they cannot drift along a
-  // gently curved surface; each becomes one polygon when its outline is a single simple loop.
-  std::vector<Vec3> triangleNormal(triangleCount);
-  for (int t = 0; t < triangleCount; ++t) {
-    const auto& tri = triangles[t];
-    triangleNormal[t] =
-        Unit(Cross(points[tri[1]] - points[tri[0]], points[tri[2]] - points[tri[0]]));
-  }
-  std::vector<int> regionOf(triangleCount, -1);
-  std::vector<int> groupOf(triangleCount, -1);
-  std::vector<int> cornerOf(points.size(), -1);
-  constexpr long double kDiscReach = 8;
-  long double meanArea = 0;
-  for (int t = 0; t < triangleCount; ++t) {
-    const auto& tri = triangles[t];
-    meanArea += Norm(Cross(points[tri[1]] - points[tri[0]], points[tri[2]] - points[tri[0]])) / 2;
-  }
-  meanArea /= std::max(1, triangleCount);
-  const long double discReach = kDiscReach * std::sqrt(meanArea);
   // The outline of a set of triangles (those whose `label` is `id`) when it is one simple loop,
   // start -> end around it; empty otherwise.
-  auto OutlineLoop = [&](const std::vector<int>& members, const std::vector<int>& label, int id) {
+  std::vector<int> OutlineLoop(const std::vector<int>& members, const std::vector<int>& label,
+                               int id) const {
     std::unordered_map<int, int> nextOf;
     size_t outlineEdges = 0;
     for (int t : members) {
       for (int k = 0; k < 3; ++k) {
-        const int other = across(t, k);
+        const int other = Across(t, k);
         if (other >= 0 && label[other] == id) continue;
         ++outlineEdges;
-        if (!nextOf.emplace(triangles[t][k], triangles[t][(k + 1) % 3]).second)
-          return std::vector<int>{};
+        if (!nextOf.emplace(triangles_[t][k], triangles_[t][(k + 1) % 3]).second) return {};
       }
     }
     std::vector<int> loop;
@@ -255,162 +265,207 @@ MeshLoad BuildModel(const RawMesh& raw) {
     do {
       loop.push_back(v);
       auto it = nextOf.find(v);
-      if (it == nextOf.end() || loop.size() > outlineEdges) return std::vector<int>{};
+      if (it == nextOf.end() || loop.size() > outlineEdges) return {};
       v = it->second;
     } while (v != start);
     if (loop.size() != outlineEdges) loop.clear();
     return loop;
-  };
-  std::vector<std::vector<int>> faces;
-  std::vector<int> facePart;
-  for (int seed = 0; seed < triangleCount; ++seed) {
-    if (regionOf[seed] >= 0) continue;
-    const int region = seed;
-    const Vec3 n = triangleNormal[seed];
-    const long double offset = Dot(n, points[triangles[seed][0]]);
+  }
+
+  void AddTriangles(const std::vector<int>& list) {
+    for (int t : list) {
+      faces_.push_back({triangles_[t][0], triangles_[t][1], triangles_[t][2]});
+      facePart_.push_back(partOf_[t]);
+    }
+  }
+
+  // Regions of triangles in one plane, grown from a seed so that they cannot drift along a
+  // gently curved surface; each becomes one polygon when its outline is a single simple loop.
+  void MergePlanes() {
+    const int count = static_cast<int>(triangles_.size());
+    normal_.resize(count);
+    long double meanArea = 0;
+    for (int t = 0; t < count; ++t) {
+      const auto& tri = triangles_[t];
+      const Vec3 cross =
+          Cross(points_[tri[1]] - points_[tri[0]], points_[tri[2]] - points_[tri[0]]);
+      normal_[t] = Unit(cross);
+      meanArea += Norm(cross) / 2;
+    }
+    meanArea /= std::max(1, count);
+    discReach_ = kDiscReach * std::sqrt(meanArea);
+    regionOf_.assign(count, -1);
+    groupOf_.assign(count, -1);
+    cornerOf_.assign(points_.size(), -1);
+    for (int seed = 0; seed < count; ++seed) {
+      if (regionOf_[seed] >= 0) continue;
+      const std::vector<int> members = GrowRegion(seed);
+      if (members.size() == 1) {
+        AddTriangles(members);
+      } else if (std::vector<int> loop = OutlineLoop(members, regionOf_, seed); !loop.empty()) {
+        faces_.push_back(std::move(loop));
+        facePart_.push_back(partOf_[seed]);
+      } else {
+        SplitIntoDiscs(members, seed);
+      }
+    }
+  }
+
+  // The triangles in the seed's plane that can be reached from it across edges.
+  std::vector<int> GrowRegion(int seed) {
+    const Vec3 n = normal_[seed];
+    const long double offset = Dot(n, points_[triangles_[seed][0]]);
     std::vector<int> members{seed};
-    regionOf[seed] = region;
+    regionOf_[seed] = seed;
     for (size_t q = 0; q < members.size(); ++q) {
       for (int k = 0; k < 3; ++k) {
-        const int next = across(members[q], k);
-        if (next < 0 || regionOf[next] >= 0 || Dot(triangleNormal[next], n) < 0.5L) continue;
+        const int next = Across(members[q], k);
+        if (next < 0 || regionOf_[next] >= 0 || Dot(normal_[next], n) < 0.5L) continue;
         bool flat = true;
-        for (int v : triangles[next]) {
-          flat = flat && std::abs(Dot(n, points[v]) - offset) <= planeTolerance;
+        for (int v : triangles_[next]) {
+          flat = flat && std::abs(Dot(n, points_[v]) - offset) <= planeTolerance_;
         }
         if (!flat) continue;
-        regionOf[next] = region;
+        regionOf_[next] = seed;
         members.push_back(next);
       }
     }
-    auto pushTriangles = [&](const std::vector<int>& list) {
-      for (int t : list) {
-        faces.push_back({triangles[t][0], triangles[t][1], triangles[t][2]});
-        facePart.push_back(partOf[t]);
-      }
-    };
-    if (members.size() == 1) {
-      pushTriangles(members);
-      continue;
-    }
-    if (std::vector<int> loop = OutlineLoop(members, regionOf, region); !loop.empty()) {
-      faces.push_back(std::move(loop));
-      facePart.push_back(partOf[seed]);
-      continue;
-    }
-    // A region round a hole (a block's top with a letter cut in) or pinched at a corner takes
-    // few simple polygons instead of all its triangles, so that no fold is drawn across flat
-    // paper: each grows while it stays one disc, taking a triangle that shares two of its edges,
-    // or one edge when the far corner is new to it. Each spans at most kDiscReach times the
-    // mesh's typical triangle, so that a long flat band (round the top of a finely divided torus)
-    // does not become one face larger than the pages the model's face count makes it for.
+    return members;
+  }
+
+  // A region round a hole (a block's top with a letter cut in) or pinched at a corner takes
+  // few simple polygons instead of all its triangles, so that no fold is drawn across flat
+  // paper: each grows while it stays one disc, taking a triangle that shares two of its edges,
+  // or one edge when the far corner is new to it. Each spans at most kDiscReach times the
+  // mesh's typical triangle, so that a long flat band (round the top of a finely divided torus)
+  // does not become one face larger than the pages the model's face count makes it for.
+  void SplitIntoDiscs(const std::vector<int>& members, int region) {
     for (int start : members) {
-      if (groupOf[start] >= 0) continue;
-      const int group = start;
-      std::vector<int> disc{start};
-      groupOf[start] = group;
-      Vec3 low = points[triangles[start][0]], high = low;
-      auto grown = [&](int t, Vec3& lo, Vec3& hi) {
-        for (int v : triangles[t]) {
-          const Vec3 p = points[v];
-          lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-          hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-        }
-        return std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) <= discReach;
-      };
-      grown(start, low, high);
-      for (int v : triangles[start]) cornerOf[v] = group;
-      for (size_t q = 0; q < disc.size(); ++q) {
-        for (int k = 0; k < 3; ++k) {
-          const int next = across(disc[q], k);
-          if (next < 0 || regionOf[next] != region || groupOf[next] >= 0) continue;
-          int shared = 0, far = -1;
-          for (int j = 0; j < 3; ++j) {
-            const int other = across(next, j);
-            if (other >= 0 && groupOf[other] == group) {
-              ++shared;
-            }
-          }
-          for (int j = 0; j < 3; ++j) {
-            const int other = across(next, j);
-            if (other == disc[q]) far = triangles[next][(j + 2) % 3];
-          }
-          if (shared == 1 && far >= 0 && cornerOf[far] == group) continue;
-          Vec3 lo = low, hi = high;
-          if (!grown(next, lo, hi)) continue;
-          low = lo;
-          high = hi;
-          groupOf[next] = group;
-          for (int v : triangles[next]) cornerOf[v] = group;
-          disc.push_back(next);
-        }
-      }
+      if (groupOf_[start] >= 0) continue;
+      const std::vector<int> disc = GrowDisc(start, region);
       std::vector<int> loop =
-          disc.size() > 1 ? OutlineLoop(disc, groupOf, group) : std::vector<int>{};
+          disc.size() > 1 ? OutlineLoop(disc, groupOf_, start) : std::vector<int>{};
       if (loop.empty()) {
-        pushTriangles(disc);
+        AddTriangles(disc);
       } else {
-        faces.push_back(std::move(loop));
-        facePart.push_back(partOf[start]);
+        faces_.push_back(std::move(loop));
+        facePart_.push_back(partOf_[start]);
       }
     }
+  }
+
+  std::vector<int> GrowDisc(int start, int region) {
+    const int group = start;
+    std::vector<int> disc{start};
+    groupOf_[start] = group;
+    Vec3 low = points_[triangles_[start][0]], high = low;
+    auto grown = [&](int t, Vec3& lo, Vec3& hi) {
+      for (int v : triangles_[t]) {
+        const Vec3 p = points_[v];
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+      }
+      return std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) <= discReach_;
+    };
+    grown(start, low, high);
+    for (int v : triangles_[start]) cornerOf_[v] = group;
+    for (size_t q = 0; q < disc.size(); ++q) {
+      for (int k = 0; k < 3; ++k) {
+        const int next = Across(disc[q], k);
+        if (next < 0 || regionOf_[next] != region || groupOf_[next] >= 0) continue;
+        int shared = 0, far = -1;
+        for (int j = 0; j < 3; ++j) {
+          const int other = Across(next, j);
+          if (other >= 0 && groupOf_[other] == group) ++shared;
+          if (other == disc[q]) far = triangles_[next][(j + 2) % 3];
+        }
+        if (shared == 1 && far >= 0 && cornerOf_[far] == group) continue;
+        Vec3 lo = low, hi = high;
+        if (!grown(next, lo, hi)) continue;
+        low = lo;
+        high = hi;
+        groupOf_[next] = group;
+        for (int v : triangles_[next]) cornerOf_[v] = group;
+        disc.push_back(next);
+      }
+    }
+    return disc;
   }
 
   // A corner where a face runs straight on, in every face it belongs to (at most two), is no
   // corner: merged faces drop the points of the triangles' fans along their sides.
-  std::vector<int> facesAt(points.size(), 0), straightAt(points.size(), 0);
-  auto straight = [&](const std::vector<int>& face, size_t k) {
-    const Vec3 prev = points[face[(k + face.size() - 1) % face.size()]];
-    const Vec3 next = points[face[(k + 1) % face.size()]];
-    const Vec3 at = points[face[k]];
-    const long double base = Norm(next - prev);
-    return base > 0 && Dot(at - prev, next - at) > 0 &&
-           Norm(Cross(at - prev, next - prev)) <= weldTolerance * base;
-  };
-  for (const auto& face : faces) {
-    for (size_t k = 0; k < face.size(); ++k) {
-      ++facesAt[face[k]];
-      straightAt[face[k]] += straight(face, k) ? 1 : 0;
+  void DropStraightCorners() {
+    std::vector<int> facesAt(points_.size(), 0), straightAt(points_.size(), 0);
+    auto straight = [&](const std::vector<int>& face, size_t k) {
+      const Vec3 prev = points_[face[(k + face.size() - 1) % face.size()]];
+      const Vec3 next = points_[face[(k + 1) % face.size()]];
+      const Vec3 at = points_[face[k]];
+      const long double base = Norm(next - prev);
+      return base > 0 && Dot(at - prev, next - at) > 0 &&
+             Norm(Cross(at - prev, next - prev)) <= weldTolerance_ * base;
+    };
+    for (const auto& face : faces_) {
+      for (size_t k = 0; k < face.size(); ++k) {
+        ++facesAt[face[k]];
+        straightAt[face[k]] += straight(face, k) ? 1 : 0;
+      }
     }
-  }
-  for (auto& face : faces) {
-    std::vector<int> kept;
-    for (int v : face) {
-      if (!(facesAt[v] <= 2 && straightAt[v] == facesAt[v])) kept.push_back(v);
+    for (auto& face : faces_) {
+      std::vector<int> kept;
+      for (int v : face) {
+        if (!(facesAt[v] <= 2 && straightAt[v] == facesAt[v])) kept.push_back(v);
+      }
+      if (kept.size() >= 3) face = std::move(kept);
     }
-    if (kept.size() >= 3) face = std::move(kept);
-  }
-
-  if (faces.size() > static_cast<size_t>(kMostFaces)) {
-    return Refuse(MeshFault::kTooManyFaces, static_cast<long long>(faces.size()), kMostFaces);
   }
 
   // Only the vertices the faces use, in order of first use.
-  std::vector<int> renumber(points.size(), -1);
-  MeshModel model;
-  for (auto& face : faces) {
-    for (int& v : face) {
-      if (renumber[v] < 0) {
-        renumber[v] = static_cast<int>(model.solid.vertices.size());
-        model.solid.vertices.push_back(points[v]);
+  MeshModel Finish() {
+    std::vector<int> renumber(points_.size(), -1);
+    MeshModel model;
+    for (auto& face : faces_) {
+      for (int& v : face) {
+        if (renumber[v] < 0) {
+          renumber[v] = static_cast<int>(model.solid.vertices.size());
+          model.solid.vertices.push_back(points_[v]);
+        }
+        v = renumber[v];
       }
-      v = renumber[v];
     }
+    for (auto t : triangles_) {
+      for (int& v : t) v = renumber[v];
+      if (t[0] >= 0 && t[1] >= 0 && t[2] >= 0) model.triangles.push_back(t);
+    }
+    model.solid.name = "mesh";
+    model.solid.faces = std::move(faces_);
+    model.partOfFace = std::move(facePart_);
+    model.closedPart = std::move(closed_);
+    model.facesRead = static_cast<long long>(raw_.faces.size());
+    model.size = size_;
+    return model;
   }
-  for (auto t : triangles) {
-    for (int& v : t) v = renumber[v];
-    if (t[0] >= 0 && t[1] >= 0 && t[2] >= 0) model.triangles.push_back(t);
-  }
-  model.solid.name = "mesh";
-  model.solid.faces = std::move(faces);
-  model.partOfFace = std::move(facePart);
-  model.closedPart = std::move(closed);
-  model.facesRead = static_cast<long long>(raw.faces.size());
-  model.size = size;
-  MeshLoad load;
-  load.model = std::move(model);
-  return load;
-}
+
+  static constexpr long double kDiscReach = 8;
+
+  const RawMesh& raw_;
+  std::vector<char> used_;  // per point read: whether a face uses it
+  long double size_ = 0, weldTolerance_ = 0, planeTolerance_ = 0, discReach_ = 0;
+  std::vector<Vec3> points_;  // welded
+  std::vector<std::array<int, 3>> triangles_;
+  std::vector<int> sourceFace_;  // per triangle: the face read it comes from
+  FaceGraph graph_;
+  std::vector<int> partOf_;              // per triangle
+  std::vector<bool> closed_;             // per part
+  std::vector<Vec3> normal_;             // per triangle
+  std::vector<int> regionOf_, groupOf_;  // per triangle: its plane's seed, its disc's start
+  std::vector<int> cornerOf_;            // per point: the disc that last took it
+  std::vector<std::vector<int>> faces_;
+  std::vector<int> facePart_;
+};
+
+}  // namespace
+
+MeshLoad BuildModel(const RawMesh& raw) { return ModelBuilder(raw).Build(); }
 
 MeshLoad LoadMesh(const std::string& path, int timeoutMs) {
   RawRead read = ReadRawMeshFile(path, timeoutMs);

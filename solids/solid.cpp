@@ -296,58 +296,55 @@ std::pair<std::vector<int>, Vec3> FaceAt(HullMesh& mesh, int triangle) {
   return {std::move(on), t.normal};
 }
 
-}  // namespace
+// Four far-apart points to start the hull from: the leftmost, the farthest from it, the farthest
+// from their line and the farthest from their plane (`height` its distance from it).
+struct Start {
+  int i0 = 0, i1 = 0, i2 = 0, i3 = 0;
+  long double wide = 0;    // twice the area of the first three: 0 when all lie on one line
+  long double height = 0;  // 0 when all lie on one plane
+};
 
-// The faces of the convex hull: the hull grown point by point (each point removes the triangles
-// it sees and joins the edges around them), then every triangle's supporting plane taken once
-// with all the points on it. Faces are ordered by their three lowest points.
-std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
+Start FarApart(std::span<const Vec3> v) {
   const int n = static_cast<int>(v.size());
-  if (n < 3) return {};
-  // A first tetrahedron from far-apart points.
-  int i0 = 0;
+  Start s;
   for (int i = 1; i < n; ++i) {
-    if (v[i].x < v[i0].x) i0 = i;
+    if (v[i].x < v[s.i0].x) s.i0 = i;
   }
-  int i1 = i0;
+  s.i1 = s.i0;
   for (int i = 0; i < n; ++i) {
-    if (Norm(v[i] - v[i0]) > Norm(v[i1] - v[i0])) i1 = i;
+    if (Norm(v[i] - v[s.i0]) > Norm(v[s.i1] - v[s.i0])) s.i1 = i;
   }
-  int i2 = i0;
-  long double wide = 0;
+  s.i2 = s.i0;
   for (int i = 0; i < n; ++i) {
-    const long double w = Norm(Cross(v[i1] - v[i0], v[i] - v[i0]));
-    if (w > wide) wide = w, i2 = i;
+    const long double w = Norm(Cross(v[s.i1] - v[s.i0], v[i] - v[s.i0]));
+    if (w > s.wide) s.wide = w, s.i2 = i;
   }
-  if (i1 == i0 || wide < kFlat) return {};  // all on one line: no face
-  const HullTriangle base = MakeTriangle(v, i0, i1, i2);
-  int i3 = i0;
-  long double high = 0;
+  if (s.i1 == s.i0 || s.wide < kFlat) return s;
+  const HullTriangle base = MakeTriangle(v, s.i0, s.i1, s.i2);
+  s.i3 = s.i0;
   for (int i = 0; i < n; ++i) {
     const long double h = std::fabs(Dot(base.normal, v[i]) - base.offset);
-    if (h > high) high = h, i3 = i;
+    if (h > s.height) s.height = h, s.i3 = i;
   }
-  if (high <= kFlat) {
-    // All on one plane: one face, facing the way its three lowest points turn.
-    std::vector<int> on(n);
-    for (int i = 0; i < n; ++i) on[i] = i;
-    Vec3 normal = Cross(v[1] - v[0], v[2] - v[0]);
-    const long double length = Norm(normal);
-    if (length < kFlat) return {};
-    OrderLoop(v, (1 / length) * normal, on);
-    return {on};
-  }
+  return s;
+}
+
+// The hull's triangles, grown point by point from the start's tetrahedron: each point removes
+// the triangles it sees and joins the edges around them.
+std::vector<HullTriangle> GrowHull(std::span<const Vec3> v, const Start& s) {
+  const int n = static_cast<int>(v.size());
+  const HullTriangle base = MakeTriangle(v, s.i0, s.i1, s.i2);
   std::vector<HullTriangle> hull;
-  const bool below = Dot(base.normal, v[i3]) - base.offset < 0;
-  const int a = i0, b = below ? i1 : i2, c = below ? i2 : i1;  // (a, b, c) faces away from i3
+  const bool below = Dot(base.normal, v[s.i3]) - base.offset < 0;
+  const int a = s.i0, b = below ? s.i1 : s.i2, c = below ? s.i2 : s.i1;  // faces away from i3
   hull.push_back(MakeTriangle(v, a, b, c));
-  hull.push_back(MakeTriangle(v, a, i3, b));
-  hull.push_back(MakeTriangle(v, b, i3, c));
-  hull.push_back(MakeTriangle(v, c, i3, a));
+  hull.push_back(MakeTriangle(v, a, s.i3, b));
+  hull.push_back(MakeTriangle(v, b, s.i3, c));
+  hull.push_back(MakeTriangle(v, c, s.i3, a));
   std::vector<std::uint64_t> edges;  // directed edges of the triangles a point sees
   int dead = 0;
   for (int p = 0; p < n; ++p) {
-    if (p == i0 || p == i1 || p == i2 || p == i3) continue;
+    if (p == s.i0 || p == s.i1 || p == s.i2 || p == s.i3) continue;
     edges.clear();
     for (HullTriangle& t : hull) {
       if (!t.alive || Dot(t.normal, v[p]) - t.offset <= kFlat) continue;
@@ -369,9 +366,15 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
       dead = 0;
     }
   }
-  HullMesh mesh{v, {}, std::vector<std::vector<int>>(n), {}, {}, 0};
   std::erase_if(hull, [](const HullTriangle& t) { return !t.alive; });
-  mesh.triangles = std::move(hull);
+  return hull;
+}
+
+// The living triangles with the triangles at each point, and the points on no triangle that lie
+// on the hull's surface all the same.
+HullMesh Index(std::span<const Vec3> v, std::vector<HullTriangle> hull) {
+  const int n = static_cast<int>(v.size());
+  HullMesh mesh{v, std::move(hull), std::vector<std::vector<int>>(n), {}, {}, 0};
   mesh.stamp.assign(mesh.triangles.size(), 0);
   for (int i = 0; i < static_cast<int>(mesh.triangles.size()); ++i) {
     const HullTriangle& t = mesh.triangles[i];
@@ -386,9 +389,14 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
       }
     }
   }
-  // Each face once: a triangle whose corners all lie on one face found already adds nothing.
+  return mesh;
+}
+
+// Every triangle's supporting plane taken once with all the points on it, each face as its loop:
+// a triangle whose corners all lie on one face found already adds nothing.
+std::vector<std::vector<int>> FacesOfPlanes(HullMesh& mesh) {
   std::vector<std::vector<int>> faces;
-  std::vector<std::vector<int>> facesAt(n);  // per point: the faces it lies on
+  std::vector<std::vector<int>> facesAt(mesh.v.size());  // per point: the faces it lies on
   std::vector<Vec3> normals;
   for (int i = 0; i < static_cast<int>(mesh.triangles.size()); ++i) {
     const HullTriangle& t = mesh.triangles[i];
@@ -407,7 +415,12 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
     normals.push_back(normal);
   }
   // Sorted point sets told the faces apart; now each becomes its loop.
-  for (std::size_t f = 0; f < faces.size(); ++f) OrderLoop(v, normals[f], faces[f]);
+  for (std::size_t f = 0; f < faces.size(); ++f) OrderLoop(mesh.v, normals[f], faces[f]);
+  return faces;
+}
+
+// Faces in the order of their three lowest points, the same whatever order they were found in.
+void SortByLowestPoints(std::vector<std::vector<int>>& faces) {
   const auto lowest = [](const std::vector<int>& face) {
     std::array<int, 3> three{face[0], std::numeric_limits<int>::max(),
                              std::numeric_limits<int>::max()};
@@ -422,6 +435,28 @@ std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
   };
   std::sort(faces.begin(), faces.end(),
             [&](const auto& x, const auto& y) { return lowest(x) < lowest(y); });
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> HullFaces(std::span<const Vec3> v) {
+  const int n = static_cast<int>(v.size());
+  if (n < 3) return {};
+  const Start start = FarApart(v);
+  if (start.i1 == start.i0 || start.wide < kFlat) return {};  // all on one line: no face
+  if (start.height <= kFlat) {
+    // All on one plane: one face, facing the way its three lowest points turn.
+    std::vector<int> on(n);
+    for (int i = 0; i < n; ++i) on[i] = i;
+    Vec3 normal = Cross(v[1] - v[0], v[2] - v[0]);
+    const long double length = Norm(normal);
+    if (length < kFlat) return {};
+    OrderLoop(v, (1 / length) * normal, on);
+    return {on};
+  }
+  HullMesh mesh = Index(v, GrowHull(v, start));
+  std::vector<std::vector<int>> faces = FacesOfPlanes(mesh);
+  SortByLowestPoints(faces);
   return faces;
 }
 

@@ -255,95 +255,85 @@ Placed PlaceOnCore(const Piece& part, const Fan& fan, int copies, PointMap& poin
   return placed;
 }
 
-// The great icosahedron's five-sided spike: its apexes are the vertices of an icosahedron whose
-// edge is φ times the spike's short leg; the short legs end on the axes through the icosahedron's
-// faces, each shared by three spikes; each long leg ends where it is the rim's length from the
-// short legs' ends beside it, on the inner side. The rim triangles' far corners are the short legs'
-// ends of neighbouring spikes.
-Placed PlaceGreatIcosahedron(const Piece& part, const Fan& fan, PointMap& points) {
-  Placed placed;
-  const long double shortLeg = Distance(fan.apex, fan.rim[0]);
-  const long double longLeg = Distance(fan.apex, fan.rim[1]);
-  const long double rimEdge = Distance(fan.rim[0], fan.rim[1]);
-  const int n = static_cast<int>(fan.rim.size()) - 1;
-  const Solid* icosahedron = SolidNamed("icosahedron");
-  if (icosahedron == nullptr || n != 10) {
-    placed.error = "the spike has " + std::to_string(n) + " faces, not 10";
-    return placed;
-  }
-  const Solid apexes = Scaled(*icosahedron, kPhi * shortLeg);
-  const Vec3 top = apexes.vertices[0];
-  // Where short legs end: on each face's axis, the short leg from that face's corners.
-  std::vector<Vec3> ends;
-  std::vector<Vec3> around;  // the ends of the top spike's short legs
+// Where the great icosahedron's short legs end: on the axis through each face of the apexes'
+// icosahedron, a short leg from that face's corners; `around` gets the ends about apex 0, in turn
+// round it. Empty, or why the legs do not reach.
+std::string ShortLegEnds(const Solid& apexes, long double shortLeg, std::vector<Vec3>& ends,
+                         std::vector<Vec3>& around) {
   for (size_t f = 0; f < apexes.faces.size(); ++f) {
     std::vector<Vec3> corners;
     for (int v : apexes.faces[f]) corners.push_back(apexes.vertices[static_cast<size_t>(v)]);
     const Vec3 axis = Unit(Centroid(corners));
     const long double along = Dot(axis, corners[0]);
     const long double off = along * along - Dot(corners[0], corners[0]) + shortLeg * shortLeg;
-    if (off < 0) {
-      placed.error = "the short leg does not reach the face's axis";
-      return placed;
-    }
+    if (off < 0) return "the short leg does not reach the face's axis";
     ends.push_back((along - std::sqrt(off)) * axis);
     const auto& loop = apexes.faces[f];
     if (std::find(loop.begin(), loop.end(), 0) != loop.end()) around.push_back(ends.back());
   }
-  // Round the top apex in turn.
-  const Vec3 axis = Unit(top);
+  const Vec3 axis = Unit(apexes.vertices[0]);
   const Vec3 x = Unit(around[0] - Dot(around[0], axis) * axis);
   const Vec3 y = Cross(axis, x);
   std::sort(around.begin(), around.end(), [&](Vec3 a, Vec3 b) {
     return std::atan2(Dot(a, y), Dot(a, x)) < std::atan2(Dot(b, y), Dot(b, x));
   });
+  return {};
+}
+
+// The spike's lengths on the page.
+struct SpikeLegs {
+  long double longLeg = 0;
+  long double rimEdge = 0;
+};
+
+// One spike on the top apex, its rim running `way` round it: short legs to the ends around the
+// apex, long legs where they are the rim's length from the short legs' ends beside them. Empty,
+// or why they do not meet.
+std::string PlaceSpike(const Fan& fan, Vec3 top, const std::vector<Vec3>& around, SpikeLegs legs,
+                       int way, PointMap& points) {
+  const int n = static_cast<int>(fan.rim.size()) - 1;
   const int m = static_cast<int>(around.size());
-  for (int way : {1, -1}) {
-    for (auto& at : points.space) at.reset();
-    points.space[static_cast<size_t>(points.Index(fan.apex))] = top;
-    for (int k = 0; k <= n; k += 2) {
-      const Vec3 end = around[static_cast<size_t>(((way * k / 2) % m + m) % m)];
-      points.space[static_cast<size_t>(points.Index(fan.rim[static_cast<size_t>(k)]))] = end;
-    }
-    for (int k = 1; k < n; k += 2) {
-      const Vec3 before = *points.space[static_cast<size_t>(points.Index(fan.rim[k - 1]))];
-      const Vec3 after = *points.space[static_cast<size_t>(points.Index(fan.rim[k + 1]))];
-      const std::optional<Vec3> end = Trilaterate(top, before, after, longLeg, rimEdge, rimEdge);
-      if (!end) {
-        placed.error = "the long leg and the rim do not meet";
-        return placed;
-      }
-      points.space[static_cast<size_t>(points.Index(fan.rim[static_cast<size_t>(k)]))] = *end;
-    }
-    // Every other corner is some spike's short-leg end, its distances to the face's placed
-    // corners as on the page.
-    for (const ModelFace& face : part.faces) {
-      for (const Vec2& p : face.corners) {
-        auto& at = points.space[static_cast<size_t>(points.Index(p))];
-        if (at) continue;
-        for (const Vec3& end : ends) {
-          bool fits = true;
-          for (const Vec2& q : face.corners) {
-            const auto& there = points.space[static_cast<size_t>(points.Index(q))];
-            if (there && !Near(q, p) &&
-                std::abs(Norm(*there - end) - Distance(p, q)) > 10 * kSame) {
-              fits = false;
-            }
+  for (auto& at : points.space) at.reset();
+  points.space[static_cast<size_t>(points.Index(fan.apex))] = top;
+  for (int k = 0; k <= n; k += 2) {
+    const Vec3 end = around[static_cast<size_t>(((way * k / 2) % m + m) % m)];
+    points.space[static_cast<size_t>(points.Index(fan.rim[static_cast<size_t>(k)]))] = end;
+  }
+  for (int k = 1; k < n; k += 2) {
+    const Vec3 before = *points.space[static_cast<size_t>(points.Index(fan.rim[k - 1]))];
+    const Vec3 after = *points.space[static_cast<size_t>(points.Index(fan.rim[k + 1]))];
+    const std::optional<Vec3> end =
+        Trilaterate(top, before, after, legs.longLeg, legs.rimEdge, legs.rimEdge);
+    if (!end) return "the long leg and the rim do not meet";
+    points.space[static_cast<size_t>(points.Index(fan.rim[static_cast<size_t>(k)]))] = *end;
+  }
+  return {};
+}
+
+// Every other corner is some spike's short-leg end, its distances to the face's placed corners
+// as on the page.
+void PlaceFarCorners(const Piece& part, const std::vector<Vec3>& ends, PointMap& points) {
+  for (const ModelFace& face : part.faces) {
+    for (const Vec2& p : face.corners) {
+      auto& at = points.space[static_cast<size_t>(points.Index(p))];
+      if (at) continue;
+      for (const Vec3& end : ends) {
+        bool fits = true;
+        for (const Vec2& q : face.corners) {
+          const auto& there = points.space[static_cast<size_t>(points.Index(q))];
+          if (there && !Near(q, p) && std::abs(Norm(*there - end) - Distance(p, q)) > 10 * kSame) {
+            fits = false;
           }
-          if (fits) at = end;
         }
+        if (fits) at = end;
       }
     }
-    if (Outward(part, points)) break;
   }
-  for (const auto& at : points.space) {
-    if (!at) {
-      placed.error = "a rim triangle's far corner is no spike's short-leg end";
-      return placed;
-    }
-  }
-  // Each apex with the corner after it in the first face round it: the turn taking one such
-  // directed edge onto another is one of the icosahedron's own.
+}
+
+// Each apex with the corner after it in the first face round it: the turn taking one such
+// directed edge onto another is one of the icosahedron's own.
+std::vector<Rotation> IcosahedronTurns(const Solid& apexes) {
   const auto edgeFrom = [&](int v) {
     for (const auto& loop : apexes.faces) {
       for (size_t k = 0; k < loop.size(); ++k) {
@@ -352,10 +342,47 @@ Placed PlaceGreatIcosahedron(const Piece& part, const Fan& fan, PointMap& points
     }
     return Vec3{};
   };
+  std::vector<Rotation> turns;
+  const Vec3 top = apexes.vertices[0];
   for (size_t v = 0; v < apexes.vertices.size(); ++v) {
-    placed.copies.push_back(
-        FrameTurn(top, edgeFrom(0), apexes.vertices[v], edgeFrom(static_cast<int>(v))));
+    turns.push_back(FrameTurn(top, edgeFrom(0), apexes.vertices[v], edgeFrom(static_cast<int>(v))));
   }
+  return turns;
+}
+
+// The great icosahedron's five-sided spike: its apexes are the vertices of an icosahedron whose
+// edge is φ times the spike's short leg; the short legs end on the axes through the icosahedron's
+// faces, each shared by three spikes; each long leg ends where it is the rim's length from the
+// short legs' ends beside it, on the inner side. The rim triangles' far corners are the short legs'
+// ends of neighbouring spikes.
+Placed PlaceGreatIcosahedron(const Piece& part, const Fan& fan, PointMap& points) {
+  Placed placed;
+  const long double shortLeg = Distance(fan.apex, fan.rim[0]);
+  const SpikeLegs legs{Distance(fan.apex, fan.rim[1]), Distance(fan.rim[0], fan.rim[1])};
+  const int n = static_cast<int>(fan.rim.size()) - 1;
+  const Solid* icosahedron = SolidNamed("icosahedron");
+  if (icosahedron == nullptr || n != 10) {
+    placed.error = "the spike has " + std::to_string(n) + " faces, not 10";
+    return placed;
+  }
+  const Solid apexes = Scaled(*icosahedron, kPhi * shortLeg);
+  std::vector<Vec3> ends;
+  std::vector<Vec3> around;  // the ends of the top spike's short legs
+  placed.error = ShortLegEnds(apexes, shortLeg, ends, around);
+  if (!placed.error.empty()) return placed;
+  for (int way : {1, -1}) {
+    placed.error = PlaceSpike(fan, apexes.vertices[0], around, legs, way, points);
+    if (!placed.error.empty()) return placed;
+    PlaceFarCorners(part, ends, points);
+    if (Outward(part, points)) break;
+  }
+  for (const auto& at : points.space) {
+    if (!at) {
+      placed.error = "a rim triangle's far corner is no spike's short-leg end";
+      return placed;
+    }
+  }
+  placed.copies = IcosahedronTurns(apexes);
   return placed;
 }
 

@@ -67,7 +67,8 @@ struct SolidGraph {
   }
 };
 
-std::string Describe(const Solid& solid, SolidGraph& g) {
+// Each face's corners in the graph's corner arrays; why the faces cannot make a solid, if so.
+std::string CountCorners(const Solid& solid, SolidGraph& g) {
   const int vertices = static_cast<int>(solid.vertices.size());
   const int faces = static_cast<int>(solid.faces.size());
   if (faces < 4) return "a closed solid has at least 4 faces, this one " + std::to_string(faces);
@@ -84,9 +85,16 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
   g.edgeAt.assign(g.start.back(), -1);
   g.local.assign(g.start.back(), {});
   g.around.assign(vertices, {});
+  return {};
+}
+
+// The edges, each between the two faces that run along it opposite ways, and the vertices used;
+// why they do not close into one sphere-like surface, if so.
+std::string JoinEdges(const Solid& solid, SolidGraph& g) {
+  const int vertices = static_cast<int>(solid.vertices.size());
   std::unordered_set<std::uint64_t> directed;
   std::vector<char> isUsed(vertices, 0);
-  for (int f = 0; f < faces; ++f) {
+  for (int f = 0; f < g.faces; ++f) {
     const auto& loop = solid.faces[f];
     const int n = static_cast<int>(loop.size());
     for (int k = 0; k < n; ++k) {
@@ -117,8 +125,13 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
     }
     g.used.push_back(v);
   }
-  const long euler = static_cast<long>(g.used.size()) - static_cast<long>(g.edges.size()) + faces;
+  const long euler = static_cast<long>(g.used.size()) - static_cast<long>(g.edges.size()) + g.faces;
   if (euler != 2) return "the faces do not close into one sphere-like surface";
+  return {};
+}
+
+// The unit steps along the edges from each vertex, and the longest edge as the scale.
+std::string StepAlongEdges(const Solid& solid, SolidGraph& g) {
   for (int i = 0; i < static_cast<int>(g.edges.size()); ++i) {
     const SolidGraph::Edge& e = g.edges[i];
     const Vec3 d = solid.vertices[e.w] - solid.vertices[e.u];
@@ -131,8 +144,12 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
     g.around[e.u].push_back({i, e.w, dx, dy, dz});
     g.around[e.w].push_back({i, e.u, -dx, -dy, -dz});
   }
-  // Each face in a frame of its plane whose normal points out: its loop runs counter-clockwise.
-  for (int f = 0; f < faces; ++f) {
+  return {};
+}
+
+// Each face in a frame of its plane whose normal points out: its loop runs counter-clockwise.
+std::string LayInPlanes(const Solid& solid, SolidGraph& g) {
+  for (int f = 0; f < g.faces; ++f) {
     const auto& loop = solid.faces[f];
     const int n = static_cast<int>(loop.size());
     Vec3 normal;
@@ -158,6 +175,14 @@ std::string Describe(const Solid& solid, SolidGraph& g) {
         return "face " + std::to_string(f) + " is not convex";
       }
     }
+  }
+  return {};
+}
+
+// The solid's graph, or why the solid cannot be unfolded.
+std::string Describe(const Solid& solid, SolidGraph& g) {
+  for (const auto step : {CountCorners, JoinEdges, StepAlongEdges, LayInPlanes}) {
+    if (std::string error = step(solid, g); !error.empty()) return error;
   }
   return {};
 }

@@ -102,7 +102,20 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   source_ = what.KitSource();
   setObjectName("KitDialog");
   setWindowTitle(tr("%1 のキット").arg(SubjectName(what)));
+  QFormLayout* options = BuildOptions();
+  QVBoxLayout* preview = BuildPreview();
+  QHBoxLayout* buttons = BuildButtons();
+  Arrange(options, preview, buttons);
+  UseStandardDialogs();
+  LoadSettings();
+  FitLength();
+  FollowOptions();
+  building_ = false;
+  Update();
+}
 
+// The kit's options beside their captions.
+QFormLayout* KitDialog::BuildOptions() {
   EdgeBox = new QDoubleSpinBox(this);
   EdgeBox->setObjectName("EdgeBox");
   EdgeBox->setRange(kit::kEdgeLimit.least, kit::kEdgeLimit.most);
@@ -139,7 +152,7 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   MarksBox->setObjectName("MarksBox");
 
   auto* form = new QFormLayout;
-  form->addRow(LengthCaption(what), EdgeBox);
+  form->addRow(LengthCaption(what_), EdgeBox);
   form->addRow(tr("用紙(&P):"), PaperBox);
   form->addRow(tr("向き(&O):"), OrientationBox);
   form->addRow(tr("部数(&C):"), CopiesBox);
@@ -148,7 +161,11 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   form->addRow(LabelsBox);
   form->addRow(PerforateBox);
   form->addRow(MarksBox);
+  return form;
+}
 
+// The page preview with its paging and zoom, and the line under it.
+QVBoxLayout* KitDialog::BuildPreview() {
   Preview = new QLabel;
   Preview->setObjectName("Preview");
   Preview->setAlignment(Qt::AlignCenter);
@@ -179,7 +196,19 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   info_->setObjectName("Info");
   info_->setWordWrap(true);
   info_->setMaximumWidth(kPreviewWidth);
+  auto* paging = new QHBoxLayout;
+  paging->addWidget(PreviousButton);
+  paging->addWidget(PageLabel, 1);
+  paging->addWidget(NextButton);
+  paging->addWidget(ZoomBox);
+  auto* right = new QVBoxLayout;
+  right->addWidget(scroll);
+  right->addLayout(paging);
+  right->addWidget(info_);
+  return right;
+}
 
+QHBoxLayout* KitDialog::BuildButtons() {
   PrintButton = new QPushButton(tr("印刷(&R)..."), this);
   PrintButton->setObjectName("PrintButton");
   SaveButton = new QPushButton(tr("保存(&S)..."), this);
@@ -199,32 +228,30 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   connect(PrintButton, &QPushButton::clicked, this, &KitDialog::PrintClick);
   connect(SaveButton, &QPushButton::clicked, this, &KitDialog::SaveClick);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(HelpButton);
   buttons->addStretch();
   buttons->addWidget(PrintButton);
   buttons->addWidget(SaveButton);
   buttons->addWidget(close);
+  return buttons;
+}
+
+// The options on the left, the preview on the right, the buttons below.
+void KitDialog::Arrange(QFormLayout* options, QVBoxLayout* preview, QHBoxLayout* buttons) {
   auto* left = new QVBoxLayout;
-  left->addLayout(form);
+  left->addLayout(options);
   left->addStretch();
-  auto* paging = new QHBoxLayout;
-  paging->addWidget(PreviousButton);
-  paging->addWidget(PageLabel, 1);
-  paging->addWidget(NextButton);
-  paging->addWidget(ZoomBox);
-  auto* right = new QVBoxLayout;
-  right->addWidget(scroll);
-  right->addLayout(paging);
-  right->addWidget(info_);
   auto* top = new QHBoxLayout;
   top->addLayout(left);
-  top->addLayout(right);
+  top->addLayout(preview);
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addLayout(buttons);
+}
 
+// The dialogs the dialog opens; tests replace them.
+void KitDialog::UseStandardDialogs() {
   askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
   printDialog = [this](QPrinter& printer) {
     QPrintDialog dialog(&printer, this);
@@ -235,9 +262,10 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   showInformation = [this](const QString& text) {
     QMessageBox::information(this, windowTitle(), text);
   };
+}
 
-  LoadSettings();
-  FitLength();
+// Every change of an option lays the kit out again.
+void KitDialog::FollowOptions() {
   // A length the user typed stays; until then the length follows the paper.
   connect(EdgeBox, &QDoubleSpinBox::valueChanged, this, [this] {
     if (!fittingLength_) lengthTyped_ = true;
@@ -256,8 +284,6 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
     connect(box, &QCheckBox::toggled, this, &KitDialog::Update);
   }
   connect(TabsBox, &QCheckBox::toggled, TabDepthBox, &QWidget::setEnabled);
-  building_ = false;
-  Update();
 }
 
 KitDialog::~KitDialog() {

@@ -6,9 +6,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <functional>
 #include <optional>
 #include <string>
@@ -75,6 +78,13 @@ class KitDialog final : public QDialog {
   void SaveClick();
 
  private:
+  // The steps of building the dialog, in the order its fields take the focus.
+  QFormLayout* BuildOptions();
+  QVBoxLayout* BuildPreview();
+  QHBoxLayout* BuildButtons();
+  void Arrange(QFormLayout* options, QVBoxLayout* preview, QHBoxLayout* buttons);
+  void UseStandardDialogs();
+  void FollowOptions();
   void LoadSettings();
   void ShowPage(int page);
   // Sets the length to the largest that fits the paper.

@@ -210,6 +210,113 @@ bool ParseKitArg(const std::string& arg, const std::function<std::string()>& val
   return true;
 }
 
+// Remembers the first option given that some modes have no use for, for their messages.
+void NoteModeArg(const std::string& arg, bool kitArg, Options& options) {
+  const bool pixelArg = arg == "--size" || arg == "--normalize" || arg == "--printer" ||
+                        arg == "--target" || arg == "--format";
+  if (pixelArg && options.pixelArg.empty()) options.pixelArg = arg;
+  if (pixelArg && arg != "--target" && options.notForSolidArg.empty()) {
+    options.notForSolidArg = arg;
+  }
+  if (kitArg && options.kitOnlyArg.empty()) options.kitOnlyArg = arg;
+  // The solid's files take the kit's edge length and nothing else of it.
+  if (kitArg && arg != "--edge-mm" && options.notForSolidArg.empty()) {
+    options.notForSolidArg = arg;
+  }
+}
+
+// The picture's and the modes' options; false when `arg` is none of them.
+bool ParsePictureArg(const std::string& arg, const std::function<std::string()>& value,
+                     Options& options) {
+  if (arg == "--list") {
+    options.list = true;
+  } else if (arg == "--list-solids") {
+    options.listSolids = true;
+  } else if (arg == "--polyhedron") {
+    options.polyhedron = value();
+  } else if (arg == "--kit") {
+    options.kit = true;
+  } else if (arg == "--solid") {
+    options.solid = true;
+  } else if (arg == "--fold" || arg == "--turn") {
+    (arg == "--fold" ? options.fold : options.turnDegrees) = ParseSolidNumber(arg, value());
+    if (options.solidOnlyArg.empty()) options.solidOnlyArg = arg;
+  } else if (arg == "--item") {
+    options.item = value();
+  } else if (arg == "--size") {
+    options.size = value();
+  } else if (arg == "--normalize") {
+    options.normalize = true;
+  } else if (arg == "--printer") {
+    options.printer = true;
+  } else if (arg == "--target") {
+    ParseTarget(value(), options);
+  } else if (arg == "--format") {
+    options.format = value();
+    if (options.format != "trace" && options.format != "png" && options.format != "svg" &&
+        options.format != "pdf") {
+      UsageError("bad --format '" + options.format + "' (trace, png, svg or pdf)");
+    }
+  } else if (arg == "-o" || arg == "--output") {
+    options.output = value();
+    if (options.output.empty()) UsageError("empty output file name");
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// --solid: a picture of the solid view, or the closed solid as STL or OBJ.
+void CheckSolidMode(Options& options) {
+  if (options.kit) UsageError("--solid does not apply to --kit");
+  if (!options.notForSolidArg.empty()) {
+    UsageError(options.notForSolidArg + " does not apply to --solid");
+  }
+  options.format = OutputFormat("--solid", options.output, {"png", "stl", "obj"});
+}
+
+// --kit: the kit as SVG, PDF or DXF.
+void CheckKitMode(Options& options) {
+  if (!options.pixelArg.empty()) UsageError(options.pixelArg + " does not apply to --kit");
+  if (options.output.empty()) UsageError("--kit needs -o FILE (.svg, .pdf or .dxf)");
+  const std::optional<kit::KitFileName> name =
+      kit::KitFileNameOf(options.output, kit::KitFormat::kSvg);
+  if (!name) UsageError("--kit writes .svg, .pdf or .dxf, not '" + options.output + "'");
+  options.format = kit::ExtensionOf(name->format);
+}
+
+// --polyhedron alone: a found net is a picture fitted to the target; the item's size rules do not
+// apply.
+void CheckNetMode(Options& options) {
+  if (!options.pixelArg.empty() && options.pixelArg != "--target" &&
+      options.pixelArg != "--format") {
+    UsageError(options.pixelArg + " does not apply to --polyhedron");
+  }
+  const std::string format = OutputFormat("--polyhedron", options.output, {"png", "svg", "pdf"});
+  if (!options.format.empty() && options.format != format) {
+    UsageError("--format " + options.format + " does not match '" + options.output + "'");
+  }
+  options.format = format;
+}
+
+// Which options go together, and the format each mode writes.
+void CheckMode(Options& options) {
+  if (options.list || options.listSolids) return;
+  if (options.item && options.polyhedron) UsageError("--item and --polyhedron exclude each other");
+  if (!options.item && !options.polyhedron)
+    UsageError("missing --item or --polyhedron (or --list)");
+  if (options.solid) return CheckSolidMode(options);
+  if (!options.solidOnlyArg.empty()) UsageError(options.solidOnlyArg + " needs --solid");
+  if (!options.kit && !options.kitOnlyArg.empty()) UsageError(options.kitOnlyArg + " needs --kit");
+  if (options.kit) return CheckKitMode(options);
+  if (options.polyhedron) return CheckNetMode(options);
+  if (options.format.empty()) {
+    const auto dot = options.output.rfind('.');
+    const std::string ext = dot == std::string::npos ? "" : options.output.substr(dot + 1);
+    options.format = (ext == "png" || ext == "svg" || ext == "pdf") ? ext : "trace";
+  }
+}
+
 Options ParseArgs(int argc, char** argv) {
   Options options;
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -220,96 +327,17 @@ Options ParseArgs(int argc, char** argv) {
       if (i + 1 >= args.size()) UsageError("missing value after " + arg);
       return args[++i];
     };
-    const bool pixelArg = arg == "--size" || arg == "--normalize" || arg == "--printer" ||
-                          arg == "--target" || arg == "--format";
-    if (pixelArg && options.pixelArg.empty()) options.pixelArg = arg;
-    if (pixelArg && arg != "--target" && options.notForSolidArg.empty()) {
-      options.notForSolidArg = arg;
-    }
-    if (arg == "--list") {
-      options.list = true;
-    } else if (arg == "--list-solids") {
-      options.listSolids = true;
-    } else if (arg == "--polyhedron") {
-      options.polyhedron = value();
-    } else if (arg == "--kit") {
-      options.kit = true;
-    } else if (ParseKitArg(arg, value, options.kitOptions)) {
-      if (options.kitOnlyArg.empty()) options.kitOnlyArg = arg;
-      // The solid's files take the kit's edge length and nothing else of it.
-      if (arg != "--edge-mm" && options.notForSolidArg.empty()) options.notForSolidArg = arg;
-    } else if (arg == "--solid") {
-      options.solid = true;
-    } else if (arg == "--fold" || arg == "--turn") {
-      (arg == "--fold" ? options.fold : options.turnDegrees) = ParseSolidNumber(arg, value());
-      if (options.solidOnlyArg.empty()) options.solidOnlyArg = arg;
-    } else if (arg == "--item") {
-      options.item = value();
-    } else if (arg == "--size") {
-      options.size = value();
-    } else if (arg == "--normalize") {
-      options.normalize = true;
-    } else if (arg == "--printer") {
-      options.printer = true;
-    } else if (arg == "--target") {
-      ParseTarget(value(), options);
-    } else if (arg == "--format") {
-      options.format = value();
-      if (options.format != "trace" && options.format != "png" && options.format != "svg" &&
-          options.format != "pdf") {
-        UsageError("bad --format '" + options.format + "' (trace, png, svg or pdf)");
-      }
-    } else if (arg == "-o" || arg == "--output") {
-      options.output = value();
-      if (options.output.empty()) UsageError("empty output file name");
-    } else if (arg == "-h" || arg == "--help") {
+    if (arg == "-h" || arg == "--help") {
       std::cout << kUsage;
       std::exit(0);
-    } else {
+    }
+    const bool kitArg = ParseKitArg(arg, value, options.kitOptions);
+    if (!kitArg && !ParsePictureArg(arg, value, options)) {
       UsageError("unknown argument '" + arg + "'");
     }
+    NoteModeArg(arg, kitArg, options);
   }
-  if (options.list || options.listSolids) return options;
-  if (options.item && options.polyhedron) UsageError("--item and --polyhedron exclude each other");
-  if (!options.item && !options.polyhedron)
-    UsageError("missing --item or --polyhedron (or --list)");
-  if (options.solid && !options.list) {
-    if (options.kit) UsageError("--solid does not apply to --kit");
-    if (!options.notForSolidArg.empty()) {
-      UsageError(options.notForSolidArg + " does not apply to --solid");
-    }
-    options.format = OutputFormat("--solid", options.output, {"png", "stl", "obj"});
-    return options;
-  }
-  if (!options.solidOnlyArg.empty()) UsageError(options.solidOnlyArg + " needs --solid");
-  if (!options.kit && !options.kitOnlyArg.empty()) UsageError(options.kitOnlyArg + " needs --kit");
-  if (options.kit && !options.list) {
-    if (!options.pixelArg.empty()) UsageError(options.pixelArg + " does not apply to --kit");
-    if (options.output.empty()) UsageError("--kit needs -o FILE (.svg, .pdf or .dxf)");
-    const std::optional<kit::KitFileName> name =
-        kit::KitFileNameOf(options.output, kit::KitFormat::kSvg);
-    if (!name) UsageError("--kit writes .svg, .pdf or .dxf, not '" + options.output + "'");
-    options.format = kit::ExtensionOf(name->format);
-    return options;
-  }
-  if (options.polyhedron) {
-    // A found net is a picture fitted to the target; the item's size rules do not apply.
-    if (!options.pixelArg.empty() && options.pixelArg != "--target" &&
-        options.pixelArg != "--format") {
-      UsageError(options.pixelArg + " does not apply to --polyhedron");
-    }
-    const std::string format = OutputFormat("--polyhedron", options.output, {"png", "svg", "pdf"});
-    if (!options.format.empty() && options.format != format) {
-      UsageError("--format " + options.format + " does not match '" + options.output + "'");
-    }
-    options.format = format;
-    return options;
-  }
-  if (options.format.empty()) {
-    const auto dot = options.output.rfind('.');
-    const std::string ext = dot == std::string::npos ? "" : options.output.substr(dot + 1);
-    options.format = (ext == "png" || ext == "svg" || ext == "pdf") ? ext : "trace";
-  }
+  CheckMode(options);
   return options;
 }
 

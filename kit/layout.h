@@ -92,10 +92,16 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
                   std::span<const std::vector<EdgeRef>> outerLoops,
                   std::span<const GluedPair> pairs, double tabMm);
 
-// The tab on edge `from`→`to` of a face whose shoelace area has the sign of `turning`. Its sides
-// rise at 45° unless a lean (run along the edge per unit of depth) above 1 lays them flatter.
-Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, double depth, double leanFrom = 1,
-            double leanTo = 1);
+// How deep a tab is, and how its sides lean: their run along the edge per unit of depth at the
+// edge's start and at its end (1 rises at 45°, more lays a side flatter).
+struct TabShape {
+  double depth = 0;
+  double leanFrom = 1;
+  double leanTo = 1;
+};
+
+// The tab on edge `from`→`to` of a face whose shoelace area has the sign of `turning`.
+Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, TabShape shape);
 
 // A number for the edge `edge` of the piece's face `face`.
 struct EdgeLabelRequest {

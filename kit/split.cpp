@@ -42,7 +42,7 @@ std::vector<Mm> ReachOf(const Topology& topo, const Group& inGroup, double edgeM
       if (!tabbed) continue;
       double depth = std::min(tabMm, edgeMm * topo.EdgeLength(e) / 3);
       Tab tab = MakeTab(e, edgeMm * corners[k], edgeMm * corners[(k + 1) % corners.size()], turning,
-                        depth);
+                        {depth});
       points.push_back(tab.corners[1]);
       points.push_back(tab.corners[2]);
     }

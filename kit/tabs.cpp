@@ -69,11 +69,12 @@ Leans LeansOf(std::span<const std::vector<Mm>> faces,
 
 }  // namespace
 
-Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, double depth, double leanFrom,
-            double leanTo) {
+Tab MakeTab(EdgeRef edge, Mm from, Mm to, double turning, TabShape shape) {
   Mm u = (1 / Length(to - from)) * (to - from);
   Mm out = turning >= 0 ? Mm{u.y, -u.x} : Mm{-u.y, u.x};
-  return {edge, {from, from + depth * (out + leanFrom * u), to + depth * (out - leanTo * u), to}};
+  return {edge,
+          {from, from + shape.depth * (out + shape.leanFrom * u),
+           to + shape.depth * (out - shape.leanTo * u), to}};
 }
 
 double LeastTabDepth(double edgeMm, double tabMm) {
@@ -102,8 +103,8 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
     double depth = std::min(shrink.depth * deepest(1), deepest(shrink.lean));
     if (shrink.depth == 0) depth = deepest(shrink.lean) >= least ? least : 0;
     if (depth < least - 1e-9) return std::nullopt;
-    Tab tab = MakeTab(e, from, to, SignedArea(corners), depth, shrink.lean * leanFrom,
-                      shrink.lean * leanTo);
+    Tab tab = MakeTab(e, from, to, SignedArea(corners),
+                      {depth, shrink.lean * leanFrom, shrink.lean * leanTo});
     std::vector<Mm> clear = Shrunk(tab.corners, kClearMm);
     auto& near = taken[pieceOfFace[e.face]];
     if (std::any_of(near.begin(), near.end(),

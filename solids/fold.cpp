@@ -185,8 +185,16 @@ std::pair<int, int> SolidEdge(const Solid& solid, const Placement& p, EdgeRef e)
   return {loop[(p.turn[e.face] + e.edge) % n], loop[(p.turn[e.face] + e.edge + 1) % n]};
 }
 
-bool Place(const Piece& net, const NetFacts& facts, const SolidFacts& target,
-           const SpanningTree& tree, int rootFace, int rootTurn, Placement& p) {
+// The net being folded: its faces, what was checked of them, and the tree it folds along.
+struct FoldingNet {
+  const Piece& net;
+  const NetFacts& facts;
+  const SpanningTree& tree;
+};
+
+bool Place(const FoldingNet& folding, const SolidFacts& target, int rootFace, int rootTurn,
+           Placement& p) {
+  const auto& [net, facts, tree] = folding;
   const Solid& solid = target.solid;
   const int faces = static_cast<int>(net.faces.size());
   p.face.assign(faces, -1);
@@ -248,8 +256,8 @@ bool Place(const Piece& net, const NetFacts& facts, const SolidFacts& target,
 
 // Tries the root face on every solid face and turn it matches; keeps the attempt that got
 // furthest.
-bool Match(const Piece& net, const NetFacts& facts, const Solid& solid, const SpanningTree& tree,
-           Placement& best) {
+bool Match(const FoldingNet& folding, const Solid& solid, Placement& best) {
+  const auto& [net, facts, tree] = folding;
   const SolidFacts target(solid);
   const int n = Size(net, tree.root);
   Placement attempt;
@@ -263,7 +271,7 @@ bool Match(const Piece& net, const NetFacts& facts, const Solid& solid, const Sp
         if (mismatch.empty()) mismatch = std::move(differs);
         continue;
       }
-      const bool ok = Place(net, facts, target, tree, static_cast<int>(f), turn, attempt);
+      const bool ok = Place(folding, target, static_cast<int>(f), turn, attempt);
       if (ok || attempt.placed > best.placed || best.error.empty()) best = attempt;
       if (ok) return true;
     }
@@ -321,11 +329,12 @@ FoldResult FoldNet(const Piece& net, const Solid& solid) {
   Placement placement;
   Solid mirror;
   const Solid* target = &solid;
-  if (!Match(net, facts, solid, result.tree, placement)) {
+  const FoldingNet folding{net, facts, result.tree};
+  if (!Match(folding, solid, placement)) {
     // A chiral solid's net may be drawn for the other hand; an achiral solid's mirror is itself.
     mirror = MirrorImage(solid);
     Placement mirrored;
-    if (!Match(net, facts, mirror, result.tree, mirrored)) {
+    if (!Match(folding, mirror, mirrored)) {
       result.error =
           "the net does not fold into the " + std::string(solid.name) + ": " + placement.error;
       return result;

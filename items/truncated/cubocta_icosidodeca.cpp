@@ -84,59 +84,62 @@ constexpr int kFrom = walk::kOrigin;
 constexpr bool kSetAnchor = true;
 
 constexpr Term Signed(int sign, Term term) { return sign < 0 ? -term : term; }
+// A vector (sx·cos θ·r, sy·sin θ·r) of a length r the step knows.
+struct Heading {
+  int sx = 1, sy = 1;
+  Angle angle;
+};
 // A face moved by (sx·cos θ·d5, sy·sin θ·d5), start vertex (su·cos φ·R, sv·sin φ·R).
-constexpr Step On(int n, int from, int sx, int sy, Angle move, int su, int sv, Angle start,
-                  bool anchor) {
+constexpr Step On(int n, int from, Heading move, Heading start, bool anchor) {
   const Len radius = n == 5 ? kR5 : kR3;
   return {n,
           from,
-          Signed(sx, Cos(move, kd5)),
-          Signed(sy, Sin(move, kd5)),
-          Signed(su, Cos(start, radius)),
-          Signed(sv, Sin(start, radius)),
+          Signed(move.sx, Cos(move.angle, kd5)),
+          Signed(move.sy, Sin(move.angle, kd5)),
+          Signed(start.sx, Cos(start.angle, radius)),
+          Signed(start.sy, Sin(start.angle, radius)),
           anchor};
 }
-constexpr Step Pent(int from, int sx, int sy, Angle move, int su, int sv, Angle start,
-                    bool anchor = false) {
-  return On(5, from, sx, sy, move, su, sv, start, anchor);
+constexpr Step Pent(int from, Heading move, Heading start, bool anchor = false) {
+  return On(5, from, move, start, anchor);
 }
-constexpr Step Tri(int from, int sx, int sy, Angle move, int su, int sv, Angle start) {
-  return On(3, from, sx, sy, move, su, sv, start, false);
+constexpr Step Tri(int from, Heading move, Heading start) {
+  return On(3, from, move, start, false);
 }
 
 constexpr Step kIcosidodecaSteps[] = {
     {5, kFrom, {}, {}, {}, L(kR5)},
-    Tri(kFrom, -1, -1, kThreeTenths, 1, 1, Alpha(1)),
-    Pent(2, -1, 1, Alpha(1), 1, 1, Alpha(7), kSetAnchor),
-    Tri(3, 1, 1, Alpha(11), 1, 1, kThreeTenths),
-    Tri(kAnchor, -1, -1, kSixth, 1, 1, kSixth),
-    Pent(5, -1, 1, kSixth, 1, 1, Alpha(11), kSetAnchor),
-    Tri(6, 1, 1, Alpha(7), 1, 1, Alpha(13)),
-    Pent(7, -1, 1, Alpha(13), 1, 1, Alpha(7)),
-    Tri(8, -1, 1, Alpha(7), 1, 1, Alpha(17)),
-    Tri(kAnchor, -1, 1, Alpha(11), 1, 1, Alpha(21)),
-    Pent(10, -1, 1, Alpha(1), 1, 1, Alpha(7)),
-    Tri(11, -1, -1, kSixth, 1, 1, kSixth),
-    Tri(kAnchor, -1, -1, Alpha(1), 1, 1, kThreeTenths),
-    Pent(13, -1, -1, Alpha(11), 1, 1, Alpha(7)),
-    Tri(14, 1, -1, Alpha(13), 1, -1, Alpha(7)),
-    Tri(kAnchor, 1, -1, Alpha(17), 1, -1, Alpha(3)),
-    Pent(16, 1, -1, Alpha(7), -1, -1, Alpha(13)),
-    Tri(17, 1, -1, Alpha(1), -1, 1, kThreeTenths),
-    Tri(kFrom, 1, 1, Alpha(3), -1, -1, Alpha(7)),
-    Pent(19, 1, -1, Alpha(7), -1, -1, Alpha(13), kSetAnchor),
-    Tri(20, 1, 1, Alpha(11), 1, 1, Alpha(9)),
-    Pent(21, -1, 1, Alpha(9), 1, 1, Alpha(3)),
-    Tri(22, -1, 1, Alpha(3), 1, 1, Alpha(13)),
-    Tri(kAnchor, 1, -1, Alpha(1), -1, 1, Alpha(9)),
+    Tri(kFrom, {-1, -1, kThreeTenths}, {1, 1, Alpha(1)}),
+    Pent(2, {-1, 1, Alpha(1)}, {1, 1, Alpha(7)}, kSetAnchor),
+    Tri(3, {1, 1, Alpha(11)}, {1, 1, kThreeTenths}),
+    Tri(kAnchor, {-1, -1, kSixth}, {1, 1, kSixth}),
+    Pent(5, {-1, 1, kSixth}, {1, 1, Alpha(11)}, kSetAnchor),
+    Tri(6, {1, 1, Alpha(7)}, {1, 1, Alpha(13)}),
+    Pent(7, {-1, 1, Alpha(13)}, {1, 1, Alpha(7)}),
+    Tri(8, {-1, 1, Alpha(7)}, {1, 1, Alpha(17)}),
+    Tri(kAnchor, {-1, 1, Alpha(11)}, {1, 1, Alpha(21)}),
+    Pent(10, {-1, 1, Alpha(1)}, {1, 1, Alpha(7)}),
+    Tri(11, {-1, -1, kSixth}, {1, 1, kSixth}),
+    Tri(kAnchor, {-1, -1, Alpha(1)}, {1, 1, kThreeTenths}),
+    Pent(13, {-1, -1, Alpha(11)}, {1, 1, Alpha(7)}),
+    Tri(14, {1, -1, Alpha(13)}, {1, -1, Alpha(7)}),
+    Tri(kAnchor, {1, -1, Alpha(17)}, {1, -1, Alpha(3)}),
+    Pent(16, {1, -1, Alpha(7)}, {-1, -1, Alpha(13)}),
+    Tri(17, {1, -1, Alpha(1)}, {-1, 1, kThreeTenths}),
+    Tri(kFrom, {1, 1, Alpha(3)}, {-1, -1, Alpha(7)}),
+    Pent(19, {1, -1, Alpha(7)}, {-1, -1, Alpha(13)}, kSetAnchor),
+    Tri(20, {1, 1, Alpha(11)}, {1, 1, Alpha(9)}),
+    Pent(21, {-1, 1, Alpha(9)}, {1, 1, Alpha(3)}),
+    Tri(22, {-1, 1, Alpha(3)}, {1, 1, Alpha(13)}),
+    Tri(kAnchor, {1, -1, Alpha(1)}, {-1, 1, Alpha(9)}),
     {5, 24, Cos(Alpha(9), kd5), Sin(Alpha(9), kd5), {}, L(kR5)},
     {3, 25, {}, L(kd5), L(kS, 0.5L), L(kr3)},
-    Tri(kAnchor, 1, -1, Alpha(13), -1, -1, Alpha(3)),
-    Pent(27, 1, -1, Alpha(3), -1, 1, Alpha(3)),
-    Tri(28, 1, 1, Alpha(3), -1, 1, Alpha(13)),
+    Tri(kAnchor, {1, -1, Alpha(13)}, {-1, -1, Alpha(3)}),
+    Pent(27, {1, -1, Alpha(3)}, {-1, 1, Alpha(3)}),
+    Tri(28, {1, 1, Alpha(3)}, {-1, 1, Alpha(13)}),
     {3, kAnchor, -Cos(Alpha(5), kd5), -Sin(Alpha(5), kd5), {}, kDown},
     {5, 30, {}, -L(kd5), -Cos(Alpha(9), kR5), -Sin(Alpha(9), kR5)},
-    Tri(31, 1, -1, Alpha(9), -1, 1, Alpha(1)),
+    Tri(31, {1, -1, Alpha(9)}, {-1, 1, Alpha(1)}),
 };
 constexpr walk::Walk kIcosidodecaWalk{QuasiLengths, kIcosidodecaSteps};
 

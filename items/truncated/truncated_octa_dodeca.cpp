@@ -65,17 +65,28 @@ constexpr Place Along(int from, Angle angle, Len len, long double k, bool isY) {
   return isY ? At(from, Turning(-Sin(angle, len, k), kRound))
              : At(from, Turning(Cos(angle, len, k), kRound));
 }
-constexpr Face Polar(int n, int from, Angle angle, Len len, long double k, Angle start,
-                     Len radius) {
-  return {n, Along(from, angle, len, k, false), Along(from, angle, len, k, true),
-          Turning(Cos(start, radius), kRound), Turning(Sin(start, radius), kRound)};
+// Where a face's centre lies from its base: k·len in the direction angle.
+struct Offset {
+  Angle angle;
+  Len len;
+  long double k;
+};
+// Where its start vertex lies about its centre: radius in the direction angle.
+struct StartVertex {
+  Angle angle;
+  Len radius;
+};
+constexpr Face Polar(int n, int from, Offset at, StartVertex start) {
+  return {n, Along(from, at.angle, at.len, at.k, false), Along(from, at.angle, at.len, at.k, true),
+          Turning(Cos(start.angle, start.radius), kRound),
+          Turning(Sin(start.angle, start.radius), kRound)};
 }
 
 constexpr Face kHalfFaces[] = {
     // A triangle and a decagon on the central decagon, and a triangle on the decagon's far side.
-    Polar(3, kBase, {1, 0.5L}, kd10, 1, {-1, 1.0L / 6}, kR3),
-    Polar(10, kBase, {7, 0.1L}, kr10, 2, {-1, 0.2L}, kR10),
-    Polar(3, 2, {3, 0.1L}, kd10, 1, {-11, 1.0L / 30}, kR3),
+    Polar(3, kBase, {{1, 0.5L}, kd10, 1}, {{-1, 1.0L / 6}, kR3}),
+    Polar(10, kBase, {{7, 0.1L}, kr10, 2}, {{-1, 0.2L}, kR10}),
+    Polar(3, 2, {{3, 0.1L}, kd10, 1}, {{-11, 1.0L / 30}, kR3}),
 };
 // The central decagon of a half, outlined by the ten faces around it; a corner points along +x.
 constexpr Face kCentralDecagon[] = {{10, At(kBase), At(kBase), L(kR10), {}, true}};

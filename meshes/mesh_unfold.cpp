@@ -653,8 +653,9 @@ MeshPieces Unfolder::Build(const Layout& layout) const {
     }
     offset += high - low + 0.1;
   }
-  out.parent.assign(n, -1);
-  out.hinge.assign(n, -1);
+  out.tree.parent.assign(n, -1);
+  out.tree.hinge.assign(n, -1);
+  out.tree.depth.assign(n, 0);
   std::vector<int> foldOfEdge(edges_.size(), -1);
   for (size_t i = 0; i < edges_.size(); ++i) {
     const Edge& e = edges_[i];
@@ -677,12 +678,13 @@ MeshPieces Unfolder::Build(const Layout& layout) const {
     const int f = order[s];
     if (parentEdge[f] < 0) continue;
     const Edge& e = edges_[parentEdge[f]];
-    out.parent[s] = slot[e.f == f ? e.g : e.f];
-    out.hinge[s] = foldOfEdge[parentEdge[f]];
+    out.tree.parent[s] = slot[e.f == f ? e.g : e.f];
+    out.tree.hinge[s] = foldOfEdge[parentEdge[f]];
+    out.tree.depth[s] = out.tree.depth[out.tree.parent[s]] + 1;
     hingeEdge_[s] = parentEdge[f];
   }
-  out.order.resize(n);
-  for (int s = 0; s < n; ++s) out.order[s] = s;
+  out.tree.order.resize(n);
+  for (int s = 0; s < n; ++s) out.tree.order[s] = s;
   return out;
 }
 
@@ -755,7 +757,7 @@ MeshPieces WithRoomForTabs(Unfolder& unfolder, Layout layout, double modelMm) {
     const int n = static_cast<int>(pieces.piece.faces.size());
     std::vector<int> hanging(n, 1);
     for (int s = n - 1; s >= 0; --s) {
-      if (pieces.parent[s] >= 0) hanging[pieces.parent[s]] += hanging[s];
+      if (pieces.tree.parent[s] >= 0) hanging[pieces.tree.parent[s]] += hanging[s];
     }
     // One cut per piece and round at first: a cut often makes room for its neighbours' tabs too.
     constexpr int kCarefulRounds = 30;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "geometry/face_graph.h"
 #include "meshes/mesh_model.h"
 #include "pieces/piece.h"
 #include "solids/fold.h"
@@ -32,11 +33,9 @@ struct MeshPieces {
   std::vector<int> pieceOfFace;  // per face of `piece`
   // The model face each face of `piece` is: corner k is the model face's vertex k.
   std::vector<int> modelFace;
-  // Per piece, its faces in the order they unfold from its root (the first); parent[f] is the
-  // face f hangs from and hinge[f] the fold between them (-1 for roots).
-  std::vector<int> parent;
-  std::vector<int> hinge;
-  std::vector<int> order;
+  // The forest the pieces unfold along: each piece's faces follow its root (its first face), every
+  // face after the face it hangs from (tree.parent) across the fold tree.hinge.
+  SpanningTree tree;
   bool stopped = false;  // the search was stopped early
 };
 

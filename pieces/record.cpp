@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "pieces/sinks.h"
 
@@ -101,28 +100,26 @@ void RegularOn(ModelFace& face, int edge, const Vec2& from, const Vec2& to) {
 bool MakeExact(std::vector<ModelFace>& faces, const std::vector<Fold>& folds) {
   if (faces.empty()) return false;
   const std::vector<ModelFace> recorded = faces;
-  std::vector<bool> done(faces.size(), false);
+  std::vector<int> corners;
+  for (const ModelFace& face : faces) corners.push_back(static_cast<int>(face.corners.size()));
+  std::vector<FaceEdge> joins;
+  for (const Fold& fold : folds) joins.push_back({fold.a, fold.b});
+  const FaceGraph graph(corners, joins);
+  const SpanningTree tree = BreadthFirstTree(graph, 0);
   RegularOn(faces[0], 0, recorded[0].corners[0], recorded[0].corners[1]);
-  done[0] = true;
-  std::deque<int> queue{0};
-  while (!queue.empty()) {
-    const int at = queue.front();
-    queue.pop_front();
-    for (const Fold& fold : folds) {
-      for (const auto& [mine, theirs] : {std::pair{fold.a, fold.b}, std::pair{fold.b, fold.a}}) {
-        if (mine.face != at || done[static_cast<std::size_t>(theirs.face)]) continue;
-        const ModelFace& parent = faces[static_cast<std::size_t>(at)];
-        ModelFace& child = faces[static_cast<std::size_t>(theirs.face)];
-        // The shared edge runs the other way round the child.
-        RegularOn(child, theirs.edge, parent.corners[Next(parent, mine.edge)],
-                  parent.corners[static_cast<std::size_t>(mine.edge)]);
-        done[static_cast<std::size_t>(theirs.face)] = true;
-        queue.push_back(theirs.face);
-      }
-    }
+  for (std::size_t i = 1; i < tree.order.size(); ++i) {
+    const int child = tree.order[i];
+    const ModelFace& parent = faces[static_cast<std::size_t>(tree.parent[child])];
+    const FaceEdge& hinge = graph.Edge(tree.hinge[child]);
+    const bool onA = hinge.a.face == tree.parent[child];
+    const EdgeRef mine = onA ? hinge.a : hinge.b, theirs = onA ? hinge.b : hinge.a;
+    // The shared edge runs the other way round the child.
+    RegularOn(faces[static_cast<std::size_t>(child)], theirs.edge,
+              parent.corners[Next(parent, mine.edge)],
+              parent.corners[static_cast<std::size_t>(mine.edge)]);
   }
   for (std::size_t f = 0; f < faces.size(); ++f) {
-    if (!done[f]) return false;
+    if (!tree.Reached(static_cast<int>(f))) return false;
     for (std::size_t k = 0; k < faces[f].corners.size(); ++k) {
       if (!Near(faces[f].corners[k], recorded[f].corners[k], kSameCorner)) return false;
     }

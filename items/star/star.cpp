@@ -9,30 +9,23 @@ namespace korvesta {
 
 namespace {
 
-struct XY {
-  long double x, y;
-};
-
-void MoveTo(const PartArgs& part, XY p) { part.MoveTo(p.x, p.y); }
-void LineTo(const PartArgs& part, XY p) { part.LineTo(p.x, p.y); }
-
-Vec2 At(XY p) { return {p.x, p.y}; }
+void MoveTo(const PartArgs& part, Vec2 p) { part.MoveTo(p.x, p.y); }
+void LineTo(const PartArgs& part, Vec2 p) { part.LineTo(p.x, p.y); }
 
 // A star's point (or dimple) is a fan of faces about its apex: the two outer legs of the fan meet
 // to close it, and the fan's rim stands on the core.
 // Which rim edges stand on the core: every one, or every other from the second.
 enum class Rim { kAllOnBase, kAlternateOnBase };
-void DescribeFan(const PartArgs& part, XY apex, std::span<const XY> points, FoldKind folds,
+void DescribeFan(const PartArgs& part, Vec2 apex, std::span<const Vec2> points, FoldKind folds,
                  Rim rim = Rim::kAllOnBase) {
   for (std::size_t k = 1; k < points.size(); ++k) {
-    const Vec2 corners[] = {At(apex), At(points[k - 1]), At(points[k])};
+    const Vec2 corners[] = {apex, points[k - 1], points[k]};
     part.sink.PartFace(corners);
     if (rim == Rim::kAllOnBase || k % 2 == 0) {
-      part.sink.PartGlue(GlueKind::kBase, {At(points[k - 1]), At(points[k])});
+      part.sink.PartGlue(GlueKind::kBase, {points[k - 1], points[k]});
     }
   }
-  part.sink.PartGlue(GlueKind::kSelf, {At(apex), At(points.front())},
-                     {At(apex), At(points.back())});
+  part.sink.PartGlue(GlueKind::kSelf, {apex, points.front()}, {apex, points.back()});
   part.sink.PartFolds(folds);
 }
 
@@ -43,31 +36,31 @@ void DrawStellatedOctahedronPart(const PartArgs& part) {
   const long double y0 = part.y0;
   const long double h = (0.5L / std::sqrt(3.0L)) * s;
   const long double R = s / std::sqrt(3.0L);
-  const XY a{x0 - s * 0.5L, y0 - h};
-  const XY b{x0 - s, y0 + R};
-  const XY c{x0 + s, y0 + R};
-  const XY d{x0 + s * 0.5L, y0 - h};
-  const XY e{x0, y0 + R};
+  const Vec2 a{x0 - s * 0.5L, y0 - h};
+  const Vec2 b{x0 - s, y0 + R};
+  const Vec2 c{x0 + s, y0 + R};
+  const Vec2 d{x0 + s * 0.5L, y0 - h};
+  const Vec2 e{x0, y0 + R};
   MoveTo(part, a);
-  for (XY p : {b, c, d}) LineTo(part, p);
+  for (Vec2 p : {b, c, d}) LineTo(part, p);
   MoveTo(part, a);
-  for (XY p : {d, e, a}) LineTo(part, p);
-  const XY rim[] = {b, a, d, c};
+  for (Vec2 p : {d, e, a}) LineTo(part, p);
+  const Vec2 rim[] = {b, a, d, c};
   DescribeFan(part, e, rim, FoldKind::kMountain);
 }
 
 // A fan of five 36° triangles opening upward.
 void DrawSmallStellatedDodecahedronPart(const PartArgs& part) {
   const long double s = part.s;
-  const XY o{part.x0, part.y0};
-  XY fan[6];
+  const Vec2 o{part.x0, part.y0};
+  Vec2 fan[6];
   for (int k = 0; k <= 5; ++k) {
     const long double angle = (k * static_cast<long double>(part.pi)) * 0.2L;
     const auto [c, sn] = part.CosSin(angle);
     fan[k] = {o.x + c * s, o.y - sn * s};
   }
   MoveTo(part, o);
-  for (XY p : fan) LineTo(part, p);
+  for (Vec2 p : fan) LineTo(part, p);
   LineTo(part, o);
   for (int k = 1; k <= 4; ++k) {
     MoveTo(part, fan[k]);
@@ -79,21 +72,21 @@ void DrawSmallStellatedDodecahedronPart(const PartArgs& part) {
 // Three 108° triangles about one dimple, the 36° between the upper legs left open.
 void DrawGreatDodecahedronPart(const PartArgs& part) {
   const long double s = part.s;
-  const XY o{part.x0, part.y0};
+  const Vec2 o{part.x0, part.y0};
   const long double wide = 2 * part.pi * 0.2L;
   const long double narrow = part.pi * 0.2L;
-  const XY u1{o.x + std::cos(wide) * s, o.y - std::sin(wide) * s};
-  const XY l1{o.x + std::cos(narrow) * s, o.y + std::sin(narrow) * s};
-  const XY l2{o.x - std::cos(narrow) * s, o.y + std::sin(narrow) * s};
-  const XY u2{o.x - std::cos(wide) * s, o.y - std::sin(wide) * s};
+  const Vec2 u1{o.x + std::cos(wide) * s, o.y - std::sin(wide) * s};
+  const Vec2 l1{o.x + std::cos(narrow) * s, o.y + std::sin(narrow) * s};
+  const Vec2 l2{o.x - std::cos(narrow) * s, o.y + std::sin(narrow) * s};
+  const Vec2 u2{o.x - std::cos(wide) * s, o.y - std::sin(wide) * s};
   MoveTo(part, o);
-  for (XY p : {u1, l1, l2, u2, o}) LineTo(part, p);
-  for (XY p : {l1, l2}) {
+  for (Vec2 p : {u1, l1, l2, u2, o}) LineTo(part, p);
+  for (Vec2 p : {l1, l2}) {
     MoveTo(part, o);
     LineTo(part, p);
   }
   // A dimple: seen from the printed side the paper bends towards the viewer.
-  const XY rim[] = {u1, l1, l2, u2};
+  const Vec2 rim[] = {u1, l1, l2, u2};
   DescribeFan(part, o, rim, FoldKind::kValley);
 }
 
@@ -103,18 +96,18 @@ void DrawGreatStellatedDodecahedronPart(const PartArgs& part) {
   const long double x0 = part.x0;
   const long double y0 = part.y0;
   const long double narrow = part.pi * 0.2L;
-  const XY t{x0, y0 - std::tan(2 * part.pi * 0.2L) * s * 0.5L};
-  const XY lp{x0 - s * 0.5L - std::cos(narrow) * s, y0 - std::sin(narrow) * s};
-  const XY b1{x0 - s * 0.5L, y0};
-  const XY b2{x0 + s * 0.5L, y0};
-  const XY rp{x0 + s * 0.5L + std::cos(narrow) * s, y0 - std::sin(narrow) * s};
+  const Vec2 t{x0, y0 - std::tan(2 * part.pi * 0.2L) * s * 0.5L};
+  const Vec2 lp{x0 - s * 0.5L - std::cos(narrow) * s, y0 - std::sin(narrow) * s};
+  const Vec2 b1{x0 - s * 0.5L, y0};
+  const Vec2 b2{x0 + s * 0.5L, y0};
+  const Vec2 rp{x0 + s * 0.5L + std::cos(narrow) * s, y0 - std::sin(narrow) * s};
   MoveTo(part, t);
-  for (XY p : {lp, b1, b2, rp, t}) LineTo(part, p);
-  for (XY p : {b1, b2}) {
+  for (Vec2 p : {lp, b1, b2, rp, t}) LineTo(part, p);
+  for (Vec2 p : {b1, b2}) {
     MoveTo(part, t);
     LineTo(part, p);
   }
-  const XY rim[] = {lp, b1, b2, rp};
+  const Vec2 rim[] = {lp, b1, b2, rp};
   DescribeFan(part, t, rim, FoldKind::kMountain);
 }
 
@@ -144,9 +137,9 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   auto fan = [&](int k) {
     const long double radius = (k == -1 || k % 2 != 0) ? b : a;
     const auto [cs, sn] = part.CosSin(-k * theta);
-    return XY{x0 + cs * radius, y0 - sn * radius};
+    return Vec2{x0 + cs * radius, y0 - sn * radius};
   };
-  const XY o{x0, y0};
+  const Vec2 o{x0, y0};
   MoveTo(part, o);
   for (int k = -1; k <= 9; ++k) LineTo(part, fan(k));
   LineTo(part, o);
@@ -159,25 +152,25 @@ void DrawGreatIcosahedronPart(const PartArgs& part) {
   for (int k = 0; k <= 8; k += 2) {
     const auto [cPrev, sPrev] = part.CosSin((k - 1) * theta);
     const auto [cK, sK] = part.CosSin(k * theta);
-    const XY before = k == 0 ? fan(-1) : XY{x0 + cPrev * b, y0 + sPrev * b};
-    const XY corner = k == 0 ? XY{x0 + a, y0} : XY{x0 + cK * a, y0 + sK * a};
-    const XY far{corner.x + cK * c, corner.y + sK * c};
+    const Vec2 before = k == 0 ? fan(-1) : Vec2{x0 + cPrev * b, y0 + sPrev * b};
+    const Vec2 corner = k == 0 ? Vec2{x0 + a, y0} : Vec2{x0 + cK * a, y0 + sK * a};
+    const Vec2 far{corner.x + cK * c, corner.y + sK * c};
     MoveTo(part, before);
     LineTo(part, far);
     LineTo(part, corner);
-    const Vec2 corners[] = {At(before), At(far), At(corner)};
+    const Vec2 corners[] = {before, far, corner};
     part.sink.PartFace(corners);
   }
   // The rim triangles hang from every other rim edge of the fan; the edges between them stand on
   // the core, and the rim triangles' own outer edges are left free.
-  XY rim[11];
+  Vec2 rim[11];
   for (int k = -1; k <= 9; ++k) rim[k + 1] = fan(k);
   DescribeFan(part, o, rim, FoldKind::kMountain, Rim::kAlternateOnBase);
   // Closed, the spike bends reflex along its long legs, which run in to where neighbouring
   // spikes meet, and where each rim triangle hangs from the fan: those folds are valleys.
   for (int k = 0; k <= 8; k += 2) {
-    part.sink.PartFold(FoldKind::kValley, {At(o), At(fan(k))});
-    part.sink.PartFold(FoldKind::kValley, {At(fan(k - 1)), At(fan(k))});
+    part.sink.PartFold(FoldKind::kValley, {o, fan(k)});
+    part.sink.PartFold(FoldKind::kValley, {fan(k - 1), fan(k)});
   }
 }
 

@@ -1,6 +1,7 @@
 // Which faces of a polyhedron or a net meet across which edges, and trees that span them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -50,8 +51,10 @@ class FaceGraph {
   // loops first reach it; two faces share an edge where their loops run along it opposite ways,
   // and an edge only one loop runs along is a border edge.
   static FaceGraph OfLoops(std::span<const std::vector<int>> loops, int vertices);
+  // The same for triangles.
+  static FaceGraph OfTriangles(std::span<const std::array<int, 3>> triangles, int vertices);
 
-  int Faces() const { return static_cast<int>(links_.size()); }
+  int Faces() const { return static_cast<int>(start_.size()) - 1; }
   int Edges() const { return static_cast<int>(edges_.size()); }
   const FaceEdge& Edge(int i) const { return edges_[i]; }
   // The edge on a face's side; -1 where the face has no such side or nothing is joined there.
@@ -59,22 +62,31 @@ class FaceGraph {
   // The side the edge on `e` joins it to; {-1, -1} where there is none.
   EdgeRef Across(EdgeRef e) const;
   // The joined edges on a face's sides, in side order.
-  std::span<const FaceLink> Links(int face) const { return links_[face]; }
+  std::span<const FaceLink> Links(int face) const {
+    return std::span(links_).subspan(linkStart_[face], linkStart_[face + 1] - linkStart_[face]);
+  }
   // The side of the face whose loop runs from vertex `from` to vertex `to` (OfLoops only);
   // {-1, -1} where none does.
   EdgeRef Dart(int from, int to) const;
 
  private:
+  // Pairs the sides of faces whose corners are `corners[start[f]]`..., the loops' vertices.
+  static FaceGraph Pair(std::vector<int> start, std::span<const int> corners, int vertices);
   void Link();
 
+  // Flat per-side arrays: face f's side k is entry start_[f] + k.
+  std::vector<int> start_{0};
   std::vector<FaceEdge> edges_;
-  std::vector<std::vector<int>> edgeAt_;
-  std::vector<std::vector<FaceLink>> links_;
+  std::vector<int> edgeAt_;
+  std::vector<FaceLink> links_;
+  std::vector<int> linkStart_{0};
+  // Per vertex, the sides leaving it: dartStart_[v] .. dartStart_[v + 1] in darts_.
   struct Out {
     int to;
     EdgeRef side;
   };
-  std::vector<std::vector<Out>> darts_;  // per vertex, the face sides leaving it
+  std::vector<int> dartStart_;
+  std::vector<Out> darts_;
 };
 
 // Faces hung from a root across joined edges: breadth first, so each face is as few edges from

@@ -203,12 +203,7 @@ class ModelBuilder {
   }
 
   // Which triangles meet across which edges, as the triangles now run.
-  void Join() {
-    std::vector<std::vector<int>> loops;
-    loops.reserve(triangles_.size());
-    for (const auto& t : triangles_) loops.push_back({t[0], t[1], t[2]});
-    graph_ = FaceGraph::OfLoops(loops, static_cast<int>(points_.size()));
-  }
+  void Join() { graph_ = FaceGraph::OfTriangles(triangles_, static_cast<int>(points_.size())); }
 
   // The triangle across edge k of triangle t; -1 on a border.
   int Across(int t, int k) const { return graph_.Across({t, k}).face; }
@@ -219,6 +214,7 @@ class ModelBuilder {
     const int count = static_cast<int>(triangles_.size());
     partOf_.assign(count, -1);
     SpanningTree forest = BreadthFirstTree(graph_, -1);
+    bool turned = false;
     for (int seed = 0; seed < count; ++seed) {
       if (forest.Reached(seed)) continue;
       const size_t first = forest.order.size();
@@ -234,6 +230,7 @@ class ModelBuilder {
         for (int k = 0; k < 3; ++k) isClosed = isClosed && Across(t, k) >= 0;
       }
       if (isClosed && volume < 0) {
+        turned = true;
         for (size_t q = first; q < forest.order.size(); ++q) {
           auto& tri = triangles_[forest.order[q]];
           std::swap(tri[1], tri[2]);
@@ -241,7 +238,8 @@ class ModelBuilder {
       }
       closed_.push_back(isClosed);
     }
-    Join();
+    // A turned triangle's edges are numbered the other way round.
+    if (turned) Join();
   }
 
   // The outline of a set of triangles (those whose `label` is `id`) when it is one simple loop,

@@ -32,6 +32,9 @@ inline constexpr LineStyle kCutStyle{kNoFill, 0x000000, 0.1, {}};
 inline constexpr LineStyle kMountainStyle{kNoFill, 0xff0000, 0.1, {}};
 inline constexpr LineStyle kValleyStyle{kNoFill, 0x0000ff, 0.1, {}};
 
+// The numbers printed on a sheet.
+inline constexpr std::int32_t kLabelColor = 0x000000;
+
 // How a line looks in a file's layer: in the printed layer by what it is, elsewhere by the layer.
 inline const LineStyle& StyleOf(SheetLayer layer, LineRole role) {
   switch (layer) {

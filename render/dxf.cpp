@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/sheet_walk.h"
+#include "kit/style.h"
 
 namespace korvesta::kit {
 
@@ -22,9 +23,14 @@ struct DxfLayer {
   const char* name;
   int color;  // AutoCAD colour index
 };
-constexpr DxfLayer kCut{"CUT", 7};  // black on white paper, white on a dark screen
-constexpr DxfLayer kMountain{"MOUNTAIN", 1};
-constexpr DxfLayer kValley{"VALLEY", 5};
+// The index of a cutter line's colour: red 1, blue 5, anything else 7 (black on white paper,
+// white on a dark screen).
+constexpr int ColorIndexOf(const LineStyle& style) {
+  return style.stroke == 0xff0000 ? 1 : style.stroke == 0x0000ff ? 5 : 7;
+}
+constexpr DxfLayer kCut{"CUT", ColorIndexOf(kCutStyle)};
+constexpr DxfLayer kMountain{"MOUNTAIN", ColorIndexOf(kMountainStyle)};
+constexpr DxfLayer kValley{"VALLEY", ColorIndexOf(kValleyStyle)};
 constexpr DxfLayer kLayers[] = {{"0", 7}, kCut, kMountain, kValley};
 
 DL_Attributes On(const DxfLayer& layer) {

@@ -90,7 +90,7 @@ void PainterSheetWriter::Text(const kit::Label& label) {
   painter_.rotate(-label.angleDeg);  // y points down: counter-clockwise is negative
   painter_.scale(scale, scale);
   painter_.translate(-centre);
-  painter_.fillPath(glyphs, Qt::black);
+  painter_.fillPath(glyphs, QColor(QRgb(kit::kLabelColor)));
   painter_.restore();
 }
 

@@ -95,7 +95,8 @@ class Writer {
         .append(Number(label.heightMm / 2))
         .append("\" font-family=\"sans-serif\"");
     out_.append(" font-size=\"").append(Number(FontSizeMm(label)));
-    out_.append("\" text-anchor=\"middle\" fill=\"#000000\">").append(Escaped(label.text));
+    out_.append("\" text-anchor=\"middle\" fill=\"").append(Color(kLabelColor)).append("\">");
+    out_.append(Escaped(label.text));
     out_ += "</text>\n";
   }
   void OpenLayer(const char* id) {

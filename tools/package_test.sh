@@ -37,6 +37,10 @@ done
 desktop=/usr/share/applications/$APP_ID.desktop
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
 appstreamcli validate --no-net "/usr/share/metainfo/$APP_ID.metainfo.xml"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" \
+  "/usr/share/metainfo/$APP_ID.metainfo.xml" || fail "the AppStream entry names no licence"
+grep -q "^License: GPL-3.0-or-later" /usr/share/doc/korvesta/copyright ||
+  fail "no /usr/share/doc/korvesta/copyright naming the program's licence"
 
 # The window as the desktop starts it: still running after a few seconds, then stopped.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[fFuU]//g')

@@ -316,7 +316,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
   LoadSettings();
 }
 
-TForm1::~TForm1() { SaveSettings(); }
+TForm1::~TForm1() {
+  if (!settingsSaved_) SaveSettings();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  // Saved while every window is as the user left it: the quit that follows closes the 3D view's
+  // window too, which would otherwise be remembered as closed.
+  if (event->isAccepted()) {
+    SaveSettings();
+    settingsSaved_ = true;
+  }
+}
 
 void TForm1::LoadSettings() {
   const std::unique_ptr<QSettings> settings = OpenSettings();
@@ -325,7 +337,9 @@ void TForm1::LoadSettings() {
     const QString text = settings->value("sizeText").toString();
     Edit1->setText(text == Q(kStandardText) ? StandardWord() : text);
   }
-  (settings->value("printer").toBool() ? RadioButton2 : RadioButton1)->setChecked(true);
+  // Every start draws on the screen: printing is chosen for a print, not kept as a preference,
+  // so that picking an item the next day does not open a print dialog.
+  RadioButton1->setChecked(true);
   CheckBox1->setChecked(settings->value("normalize").toBool());
   if (settings->contains("geometry")) restoreGeometry(settings->value("geometry").toByteArray());
   settings->endGroup();
@@ -336,7 +350,7 @@ void TForm1::SaveSettings() const {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   settings->beginGroup("window");
   settings->setValue("sizeText", Q(SizeText()));
-  settings->setValue("printer", RadioButton2->isChecked());
+  settings->remove("printer");  // kept by earlier versions
   settings->setValue("normalize", CheckBox1->isChecked());
   settings->setValue("geometry", saveGeometry());
   settings->endGroup();

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -174,6 +175,8 @@ class TForm1 final : public QMainWindow, public FormView {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  // Remembers the session as the user leaves it.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
@@ -206,6 +209,7 @@ class TForm1 final : public QMainWindow, public FormView {
   TForm2* form2_ = nullptr;
   TForm3* form3_ = nullptr;
   SolidViewWindow* solidView_ = nullptr;  // the solid view's menu and tool window
+  bool settingsSaved_ = false;            // the window was closed and its settings saved
 };
 
 // Makes "ＭＳ Ｐゴシック" resolve to an installed Japanese gothic face.

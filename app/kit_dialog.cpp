@@ -101,7 +101,7 @@ QString PrintKit(QtPrinter& printer, const kit::Kit& kit) {
 KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), what_(what) {
   source_ = what.KitSource();
   setObjectName("KitDialog");
-  setWindowTitle(tr("%1 のキット").arg(SubjectName(what)));
+  setWindowTitle(tr("%1のキット").arg(SubjectName(what)));
   QFormLayout* options = BuildOptions();
   QVBoxLayout* preview = BuildPreview();
   QHBoxLayout* buttons = BuildButtons();

@@ -51,12 +51,28 @@ class SettingsTest : public QObject {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.Edit1->text(), QString("80"));
-    QVERIFY(form.RadioButton2->isChecked());
+    // The printer is chosen for one print: a new start draws on the screen again.
+    QVERIFY(form.RadioButton1->isChecked());
     QVERIFY(form.CheckBox1->isChecked());
     QCOMPARE(form.geometry(), geometry);
     QVERIFY(form.solidView().IsOpen());
     QVERIFY(form.findChild<QAction*>("Solid1")->isChecked());
     QCOMPARE(form.solidView().view()->edgeMm->value(), 42.0);
+  }
+
+  void theSolidViewStaysOpenAfterQuitting() {
+    {
+      TForm1 form;
+      form.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&form));
+      form.solidView().SetOpen(true);
+      // Ctrl+Q closes the window; the quit that follows closes the 3D view's window as well.
+      form.findChild<QAction*>("Exit1")->trigger();
+      form.findChild<QWidget*>("SolidWindow")->close();
+    }
+    TForm1 form;
+    QVERIFY(form.solidView().IsOpen());
+    QVERIFY(form.findChild<QAction*>("Solid1")->isChecked());
   }
 
   void aFirstRunStartsAsTheProgramAlwaysDid() {

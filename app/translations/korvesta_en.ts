@@ -42,7 +42,7 @@
       <translation>Edge &amp;length:</translation>
     </message>
     <message>
-      <source>%1 のキット</source>
+      <source>%1のキット</source>
       <translation>Kit of %1</translation>
     </message>
     <message>

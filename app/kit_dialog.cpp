@@ -100,6 +100,8 @@ QString PrintKit(QtPrinter& printer, const kit::Kit& kit) {
 
 KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), what_(what) {
   source_ = what.KitSource();
+  // The files' titles in the window's language, as the window names the subject.
+  if (source_) source_->title = SubjectName(what).toStdString();
   setObjectName("KitDialog");
   setWindowTitle(tr("%1のキット").arg(SubjectName(what)));
   QFormLayout* options = BuildOptions();
@@ -121,6 +123,16 @@ QFormLayout* KitDialog::BuildOptions() {
   EdgeBox->setRange(kit::kEdgeLimit.least, kit::kEdgeLimit.most);
   EdgeBox->setDecimals(1);
   EdgeBox->setSuffix(" mm");
+  // Back to the length that fits the paper, once one was typed.
+  AutoLengthButton = new QPushButton(tr("自動(&A)"), this);
+  AutoLengthButton->setObjectName("AutoLengthButton");
+  AutoLengthButton->setToolTip(tr("用紙に合う長さに戻します"));
+  AutoLengthButton->setAutoDefault(false);
+  connect(AutoLengthButton, &QPushButton::clicked, this, [this] {
+    lengthTyped_ = false;
+    FitLength();
+    Update();
+  });
   PaperBox = new QComboBox(this);
   PaperBox->setObjectName("PaperBox");
   for (const PaperChoice& choice : kPapers) PaperBox->addItem(tr(choice.caption));
@@ -152,7 +164,13 @@ QFormLayout* KitDialog::BuildOptions() {
   MarksBox->setObjectName("MarksBox");
 
   auto* form = new QFormLayout;
-  form->addRow(LengthCaption(what_), EdgeBox);
+  auto* length = new QHBoxLayout;
+  length->addWidget(EdgeBox, 1);
+  length->addWidget(AutoLengthButton);
+  // A row of a field and a button needs its label told which field Alt+L goes to.
+  auto* lengthLabel = new QLabel(LengthCaption(what_), this);
+  lengthLabel->setBuddy(EdgeBox);
+  form->addRow(lengthLabel, length);
   form->addRow(tr("用紙(&P):"), PaperBox);
   form->addRow(tr("向き(&O):"), OrientationBox);
   form->addRow(tr("部数(&C):"), CopiesBox);
@@ -174,8 +192,12 @@ QVBoxLayout* KitDialog::BuildPreview() {
   scroll->setWidget(Preview);
   scroll->setWidgetResizable(true);
   scroll->setAlignment(Qt::AlignCenter);
-  scroll->setFixedSize(kPreviewWidth + 2 * scroll->frameWidth() + 16,
-                       kPreviewWidth * 297 / 210 + 2 * scroll->frameWidth() + 16);
+  scroll->setMinimumSize(kPreviewWidth + 2 * scroll->frameWidth() + 16,
+                         kPreviewWidth * 297 / 210 + 2 * scroll->frameWidth() + 16);
+  scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // A larger dialog shows a larger page.
+  scroll->viewport()->installEventFilter(this);
+  previewArea_ = scroll->viewport();
   PreviousButton = new QPushButton(tr("◀ 前へ"), this);
   PreviousButton->setObjectName("PreviousButton");
   NextButton = new QPushButton(tr("次へ ▶"), this);
@@ -244,9 +266,9 @@ void KitDialog::Arrange(QFormLayout* options, QVBoxLayout* preview, QHBoxLayout*
   left->addStretch();
   auto* top = new QHBoxLayout;
   top->addLayout(left);
-  top->addLayout(preview);
+  top->addLayout(preview, 1);
   auto* all = new QVBoxLayout(this);
-  all->addLayout(top);
+  all->addLayout(top, 1);
   all->addLayout(buttons);
 }
 
@@ -270,17 +292,19 @@ void KitDialog::FollowOptions() {
   connect(EdgeBox, &QDoubleSpinBox::valueChanged, this, [this] {
     if (!fittingLength_) lengthTyped_ = true;
   });
+  // What changes the room on the paper fits the length again, as long as it follows the paper.
+  const auto refit = [this] {
+    if (!lengthTyped_) FitLength();
+    Update();
+  };
   for (QComboBox* box : {PaperBox, OrientationBox}) {
-    connect(box, &QComboBox::currentIndexChanged, this, [this] {
-      if (!lengthTyped_) FitLength();
-      Update();
-    });
+    connect(box, &QComboBox::currentIndexChanged, this, refit);
   }
-  for (QDoubleSpinBox* box : {EdgeBox, TabDepthBox}) {
-    connect(box, &QDoubleSpinBox::valueChanged, this, &KitDialog::Update);
-  }
+  connect(TabDepthBox, &QDoubleSpinBox::valueChanged, this, refit);
+  connect(TabsBox, &QCheckBox::toggled, this, refit);
+  connect(EdgeBox, &QDoubleSpinBox::valueChanged, this, &KitDialog::Update);
   connect(CopiesBox, &QSpinBox::valueChanged, this, &KitDialog::Update);
-  for (QCheckBox* box : {TabsBox, LabelsBox, PerforateBox, MarksBox}) {
+  for (QCheckBox* box : {LabelsBox, PerforateBox, MarksBox}) {
     connect(box, &QCheckBox::toggled, this, &KitDialog::Update);
   }
   connect(TabsBox, &QCheckBox::toggled, TabDepthBox, &QWidget::setEnabled);
@@ -367,10 +391,27 @@ void KitDialog::Update() {
 
 int KitDialog::PageCount() const { return kit_ ? static_cast<int>(kit_->sheets.size()) : 0; }
 
+int KitDialog::PreviewWidth() const {
+  if (!kit_ || previewArea_ == nullptr) return kPreviewWidth;
+  // The whole sheet in the area, a little paper round it.
+  constexpr int kRoom = 12;
+  const kit::Sheet& sheet = kit_->sheets[page_];
+  const int width = previewArea_->width() - kRoom;
+  const int height = previewArea_->height() - kRoom;
+  if (width <= 0 || height <= 0 || !(sheet.heightMm > 0)) return kPreviewWidth;
+  const int fitted = std::min(width, static_cast<int>(height * sheet.widthMm / sheet.heightMm));
+  return std::max(kPreviewWidth / 2, fitted);
+}
+
+bool KitDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == previewArea_ && event->type() == QEvent::Resize && !building_) ShowPage(page_);
+  return QDialog::eventFilter(watched, event);
+}
+
 void KitDialog::ShowPage(int page) {
   page_ = std::clamp(page, 0, std::max(0, PageCount() - 1));
   const QImage image =
-      kit_ ? SheetPreview(kit_->sheets[page_], kPreviewWidth * ZoomBox->value() / 100) : QImage();
+      kit_ ? SheetPreview(kit_->sheets[page_], PreviewWidth() * ZoomBox->value() / 100) : QImage();
   Preview->setPixmap(image.isNull() ? QPixmap() : QPixmap::fromImage(image));
   PageLabel->setText(kit_ ? QString("%1 / %2").arg(page_ + 1).arg(PageCount()) : QString());
   PreviousButton->setEnabled(page_ > 0);

@@ -49,6 +49,7 @@ class KitDialog final : public QDialog {
   std::function<void(const QString&)> showInformation;
 
   QDoubleSpinBox* EdgeBox;
+  QPushButton* AutoLengthButton;  // back to the length that fits the paper
   QComboBox* PaperBox;
   QComboBox* OrientationBox;
   QSpinBox* CopiesBox;
@@ -86,6 +87,9 @@ class KitDialog final : public QDialog {
   void UseStandardDialogs();
   void FollowOptions();
   void LoadSettings();
+  // The preview's width at 100 %: the page as large as the area shows it whole.
+  int PreviewWidth() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void ShowPage(int page);
   // Sets the length to the largest that fits the paper.
   void FitLength();
@@ -95,7 +99,8 @@ class KitDialog final : public QDialog {
   std::optional<kit::KitSource> source_;
   std::optional<kit::Kit> kit_;
   QLabel* info_;
-  bool building_ = true;  // controls being set up: no layout yet
+  QWidget* previewArea_ = nullptr;  // where the page is shown
+  bool building_ = true;            // controls being set up: no layout yet
   int page_ = 0;
   bool lengthTyped_ = false;  // the user set the length: it no longer follows the paper
   bool fittingLength_ = false;

@@ -280,6 +280,43 @@ class KitDialogTest : public QObject {
     QCOMPARE(dialog.EdgeBox->value(), 50.0);
   }
 
+  // Deeper tabs take room from the paper: the length follows them until one is typed, and
+  // "自動" brings the length that fits back.
+  void tabsRefitTheLengthAndAutoBringsItBack() {
+    KitDialog dialog(korvesta::Subject::Item(1));  // the cube
+    dialog.TabDepthBox->setValue(5);
+    const double fitted = dialog.EdgeBox->value();
+    dialog.TabDepthBox->setValue(15);
+    const double deeper = dialog.EdgeBox->value();
+    QVERIFY2(deeper < fitted, qPrintable(QString("%1 %2").arg(fitted).arg(deeper)));
+    QCOMPARE(dialog.CurrentKit()->sheets.size(), std::size_t(1));
+    dialog.TabsBox->setChecked(false);
+    QVERIFY(dialog.EdgeBox->value() > deeper);
+    dialog.TabsBox->setChecked(true);
+    QCOMPARE(dialog.EdgeBox->value(), deeper);
+    dialog.EdgeBox->setValue(30);
+    dialog.TabDepthBox->setValue(5);
+    QCOMPARE(dialog.EdgeBox->value(), 30.0);
+    dialog.AutoLengthButton->click();
+    QCOMPARE(dialog.EdgeBox->value(), fitted);
+    dialog.PaperBox->setCurrentIndex(1);  // A3: following the paper again
+    QVERIFY(dialog.EdgeBox->value() > fitted);
+  }
+
+  // The page grows with the dialog, and the zoom keeps working on the larger page.
+  void previewGrowsWithTheDialog() {
+    KitDialog dialog(korvesta::Subject::Item(1));
+    dialog.resize(700, 560);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int small = dialog.Preview->pixmap().width();
+    dialog.resize(1100, 900);
+    QTRY_VERIFY(dialog.Preview->pixmap().width() > small * 5 / 4);
+    const int large = dialog.Preview->pixmap().width();
+    dialog.ZoomBox->setValue(200);
+    QCOMPARE(dialog.Preview->pixmap().width(), 2 * large);
+  }
+
   // "部数" counts models: one model of the 20-faced kaleidoscope is its 120 parts.
   void copiesCountModels() {
     KitDialog dialog(korvesta::Subject::Item(21));

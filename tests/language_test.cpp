@@ -15,6 +15,7 @@
 #include "app/form2.h"
 #include "app/form3.h"
 #include "app/help.h"
+#include "app/kit_dialog.h"
 #include "app/solid_view.h"
 #include "drawing/job.h"
 #include "items/menu.h"
@@ -107,6 +108,20 @@ class LanguageTest : public QObject {
     form.DrawSolid("rhombic-dodecahedron");
     QCOMPARE(form.statusText->text(),
              QString("Rhombic dodecahedron: 12 faces, 24 edges, 14 vertices"));
+  }
+
+  // The kit's window and the files it writes carry the subject's name in the window's language.
+  void theKitIsTitledInTheWindowsLanguage() {
+    {
+      korvesta::KitDialog dialog(korvesta::Subject::Solid("rhombic-dodecahedron"));
+      QCOMPARE(dialog.windowTitle(), QString("菱形十二面体のキット"));
+      QCOMPARE(dialog.CurrentKit()->title, std::string("菱形十二面体"));
+    }
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(Language::kEnglish));
+    korvesta::KitDialog dialog(korvesta::Subject::Solid("rhombic-dodecahedron"));
+    QCOMPARE(dialog.windowTitle(), QString("Kit of Rhombic dodecahedron"));
+    QCOMPARE(dialog.CurrentKit()->title, std::string("Rhombic dodecahedron"));
   }
 
   void theCLocaleKeepsTheProgramsOwnTexts() {

@@ -26,6 +26,14 @@
   <context>
     <name>korvesta::KitDialog</name>
     <message>
+      <source>自動(&amp;A)</source>
+      <translation>&amp;Auto</translation>
+    </message>
+    <message>
+      <source>用紙に合う長さに戻します</source>
+      <translation>Back to the length that fits the paper</translation>
+    </message>
+    <message>
       <source>最長の辺の長さ(&amp;L):</source>
       <translation>&amp;Longest edge:</translation>
     </message>

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
@@ -58,6 +59,40 @@ SolidFrame ClosedFrame(const Solid& solid) {
     frame.faces.push_back(std::move(face));
   }
   return frame;
+}
+
+// Where each row keeps what the search matches.
+constexpr int kSearchRole = Qt::UserRole + 1;
+constexpr int kDieRole = Qt::UserRole + 2;
+
+// A menu caption without its accelerator: "反角柱(&N)" -> "反角柱", "&Antiprisms" -> "Antiprisms".
+QString WithoutAccelerator(QString caption) {
+  static const QRegularExpression kJapaneseKey(QStringLiteral("\\(&.\\)"));
+  return caption.remove(kJapaneseKey).remove(u'&');
+}
+
+// The faces of a fair die the solid makes: a solid whose faces are all alike (Platonic, Catalan,
+// bipyramid, trapezohedron) lands on each face alike; 0 for any other.
+int DieFaces(const PolyhedronInfo& info) {
+  const bool alike = info.family == PolyhedronFamily::kPlatonic ||
+                     info.family == PolyhedronFamily::kCatalan ||
+                     info.family == PolyhedronFamily::kBipyramid ||
+                     info.family == PolyhedronFamily::kTrapezohedron;
+  const Solid* solid = alike ? FindPolyhedron(info.key) : nullptr;
+  return solid != nullptr ? static_cast<int>(solid->faces.size()) : 0;
+}
+
+// Everything the search field matches, in one string: both names, the key, the menu the solid
+// is under in both languages (so that 反角柱 finds 正五角反柱), and die words for a fair die.
+QString SearchText(const PolyhedronInfo& info) {
+  QString text = QString::fromStdString(info.nameJa + ' ' + info.nameEn + ' ' + info.key);
+  for (const FamilyMenu& family : kFamilies) {
+    if (family.family != info.family) continue;
+    text += ' ' + WithoutAccelerator(QString::fromUtf8(family.caption)) + ' ' +
+            WithoutAccelerator(SolidChooser::tr(family.caption));
+  }
+  if (DieFaces(info) > 0) text += QStringLiteral(" die dice サイコロ");
+  return text;
 }
 
 }  // namespace
@@ -130,13 +165,16 @@ SolidChooser::SolidChooser(QWidget* parent) : QDialog(parent) {
                 info.key),
         list);
     item->setData(Qt::UserRole, QString::fromStdString(info.key));
-    // Everything the search field matches, in one string.
-    item->setData(Qt::UserRole + 1, QString::fromStdString(info.nameJa) + ' ' +
-                                        QString::fromStdString(info.nameEn) + ' ' +
-                                        QString::fromStdString(info.key));
+    item->setData(kSearchRole, SearchText(info));
+    item->setData(kDieRole, DieFaces(info));
   }
   list->setCurrentRow(0);
   layout->addWidget(list);
+  nothing = new QLabel(tr("この名前の立体はありません。"), this);
+  nothing->setObjectName("NothingFound");
+  nothing->setAlignment(Qt::AlignCenter);
+  nothing->hide();
+  layout->addWidget(nothing);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -152,17 +190,22 @@ SolidChooser::SolidChooser(QWidget* parent) : QDialog(parent) {
 
 void SolidChooser::Filter(const QString& text) {
   const QString needle = text.trimmed();
+  // "d10" asks for the ten-sided die: exactly that many faces, not d100's.
+  static const QRegularExpression kDie(QStringLiteral("^[dD](\\d{1,3})$"));
+  const QRegularExpressionMatch die = kDie.match(needle);
   QListWidgetItem* first = nullptr;
   for (int row = 0; row < list->count(); ++row) {
     QListWidgetItem* item = list->item(row);
     const bool shown =
-        item->data(Qt::UserRole + 1).toString().contains(needle, Qt::CaseInsensitive);
+        die.hasMatch() ? item->data(kDieRole).toInt() == die.captured(1).toInt()
+                       : item->data(kSearchRole).toString().contains(needle, Qt::CaseInsensitive);
     item->setHidden(!shown);
     if (shown && first == nullptr) first = item;
   }
   if (list->currentItem() == nullptr || list->currentItem()->isHidden()) {
     list->setCurrentItem(first);
   }
+  nothing->setVisible(first == nullptr);
 }
 
 std::string SolidChooser::Chosen() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -39,6 +40,7 @@ class SolidChooser final : public QDialog {
 
   QLineEdit* search = nullptr;
   QListWidget* list = nullptr;
+  QLabel* nothing = nullptr;  // says so when the search matches no solid
 
  private:
   void Filter(const QString& text);

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QtTest>
 #include <algorithm>
@@ -16,6 +19,7 @@
 #include "app/form3.h"
 #include "app/help.h"
 #include "app/kit_dialog.h"
+#include "app/solid_chooser.h"
 #include "app/solid_view.h"
 #include "drawing/job.h"
 #include "items/menu.h"
@@ -122,6 +126,19 @@ class LanguageTest : public QObject {
     korvesta::KitDialog dialog(korvesta::Subject::Solid("rhombic-dodecahedron"));
     QCOMPARE(dialog.windowTitle(), QString("Kit of Rhombic dodecahedron"));
     QCOMPARE(dialog.CurrentKit()->title, std::string("Rhombic dodecahedron"));
+  }
+
+  // The chooser's search in English: the menu's English word finds its solids, and an empty
+  // result says so in English.
+  void theChooserSearchesAndAnswersInEnglish() {
+    korvesta::Translations translations;
+    QVERIFY(translations.Install(Language::kEnglish));
+    korvesta::SolidChooser chooser;
+    chooser.search->setText("antiprisms");
+    QCOMPARE(chooser.list->currentItem()->data(Qt::UserRole).toString(), QString("antiprism-3"));
+    chooser.search->setText("no such solid");
+    QVERIFY(!chooser.nothing->isHidden());
+    QCOMPARE(chooser.nothing->text(), QString("No solid by that name."));
   }
 
   void theCLocaleKeepsTheProgramsOwnTexts() {

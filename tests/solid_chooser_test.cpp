@@ -78,9 +78,46 @@ class SolidChooserTest : public QObject {
       // The current row is always one the user can see.
       QVERIFY(chooser.list->currentItem() != nullptr && !chooser.list->currentItem()->isHidden());
     }
+    QVERIFY(chooser.nothing->isHidden());
     chooser.search->setText("no such solid");
     QVERIFY(Shown(chooser).isEmpty());
     QCOMPARE(chooser.Chosen(), std::string());
+    // An empty result says so.
+    QVERIFY(!chooser.nothing->isHidden());
+    QCOMPARE(chooser.nothing->text(), QString("この名前の立体はありません。"));
+    chooser.search->clear();
+    QVERIFY(chooser.nothing->isHidden());
+  }
+
+  // The dice a maker names find the solids that make them: fair dice have faces all alike.
+  void searchFindsDiceAndTheMenusWords() {
+    SolidChooser chooser;
+    struct Case {
+      QString text;
+      QStringList wanted;    // all of them shown
+      QStringList unwanted;  // none of them shown
+    } cases[] = {
+        {"d4", {"tetrahedron"}, {"cube"}},
+        {"D6", {"cube", "bipyramid-3"}, {"tetrahedron"}},
+        {"d8", {"octahedron", "trapezohedron-4"}, {"cube"}},
+        {"d10", {"trapezohedron-5", "bipyramid-5"}, {"prism-8"}},
+        {"d12", {"dodecahedron", "rhombic-dodecahedron"}, {"disdyakis-triacontahedron"}},
+        {"d20", {"icosahedron"}, {"dodecahedron"}},
+        {"die", {"cube", "rhombic-triacontahedron", "trapezohedron-7"}, {"prism-5", "J1"}},
+        {"サイコロ", {"icosahedron"}, {"truncated-cube"}},
+        // The menu's word finds the entries under it, whose names spell it otherwise.
+        {"反角柱", {"antiprism-5", "antiprism-20"}, {"prism-5"}},
+    };
+    for (const Case& c : cases) {
+      chooser.search->setText(c.text);
+      const QStringList shown = Shown(chooser);
+      for (const QString& key : c.wanted) {
+        QVERIFY2(shown.contains(key), qPrintable(c.text + " lacks " + key));
+      }
+      for (const QString& key : c.unwanted) {
+        QVERIFY2(!shown.contains(key), qPrintable(c.text + " shows " + key));
+      }
+    }
   }
 
   void chooserDrawsTheSolidPicked() {

@@ -396,6 +396,10 @@
   <context>
     <name>korvesta::SolidChooser</name>
     <message>
+      <source>この名前の立体はありません。</source>
+      <translation>No solid by that name.</translation>
+    </message>
+    <message>
       <source>立体(&amp;S)</source>
       <translation>&amp;Solids</translation>
     </message>

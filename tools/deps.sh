@@ -4,7 +4,7 @@ set -e
 PACKAGES="cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev libgl-dev \
   qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins \
   fonts-ipafont-gothic xvfb xauth clang libclang-rt-14-dev \
-  libdxflib-dev python3-ezdxf poppler-utils \
+  libdxflib-dev python3 python3-ezdxf poppler-utils \
   libcups2-dev cups printer-driver-cups-pdf dpkg-dev file man-db appstream desktop-file-utils \
   libopenmesh-dev qt6-l10n-tools qt6-tools-dev"
 missing=""

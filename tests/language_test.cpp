@@ -4,10 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
 #include <algorithm>
@@ -213,11 +213,16 @@ class LanguageTest : public QObject {
     const QString japanese = korvesta::HelpText();
     QVERIFY(japanese.contains("「ファイル &gt; 立体を開く」で開いたメッシュのファイル"));
     QVERIFY(japanese.contains("谷折り"));
+    // The glue strips and the dot after a 6 or a 9 are explained.
+    QVERIFY(japanese.contains("帯ののりしろ"));
+    QVERIFY(japanese.contains("点のある側が下"));
     korvesta::Translations translations;
     QVERIFY(translations.Install(Language::kEnglish));
     const QString english = korvesta::HelpText();
     QVERIFY(english.startsWith("<h2>The kit</h2>"));
     QVERIFY(english.contains("A mesh file opened with \"File &gt; Open Solid\" becomes a kit"));
+    QVERIFY(english.contains("a glue strip"));
+    QVERIFY(english.contains("the dot marks its bottom"));
     // No kana or kanji is left over from the Japanese page.
     QVERIFY(!HasJapanese(english));
   }

@@ -156,8 +156,6 @@ void SolidView::Show(const Subject& what) {
   Enable();
 }
 
-void SolidView::ShowItem(NetType type) { Show(Subject::Item(type)); }
-
 void SolidView::Enable() {
   playButton->setEnabled(true);
   slider->setEnabled(true);

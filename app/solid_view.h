@@ -59,7 +59,6 @@ class SolidView final : public QWidget {
   // Shows what was drawn: a net folds, a star's part shows the whole star with one part
   // folding onto it, any other part or template turns flat.
   void Show(const Subject& what);
-  void ShowItem(NetType type);
   // Before any drawing: a line saying what the view will show.
   void ShowHint();
   // The fold (for a net or star) or the turn (for a flat piece), 0 to 1.

@@ -21,14 +21,11 @@ QString SubjectName(const Subject& subject) {
   if (subject.IsMeshFile())
     return QFile::decodeName(QByteArray::fromStdString(subject.mesh().title));
   if (subject.IsItem()) {
-    const std::span<const MenuEntry> menu = Menu();
-    if (subject.item() >= menu.size()) return {};
-    return ItemCaption(menu[subject.item()]);
+    const MenuEntry* row = MenuRow(subject.item());
+    return row != nullptr ? ItemCaption(*row) : QString();
   }
-  for (const PolyhedronInfo& info : Polyhedra()) {
-    if (info.key == subject.solidKey()) return SolidName(info);
-  }
-  return Q(subject.solidKey());
+  const PolyhedronInfo* info = PolyhedronInfoOf(subject.solidKey());
+  return info != nullptr ? SolidName(*info) : Q(subject.solidKey());
 }
 
 QString SubjectFileName(const Subject& subject, const QString& extension) {

@@ -408,11 +408,31 @@ class RuntimeDir {
   std::string path_;
 };
 
+// What painting needs: the offscreen platform unless another is set, a runtime folder, and the
+// application with its fonts, made in that order.
+class PaintingApp {
+ public:
+  PaintingApp(int& argc, char** argv) : offscreen_(UseOffscreen()), app_(argc, argv) {}
+
+ private:
+  static bool UseOffscreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+  }
+  [[maybe_unused]] bool offscreen_;  // set before the application is made
+  RuntimeDir runtimeDir_;
+  QGuiApplication app_;
+};
+
+FileFormat PictureFormat(const std::string& extension) {
+  return extension == "png"   ? FileFormat::kPng
+         : extension == "svg" ? FileFormat::kSvg
+                              : FileFormat::kPdf;
+}
+
 int RenderFile(const Options& options, const DrawingItem& item, int argc, char** argv) {
   if (options.output.empty()) UsageError("--format " + options.format + " needs -o FILE");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const RuntimeDir runtimeDir;
-  QGuiApplication app(argc, argv);
+  const PaintingApp app(argc, argv);
   RenderRequest request;
   request.item = &item;
   request.sizeText = options.size;
@@ -420,9 +440,7 @@ int RenderFile(const Options& options, const DrawingItem& item, int argc, char**
   request.printer = options.printer;
   request.width = options.width;
   request.height = options.height;
-  const FileFormat format = options.format == "png"   ? FileFormat::kPng
-                            : options.format == "svg" ? FileFormat::kSvg
-                                                      : FileFormat::kPdf;
+  const FileFormat format = PictureFormat(options.format);
   const RenderResult result = RenderToFile(request, format, options.output);
   if (!result.ok) {
     std::cerr << (result.badSizeText ? "" : "korvesta-render: ") << result.error << '\n';
@@ -450,14 +468,9 @@ std::string WriteKitFile(const Options& options, const kit::KitSource& source, i
                          char** argv) {
   const kit::KitResult laidOut = kit::LayOutKit(source, options.kitOptions);
   if (!laidOut.ok) UsageError(kit::Describe(laidOut.problem));
-  std::optional<RuntimeDir> runtimeDir;
-  std::optional<QGuiApplication> app;
-  if (options.format == "pdf") {
-    // Only PDF paints, and painting text needs the application's fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    runtimeDir.emplace();
-    app.emplace(argc, argv);
-  }
+  // Only PDF paints, and painting text needs the application's fonts.
+  std::optional<PaintingApp> app;
+  if (options.format == "pdf") app.emplace(argc, argv);
   return kit::Describe(WriteKit(laidOut.kit, options.output, kit::KitFormat::kSvg).problem);
 }
 
@@ -485,9 +498,7 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
   if (options.format != "png") return RenderSurface(options, named);
   if (options.width < 1 || options.height < 1)
     UsageError("--solid needs a --target of 1x1 or more");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const RuntimeDir runtimeDir;
-  const QGuiApplication app(argc, argv);
+  const PaintingApp app(argc, argv);
   QImage image(options.width, options.height, QImage::Format_RGB32);
   if (image.isNull()) UsageError("--target too large for a picture");
   SolidViewParams params;
@@ -508,12 +519,8 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
 int RenderNet(const Options& options, const Named& named, int argc, char** argv) {
   const std::optional<Piece> net = named.subject.FlatNet();
   if (!net) UsageError(named.given + " has no net");
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const RuntimeDir runtimeDir;
-  QGuiApplication app(argc, argv);
-  const FileFormat format = options.format == "png"   ? FileFormat::kPng
-                            : options.format == "svg" ? FileFormat::kSvg
-                                                      : FileFormat::kPdf;
+  const PaintingApp app(argc, argv);
+  const FileFormat format = PictureFormat(options.format);
   const RenderResult result =
       RenderNetToFile(*net, options.width, options.height, format, options.output);
   return Finish(result.ok ? "" : result.error);

@@ -4,21 +4,23 @@
 namespace korvesta {
 namespace {
 
-std::vector<int> CornerCounts(const Piece& piece) {
+std::vector<int> CornerCounts(std::span<const ModelFace> faces) {
   std::vector<int> corners;
-  for (const ModelFace& face : piece.faces)
-    corners.push_back(static_cast<int>(face.corners.size()));
+  for (const ModelFace& face : faces) corners.push_back(static_cast<int>(face.corners.size()));
   return corners;
 }
 
-std::vector<FaceEdge> Joins(const Piece& piece) {
+std::vector<FaceEdge> Joins(std::span<const Fold> folds) {
   std::vector<FaceEdge> joins;
-  for (const Fold& fold : piece.folds) joins.push_back({fold.a, fold.b});
+  for (const Fold& fold : folds) joins.push_back({fold.a, fold.b});
   return joins;
 }
 
 }  // namespace
 
-FoldGraph::FoldGraph(const Piece& piece) : FaceGraph(CornerCounts(piece), Joins(piece)) {}
+FoldGraph::FoldGraph(const Piece& piece) : FoldGraph(piece.faces, piece.folds) {}
+
+FoldGraph::FoldGraph(std::span<const ModelFace> faces, std::span<const Fold> folds)
+    : FaceGraph(CornerCounts(faces), Joins(folds)) {}
 
 }  // namespace korvesta

@@ -13,6 +13,8 @@ class FoldGraph : public FaceGraph {
  public:
   FoldGraph() = default;
   explicit FoldGraph(const Piece& piece);
+  // The same for faces and folds not yet in a piece.
+  FoldGraph(std::span<const ModelFace> faces, std::span<const Fold> folds);
 
   // The fold on a face edge; -1 for an outline edge or an edge the piece does not have.
   int FoldAt(EdgeRef e) const { return EdgeAt(e); }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "pieces/fold_graph.h"
 #include "pieces/sinks.h"
 
 namespace korvesta {
@@ -100,11 +101,7 @@ void RegularOn(ModelFace& face, int edge, const Vec2& from, const Vec2& to) {
 bool MakeExact(std::vector<ModelFace>& faces, const std::vector<Fold>& folds) {
   if (faces.empty()) return false;
   const std::vector<ModelFace> recorded = faces;
-  std::vector<int> corners;
-  for (const ModelFace& face : faces) corners.push_back(static_cast<int>(face.corners.size()));
-  std::vector<FaceEdge> joins;
-  for (const Fold& fold : folds) joins.push_back({fold.a, fold.b});
-  const FaceGraph graph(corners, joins);
+  const FoldGraph graph(faces, folds);
   const SpanningTree tree = BreadthFirstTree(graph, 0);
   RegularOn(faces[0], 0, recorded[0].corners[0], recorded[0].corners[1]);
   for (std::size_t i = 1; i < tree.order.size(); ++i) {

@@ -29,7 +29,7 @@ RenderResult Paint(const RenderRequest& request, QPainter& painter) {
   form.normalizeChecked = request.normalize;
   DrawingState state = InitialDrawingState();
   try {
-    result.outcome = RunDrawingJob(*request.item, form, state);
+    RunDrawingJob(*request.item, form, state);
     result.ok = true;
   } catch (const ConvertError& e) {
     result.error = e.what();

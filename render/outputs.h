@@ -28,7 +28,6 @@ struct RenderResult {
   std::string error;                                  // the message when !ok
   bool badSizeText = false;                           // the size text was not a number
   std::optional<files::WriteFailure> writeFailure{};  // the file could not be written
-  DrawingOutcome outcome{};                           // what the drawing job drew
 };
 
 // Saves an image as PNG into `path`, written the same way as every file: to a temporary file

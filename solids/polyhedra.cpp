@@ -180,6 +180,15 @@ int IndexOf(std::string_view key) {
   return -1;
 }
 
+}  // namespace
+
+const PolyhedronInfo* PolyhedronInfoOf(std::string_view key) {
+  const int index = IndexOf(key);
+  return index < 0 ? nullptr : &TheCatalogue().infos[static_cast<std::size_t>(index)];
+}
+
+namespace {
+
 // Moves the centroid of the vertices to the origin.
 void Centre(Solid& solid) {
   Vec3 centroid;

@@ -34,8 +34,12 @@ struct PolyhedronInfo {
 // Every solid of the catalogue, in menu order: family by family.
 std::span<const PolyhedronInfo> Polyhedra();
 
+// The catalogue's row for a key; nullptr for an unknown key.
+const PolyhedronInfo* PolyhedronInfoOf(std::string_view key);
+
 // The solid for a key (exact, centred at the origin, outward faces, longest edge 1; its name is
-// the key), built on first use and kept; nullptr for an unknown key. Safe from any thread.
+// its English name), built on first use and kept; nullptr for an unknown key. Safe from any
+// thread.
 const Solid* FindPolyhedron(std::string_view key);
 
 // The same solid built afresh, nothing kept (for measuring); nullopt for an unknown key.

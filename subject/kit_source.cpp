@@ -50,9 +50,7 @@ std::optional<KitSource> KitSourceOfPolyhedron(std::string_view key) {
   const FoldedNet* folded = FoldedNetOfPolyhedron(key);
   if (folded == nullptr) return std::nullopt;
   KitSource source;
-  for (const PolyhedronInfo& info : Polyhedra()) {
-    if (info.key == key) source.title = info.nameJa;
-  }
+  if (const PolyhedronInfo* info = PolyhedronInfoOf(key)) source.title = info->nameJa;
   source.piece = folded->net;
   return source;
 }

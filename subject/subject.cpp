@@ -30,19 +30,6 @@ void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& fram
 
 bool SubjectFolding::Folds() const { return net_ || mesh_ || star_ != nullptr; }
 
-Subject::Title Subject::Titles() const {
-  if (IsMeshFile()) return {mesh().title, mesh().title};
-  if (IsSolid()) {
-    for (const PolyhedronInfo& info : Polyhedra()) {
-      if (info.key == solidKey()) return {info.nameJa, info.nameEn};
-    }
-    return {solidKey(), solidKey()};
-  }
-  const std::span<const MenuEntry> menu = Menu();
-  if (item() >= menu.size()) return {};
-  return {std::string(menu[item()].caption), {}};
-}
-
 LengthMeaning Subject::Length() const {
   if (IsMeshFile()) return LengthMeaning::kLargestExtent;
   if (IsSolid()) {

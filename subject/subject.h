@@ -75,13 +75,6 @@ class Subject {
     return std::get<MeshPointer>(what_);
   }
 
-  // Its name in Japanese and in English: an item's menu caption (whose English the window's
-  // translation gives, so `en` is empty), a solid's names, a mesh file's name in both.
-  struct Title {
-    std::string ja;
-    std::string en;
-  };
-  Title Titles() const;
   // What the kit's length measures.
   LengthMeaning Length() const;
   // The pieces the kit is made from; empty for an item that makes no kit or an unknown key.

@@ -102,6 +102,13 @@ std::string Kanji(int n) {
   return text;
 }
 
+// A family's pattern with its '#' replaced by the number of sides in words.
+std::string Sides(std::string_view pattern, std::string_view sides) {
+  std::string name(pattern);
+  name.replace(name.find('#'), 1, sides);
+  return name;
+}
+
 std::string Spaced(std::string_view key) {
   std::string name(key);
   std::replace(name.begin(), name.end(), '-', ' ');
@@ -129,7 +136,8 @@ Catalogue MakeCatalogue() {
   }
   for (int n = 1; n <= kJohnsonCount; ++n) {
     const JohnsonName name = JohnsonNameOf(n);
-    std::string key = "J" + std::to_string(n);
+    std::string key = std::to_string(n);
+    key.insert(key.begin(), 'J');  // not "J" + ..., which GCC 12 warns about wrongly (-Wrestrict)
     add({std::move(key),
          std::string(name.ja),
          std::string(name.en),
@@ -139,7 +147,7 @@ Catalogue MakeCatalogue() {
   }
   struct Family {
     PolyhedronFamily family;
-    std::string_view key, ja, en;
+    std::string_view key, ja, en;  // '#' stands for the number of sides
     Recipe recipe;
     std::string_view dualOf;  // the key's stem of the primal, for the duals
   };
@@ -147,19 +155,19 @@ Catalogue MakeCatalogue() {
   // canonical bipyramids and trapezohedra: equal edges between points of one sphere have their
   // midpoints at one distance from its centre, and the symmetry centres those midpoints.
   static constexpr Family kFamilies[] = {
-      {PolyhedronFamily::kPrism, "prism", "正#角柱", "prism", Recipe::kPrism, ""},
-      {PolyhedronFamily::kAntiprism, "antiprism", "正#角反柱", "antiprism", Recipe::kAntiprism, ""},
-      {PolyhedronFamily::kBipyramid, "bipyramid", "#角双錐", "bipyramid", Recipe::kDual, "prism"},
-      {PolyhedronFamily::kTrapezohedron, "trapezohedron", "#角ねじれ双角錐", "trapezohedron",
+      {PolyhedronFamily::kPrism, "prism", "正#角柱", "# prism", Recipe::kPrism, ""},
+      {PolyhedronFamily::kAntiprism, "antiprism", "正#角反柱", "# antiprism", Recipe::kAntiprism,
+       ""},
+      {PolyhedronFamily::kBipyramid, "bipyramid", "#角双錐", "canonical # bipyramid", Recipe::kDual,
+       "prism"},
+      {PolyhedronFamily::kTrapezohedron, "trapezohedron", "#角ねじれ双角錐", "# trapezohedron",
        Recipe::kDual, "antiprism"},
   };
   for (const Family& f : kFamilies) {
     for (int n = kFewestSides; n <= kMostSides; ++n) {
       const std::string number = std::to_string(n);
-      std::string ja(f.ja);
-      ja.replace(ja.find('#'), 1, Kanji(n));
-      add({std::string(f.key) + "-" + number, ja,
-           std::string(kGonal[n - kFewestSides]) + " " + std::string(f.en), f.family,
+      add({std::string(f.key) + "-" + number, Sides(f.ja, Kanji(n)),
+           Sides(f.en, kGonal[n - kFewestSides]), f.family,
            f.dualOf.empty() ? std::string() : std::string(f.dualOf) + "-" + number},
           {f.recipe, {}, n});
     }

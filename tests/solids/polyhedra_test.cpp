@@ -413,16 +413,18 @@ TEST(Polyhedra, PrismFamiliesHaveTheirFacesAndVertices) {
 }
 
 TEST(Polyhedra, KeysAndNamesAreDistinctAndComplete) {
-  // English names may repeat across families (J12 and bipyramid-3 are both triangular
-  // bipyramids), never within one.
-  std::set<std::string> keys, ja;
-  std::set<std::pair<Family, std::string>> en;
+  // A name picks one solid in either language: J12 is the triangular bipyramid of equal edges,
+  // bipyramid-3 the prism's dual. A Japanese name is all Japanese (no "J27" placeholder).
+  std::set<std::string> keys, ja, en;
   for (const PolyhedronInfo& info : Polyhedra()) {
     EXPECT_TRUE(keys.insert(info.key).second) << info.key;
     EXPECT_TRUE(ja.insert(info.nameJa).second) << info.nameJa;
-    EXPECT_TRUE(en.insert({info.family, info.nameEn}).second) << info.nameEn;
+    EXPECT_TRUE(en.insert(info.nameEn).second) << info.nameEn;
     EXPECT_FALSE(info.nameJa.empty()) << info.key;
     EXPECT_FALSE(info.nameEn.empty()) << info.key;
+    EXPECT_TRUE(std::none_of(info.nameJa.begin(), info.nameJa.end(),
+                             [](unsigned char c) { return c < 0x80; }))
+        << info.key << " " << info.nameJa;
   }
   for (const char* key : {"tetrahedron",
                           "cube",
@@ -483,6 +485,44 @@ TEST(Polyhedra, NamesOfTheSolidsTheMenusAlreadyHave) {
   };
   for (const auto& [key, ja] : rows) EXPECT_EQ(InfoOf(key).nameJa, ja) << key;
   EXPECT_EQ(InfoOf("trapezohedron-5").nameEn, "pentagonal trapezohedron");
+}
+
+// Each part of a Johnson solid's English name shows in its Japanese name (the deltahedra keep
+// their own names; the last few have no parts to compose).
+TEST(Polyhedra, JohnsonNamesAreComposedFromTheirParts) {
+  const std::pair<const char*, const char*> kTerms[] = {{"pyramid", "錐"},
+                                                        {"cupola", "台塔"},
+                                                        {"rotunda", "円塔"},
+                                                        {"gyroelongated", "反柱"},
+                                                        {"elongated ", "柱"},
+                                                        {"augmented", "側"},
+                                                        {"diminished", "欠損"},
+                                                        {"gyrate", "ねじれ"},
+                                                        {"gyrobi", "ねじれ双"},
+                                                        {"orthobi", "双"},
+                                                        {"para", "パラ"},
+                                                        {"meta", "メタ"},
+                                                        {"triangular", "三"},
+                                                        {"square", "四"},
+                                                        {"pentagonal", "五"},
+                                                        {"hexagonal", "六"},
+                                                        {"dodecahedron", "十二面体"},
+                                                        {"icosahedron", "二十面体"}};
+  for (const PolyhedronInfo& info : Polyhedra()) {
+    if (info.family != Family::kJohnson || info.nameJa.starts_with("デルタ") ||
+        std::stoi(info.key.substr(1)) >= 86) {
+      continue;
+    }
+    for (const auto& [en, ja] : kTerms) {
+      if (info.nameEn.find(en) == std::string::npos) continue;
+      EXPECT_NE(info.nameJa.find(ja), std::string::npos)
+          << info.key << " " << info.nameJa << " " << en;
+    }
+  }
+  EXPECT_EQ(InfoOf("J27").nameJa, "正三角双台塔");
+  EXPECT_EQ(InfoOf("J37").nameJa, "正四角ねじれ双台塔柱");
+  EXPECT_EQ(InfoOf("J12").nameEn, "triangular bipyramid");
+  EXPECT_EQ(InfoOf("bipyramid-3").nameEn, "canonical triangular bipyramid");
 }
 
 TEST(Polyhedra, LookupIsCachedAndSafeFromManyThreads) {

@@ -36,7 +36,8 @@ struct UnfoldOptions {
 Unfolding UnfoldSolid(const Solid& solid, const UnfoldOptions& options = {});
 
 // The one-piece net of a catalogue solid (FindPolyhedron's keys), worked out on first use and
-// kept; nullptr for an unknown key or a solid the unfolder leaves in several pieces.
+// kept: the menu item's net where the menus have one of the solid, the unfolder's otherwise;
+// nullptr for an unknown key or a solid the unfolder leaves in several pieces.
 const FoldedNet* FoldedNetOfPolyhedron(std::string_view key);
 
 }  // namespace korvesta

@@ -614,6 +614,8 @@ void TForm1::RunItem(NetType type) {
   if (ended && progress.Cancelled()) {
     ShowStatus(tr("%1（描画を中止しました）").arg(statusText->text()));
   }
+  // Printed, or its print dialog cancelled: the item is still the one the user picked.
+  if (ended && PrinterChecked()) Picked(Subject::Item(type));
   // A drawing that failed (a size text that is not a number, a printer that would not start)
   // leaves the picture and everything that follows it as they were.
   if (!ended || !Image1->ShowDrawing()) {
@@ -631,10 +633,15 @@ void TForm1::RunItem(NetType type) {
   PictureChanged(Subject::Item(type), std::move(request));
 }
 
+void TForm1::Picked(const Subject& what) {
+  picked_ = what;
+  solidView_->Follow(what);
+}
+
 void TForm1::PictureChanged(const Subject& what, std::optional<RenderRequest> request) {
   subject_ = what;
   lastJob_ = std::move(request);
-  solidView_->Follow(what);
+  Picked(what);
   // A hard copy needs a picture: none before the first screen drawing, none on a window shrunk
   // to nothing.
   Print1->setEnabled(!Image1->picture().isNull());
@@ -650,7 +657,7 @@ void TForm1::DrawSolid(const std::string& key) {
     return;
   }
   const Subject what = Subject::Solid(key);
-  ShowNet(what, net->net);
+  if (!ShowNet(what, net->net)) return;
   std::size_t corners = 0;
   for (const auto& face : solid->faces) corners += face.size();
   ShowStatus(tr("%1：面 %2、辺 %3、頂点 %4")
@@ -658,11 +665,20 @@ void TForm1::DrawSolid(const std::string& key) {
                  .arg(solid->faces.size())
                  .arg(corners / 2)
                  .arg(solid->vertices.size()));
-  PictureChanged(what, std::nullopt);
+  if (!PrinterChecked()) PictureChanged(what, std::nullopt);
 }
 
-void TForm1::ShowNet(const Subject& what, const Piece& net) {
+bool TForm1::ShowNet(const Subject& what, const Piece& net) {
   lastNet_ = what;
+  if (PrinterChecked()) {
+    bool printed = false;
+    Guarded([&] {
+      printed = PrintNet(net, *printerInUse_, [&] { return ShowPrintDialog(); }) ==
+                HardCopyResult::kPrinted;
+    });
+    Picked(what);
+    return printed;
+  }
   QImage picture;
   if (!Image1->size().isEmpty()) {
     picture = QImage(Image1->size(), QImage::Format_RGB32);
@@ -671,16 +687,17 @@ void TForm1::ShowNet(const Subject& what, const Piece& net) {
     PaintNet(painter, QRectF(picture.rect()), net);
   }
   Image1->ShowPicture(std::move(picture));
+  return true;
 }
 
 void TForm1::ShowMesh(const Subject& what) {
   const meshes::MeshSubject& mesh = what.mesh();
-  ShowNet(what, NetForPicture(what, Image1->size()));
+  if (!ShowNet(what, NetForPicture(what, Image1->size()))) return;
   ShowStatus(tr("%1：面 %2、辺 %3、ピース %n", nullptr, mesh.pieces.pieceCount)
                  .arg(SubjectName(what))
                  .arg(mesh.model.solid.faces.size())
                  .arg(mesh.edges));
-  PictureChanged(what, std::nullopt);
+  if (!PrinterChecked()) PictureChanged(what, std::nullopt);
 }
 
 void TForm1::OpenSolid1Click() {
@@ -763,11 +780,11 @@ void TForm1::Button1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Kit1Click() {
-  if (!subject_) {
+  if (!picked_) {
     showInformation(tr("キットにする立体やパーツを、先にメニューから選んで描いてください。"));
     return;
   }
-  KitDialog dialog(*subject_, this);
+  KitDialog dialog(*picked_, this);
   runKitDialog(dialog);
 }
 

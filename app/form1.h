@@ -126,6 +126,8 @@ class TForm1 final : public QMainWindow, public FormView {
   SolidViewWindow& solidView() { return *solidView_; }
   // What the picture shows; nothing before the first drawing that reached it.
   const std::optional<Subject>& subject() const { return subject_; }
+  // What the user picked last, drawn on the picture or sent to the printer: what a kit is made of.
+  const std::optional<Subject>& picked() const { return picked_; }
   QtPrinter& printer() { return printer_; }
   // Sends hard copies and printer drawings elsewhere (tests use a fake page); the print dialog
   // still configures printer().
@@ -192,9 +194,13 @@ class TForm1 final : public QMainWindow, public FormView {
   // A drawing reached the picture: everything that follows the picture follows it now. request
   // draws it again into SVG or PDF files.
   void PictureChanged(const Subject& what, std::optional<RenderRequest> request);
-  // Shows a solid's or a mesh's net fitted to the picture; "再描画" draws it again.
-  void ShowNet(const Subject& what, const Piece& net);
+  // Shows a solid's or a mesh's net fitted to the picture, or prints it on a page when the
+  // printer is the target, as the items do; "再描画" draws it again. False when nothing was
+  // shown or printed (a cancelled print dialog).
+  bool ShowNet(const Subject& what, const Piece& net);
   void ShowMesh(const Subject& what);
+  // The user picked what: the kit and the solid view are of it now.
+  void Picked(const Subject& what);
 
   DrawingState state_;
   QtPrinter printer_;
@@ -202,6 +208,7 @@ class TForm1 final : public QMainWindow, public FormView {
   DrawingProgress* progress_ = nullptr;  // while a drawing runs
   bool itemRun_ = false;                 // an item ran since start-up: Enter may redraw it
   std::optional<Subject> subject_;
+  std::optional<Subject> picked_;
   // The solid or mesh drawn last, when one rather than an item was: "再描画" draws it again.
   std::optional<Subject> lastNet_;
   // The picture's drawing, as SVG and PDF draw it again.

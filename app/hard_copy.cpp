@@ -43,4 +43,14 @@ HardCopyResult PrintHardCopy(const QImage& picture, PicturePrinter& printer,
   return HardCopyResult::kPrinted;
 }
 
+HardCopyResult PrintNet(const Piece& net, PicturePrinter& printer,
+                        const std::function<bool()>& confirm) {
+  printer.SetOrientation(Orientation::kPortrait);
+  if (!confirm()) return HardCopyResult::kCancelled;
+  if (!printer.BeginDoc()) throw PrinterError(printer);
+  printer.DrawNet(QRect(0, 0, printer.PageWidth(), printer.PageHeight()), net);
+  printer.EndDoc();
+  return HardCopyResult::kPrinted;
+}
+
 }  // namespace korvesta

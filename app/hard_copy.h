@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "drawing/platform.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 
@@ -17,6 +18,8 @@ class PicturePrinter : public Printer {
  public:
   // Stretch-draws the whole picture into target on the page of the begun job, without smoothing.
   virtual void StretchDraw(const QRect& target, const QImage& picture) = 0;
+  // Draws a found net (a catalogue solid's or a mesh's) fitted into target, as lines.
+  virtual void DrawNet(const QRect& target, const Piece& net) = 0;
 };
 
 struct HardCopyLayout {
@@ -31,6 +34,11 @@ HardCopyLayout LayOutHardCopy(QSize page, QSize picture);
 void StretchDrawSharp(QPainter& painter, const QRect& target, const QImage& picture);
 
 enum class HardCopyResult { kNoPicture, kCancelled, kPrinted };
+
+// Prints a found net filling a portrait page, as the printer target prints an item: asks confirm
+// (the print dialog), then one job. Throws PrinterError when the printer cannot start the job.
+HardCopyResult PrintNet(const Piece& net, PicturePrinter& printer,
+                        const std::function<bool()>& confirm);
 
 // Sets portrait, asks confirm (the print dialog), lays the picture out on the page chosen there and
 // prints it as one job. Throws PrinterError when the printer cannot start the job.

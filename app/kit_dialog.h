@@ -34,6 +34,8 @@ class KitDialog final : public QDialog {
   // Remembers the paper, the orientation and the other choices for the next kit.
   ~KitDialog() override;
 
+  // What the kit is made of.
+  const Subject& subject() const { return what_; }
   // The options the controls hold.
   kit::KitOptions Options() const;
   // The kit laid out from them, when it could be.

@@ -9,6 +9,7 @@
 
 #include "app/print_queue.h"
 #include "drawing/job.h"
+#include "render/net_paint.h"
 
 namespace korvesta {
 
@@ -111,6 +112,10 @@ Canvas& QtPrinter::PageCanvas() { return *canvas_; }
 
 void QtPrinter::StretchDraw(const QRect& target, const QImage& picture) {
   if (painter_.isActive()) StretchDrawSharp(painter_, target, picture);
+}
+
+void QtPrinter::DrawNet(const QRect& target, const Piece& net) {
+  if (painter_.isActive()) PaintNet(painter_, QRectF(target), net);
 }
 
 void QtPrinter::EndDoc() {

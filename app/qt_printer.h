@@ -27,6 +27,7 @@ class QtPrinter final : public PicturePrinter {
   void Abort() override;
   std::string LastError() const override { return error_; }
   void StretchDraw(const QRect& target, const QImage& picture) override;
+  void DrawNet(const QRect& target, const Piece& net) override;
 
   QPrinter& device() { return printer_; }
   QPainter& painter() { return painter_; }

@@ -16,6 +16,7 @@
 #include "app/hard_copy.h"
 #include "app/icon.h"
 #include "app/kit_dialog.h"
+#include "render/net_paint.h"
 #include "tests/private_settings.h"
 
 using korvesta::HardCopyLayout;
@@ -60,6 +61,14 @@ class FakePrinter final : public korvesta::PicturePrinter {
     if (!page.isNull()) {
       QPainter painter(&page);
       korvesta::StretchDrawSharp(painter, target, picture);
+    }
+  }
+
+  void DrawNet(const QRect& target, const korvesta::Piece& net) override {
+    log << QString("net %1 faces").arg(net.faces.size());
+    if (!page.isNull()) {
+      QPainter painter(&page);
+      korvesta::PaintNet(painter, QRectF(target), net);
     }
   }
 
@@ -359,6 +368,38 @@ class ShellTest : public QObject {
     form.RadioButton1->setChecked(true);
     Item(form, "cube")->trigger();
     QVERIFY(form.Print1->isEnabled());
+  }
+
+  // The printer target prints whatever is picked, from the menus or the chooser; the picture stays,
+  // and the kit is of what was picked even when its print dialog was cancelled.
+  void printerTargetTreatsEverySubjectAlike() {
+    Window window;
+    TForm1& form = window.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    FakePrinter printer({4960, 7014}, true);
+    form.UsePrinter(printer);
+    bool confirm = true;
+    form.printDialog = [&](QPrinter&) {
+      printer.log << "dialog";
+      return confirm;
+    };
+    std::optional<korvesta::Subject> kitOf;
+    form.runKitDialog = [&](korvesta::KitDialog& dialog) { kitOf = dialog.subject(); };
+    form.RadioButton2->setChecked(true);
+    form.DrawSolid("cube");
+    QCOMPARE(printer.log, (QStringList{"portrait", "dialog", "begin", "net 6 faces", "end"}));
+    QVERIFY(form.Image1->picture().isNull());
+    QVERIFY(form.picked() == korvesta::Subject::Solid("cube"));
+    QImage blank(printer.page.size(), printer.page.format());
+    blank.fill(Qt::white);
+    QVERIFY(printer.page != blank);
+
+    confirm = false;
+    printer.log.clear();
+    Item(form, "octa")->trigger();
+    QCOMPARE(printer.log, (QStringList{"landscape", "dialog"}));
+    form.Kit1->trigger();
+    QVERIFY(kitOf == korvesta::Subject::Item(2));
   }
 
   void hardCopyThatCannotStartSaysSo() {

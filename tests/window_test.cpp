@@ -167,9 +167,10 @@ class WindowTest : public QObject {
     QVERIFY(form.Image1->picture() != tetrahedron);
   }
 
-  // A cancelled print dialog changes only what a redraw repeats: the picture, "名前を付けて保存",
-  // the kit dialog and the solid view stay with the drawing on the screen.
-  void cancelledPrintDialogKeepsOneDrawing() {
+  // A cancelled print dialog leaves the picture and "名前を付けて保存" with the drawing on the
+  // screen, while the kit dialog and the solid view follow the item the user picked: Ctrl+K right
+  // after the cancel makes a kit of it.
+  void cancelledPrintDialogKeepsThePictureAndThePick() {
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -185,18 +186,16 @@ class WindowTest : public QObject {
     QCOMPARE(form.state().LastNetType, 1);
     QCOMPARE(form.subject(), korvesta::Subject::Item(0));
     QCOMPARE(form.Image1->picture(), tetrahedron);
-    QCOMPARE(view->picture->frame.faces.size(), size_t(4));
+    QCOMPARE(view->picture->frame.faces.size(), size_t(6));
     QString kitTitle;
     form.runKitDialog = [&](korvesta::KitDialog& dialog) { kitTitle = dialog.windowTitle(); };
     form.Kit1->trigger();
-    QVERIFY2(kitTitle.startsWith("正四面体"), qPrintable(kitTitle));
-    // A redraw on the screen repeats the cube, and everything follows it.
+    QVERIFY2(kitTitle.startsWith("立方体"), qPrintable(kitTitle));
+    // A redraw on the screen repeats the cube, and the picture follows it.
     form.RadioButton1->setChecked(true);
     form.Button1Click();
     QCOMPARE(form.subject(), korvesta::Subject::Item(1));
-    QCOMPARE(view->picture->frame.faces.size(), size_t(6));
-    form.Kit1->trigger();
-    QVERIFY2(kitTitle.startsWith("立方体"), qPrintable(kitTitle));
+    QVERIFY(form.Image1->picture() != tetrahedron);
   }
 };
 

@@ -71,11 +71,13 @@ struct Group {
   const char* name;
   const char* caption;
 };
-constexpr Group kDrawingGroups[] = {{"N3", QT_TRANSLATE_NOOP("korvesta::TForm1", "正多面体")},
-                                    {"N4", QT_TRANSLATE_NOOP("korvesta::TForm1", "準正多面体")},
-                                    {"N12", QT_TRANSLATE_NOOP("korvesta::TForm1", "多面角万華鏡")},
-                                    {"N16", QT_TRANSLATE_NOOP("korvesta::TForm1", "星形正多面体")},
-                                    {"N22", QT_TRANSLATE_NOOP("korvesta::TForm1", "デルタ多面体")}};
+// Each with an Alt letter, as every menu of the bar has.
+constexpr Group kDrawingGroups[] = {
+    {"N3", QT_TRANSLATE_NOOP("korvesta::TForm1", "正多面体(&R)")},
+    {"N4", QT_TRANSLATE_NOOP("korvesta::TForm1", "準正多面体(&M)")},
+    {"N12", QT_TRANSLATE_NOOP("korvesta::TForm1", "多面角万華鏡(&K)")},
+    {"N16", QT_TRANSLATE_NOOP("korvesta::TForm1", "星形正多面体(&T)")},
+    {"N22", QT_TRANSLATE_NOOP("korvesta::TForm1", "デルタ多面体(&D)")}};
 
 // What "名前を付けて保存" writes, by file name extension.
 struct SaveFormat {
@@ -257,10 +259,23 @@ void ImageView::ShowPicture(QImage picture) {
   update();
 }
 
+void ImageView::SetHint(const QString& hint) {
+  hint_ = hint;
+  update();
+}
+
 void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().window());
-  if (!picture_.isNull()) painter.drawImage(0, 0, picture_);
+  if (!picture_.isNull()) {
+    painter.drawImage(0, 0, picture_);
+    return;
+  }
+  // Before the first drawing: where to start, rather than a blank grey field.
+  const int margin = std::min(width(), height()) / 8;
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect().adjusted(margin, margin, -margin, -margin),
+                   Qt::AlignCenter | Qt::TextWordWrap, hint_);
 }
 
 // ---- status line -----------------------------------------------------------------------------
@@ -291,6 +306,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
   setFont(ProgramFont(12));
   BuildControls();
   BuildMenu();
+  Image1->SetHint(
+      tr("メニューから立体を選んでください。名前で探すときは「立体」の「立体を選ぶ...」"
+         "(Ctrl+L) へ。"));
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(0, 0), size());
@@ -504,7 +522,7 @@ void TForm1::BuildMenu() {
   redraw->setShortcut(QKeySequence(Qt::Key_F5));
   connect(redraw, &QAction::triggered, this, &TForm1::Button1Click);
 
-  QMenu* help = bar->addMenu(tr("ヘルプ"));
+  QMenu* help = bar->addMenu(tr("ヘルプ(&H)"));
   help->setObjectName("Help1");
   connect(action(help, "N9", tr("説明")), &QAction::triggered, this, &TForm1::N9Click);
   help->addSeparator()->setObjectName("N10");

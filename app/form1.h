@@ -55,12 +55,16 @@ class ImageView final : public QWidget {
   void DropDrawing();
   // Shows a picture drawn whole elsewhere (a solid's net).
   void ShowPicture(QImage picture);
+  // What the empty field says before the first drawing.
+  void SetHint(const QString& hint);
+  const QString& hint() const { return hint_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage picture_;
+  QString hint_;
   std::optional<QImage> coming_;
   QPainter painter_;
   std::optional<QPainterCanvas> canvas_;

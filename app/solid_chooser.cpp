@@ -131,7 +131,8 @@ QMenu* AddSolidMenu(QMenuBar& bar, const std::function<void(const std::string&)>
     }
   }
   menu->addSeparator();
-  menu->addAction(SolidChooser::tr("立体を選ぶ(&C)..."), openChooser);
+  QAction* choose = menu->addAction(SolidChooser::tr("立体を選ぶ(&C)..."), openChooser);
+  choose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   return menu;
 }
 

@@ -40,7 +40,7 @@
   X(29, N22, N25, "デルタ十二面体", false, kDeltahedronNet, "J84") \
   X(30, N22, N26, "デルタ十四面体", false, kDeltahedronNet, "J51") \
   X(31, N22, N27, "デルタ十六面体", false, kDeltahedronNet, "J17") \
-  X(32, N22, N28, "正三角形の型紙", false, kPolygonTemplate, "") \
+  X(32, N22, N28, "正三角形の型紙", true, kPolygonTemplate, "") \
   X(33, N22, N30, "正方形の型紙", false, kPolygonTemplate, "") \
   X(34, N22, N31, "正五角形の型紙", false, kPolygonTemplate, "") \
   X(35, N22, N32, "正六角形の型紙", false, kPolygonTemplate, "") \

@@ -23,6 +23,7 @@
 #include "app/solid_view.h"
 #include "drawing/job.h"
 #include "items/menu.h"
+#include "tests/menu_checks.h"
 #include "tests/private_settings.h"
 
 using korvesta::ChooseLanguage;
@@ -90,6 +91,8 @@ class LanguageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.windowTitle(), QString("KORVESTA Polyhedron Nets"));
     QCOMPARE(form.findChild<QMenu*>("File1")->title(), QString("&File"));
+    QVERIFY(korvesta::testing::AltLettersAreDistinct(*form.menuBar()));
+    QVERIFY(form.Image1->hint().startsWith("Pick a solid"));
     QCOMPARE(Item(form, "cube")->text(), QString("Cube"));
     QCOMPARE(form.Button1->text(), QString("Redraw"));
     QCOMPARE(form.Edit1->text(), QString("Standard"));

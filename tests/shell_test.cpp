@@ -17,6 +17,7 @@
 #include "app/icon.h"
 #include "app/kit_dialog.h"
 #include "render/net_paint.h"
+#include "tests/menu_checks.h"
 #include "tests/private_settings.h"
 
 using korvesta::HardCopyLayout;
@@ -125,7 +126,7 @@ std::vector<MenuGroup> ExpectedMenu() {
         kSeparator,
         {"Exit1", "終了(&X)"}}},
       {"N3",
-       "正多面体",
+       "正多面体(&R)",
        {{"tetra", "正四面体"},
         {"cube", "立方体"},
         {"octa", "正八面体"},
@@ -133,7 +134,7 @@ std::vector<MenuGroup> ExpectedMenu() {
         {"N5", "正二十面体"},
         {"N29", "正二十面体Ⅱ"}}},
       {"N4",
-       "準正多面体",
+       "準正多面体(&M)",
        {{"q3661", "切頭四面体"},
         {"q3881", "切頭六面体"},
         {"N4661", "切頭八面体"},
@@ -152,22 +153,23 @@ std::vector<MenuGroup> ExpectedMenu() {
         {"N33341", "変形立方体"},
         {"N333351", "変形十二面体"}}},
       {"N12",
-       "多面角万華鏡",
+       "多面角万華鏡(&K)",
        {{"N13", "４面角万華鏡"}, {"N14", "８面角万華鏡"}, {"N15", "２０面角万華鏡"}}},
       {"N16",
-       "星形正多面体",
+       "星形正多面体(&T)",
        {{"N17", "星形８面体"},
         {"N18", "小星形１２面体"},
         {"N19", "大１２面体"},
         {"N20", "大星形１２面体"},
         {"N21", "大２０面体"}}},
       {"N22",
-       "デルタ多面体",
+       "デルタ多面体(&D)",
        {{"N23", "デルタ六面体"},
         {"N24", "デルタ十面体"},
         {"N25", "デルタ十二面体"},
         {"N26", "デルタ十四面体"},
         {"N27", "デルタ十六面体"},
+        kSeparator,
         {"N28", "正三角形の型紙"},
         {"N30", "正方形の型紙"},
         {"N31", "正五角形の型紙"},
@@ -182,7 +184,7 @@ std::vector<MenuGroup> ExpectedMenu() {
       {"Solids1", "立体(&S)", {}},
       {"View1", "表示(&V)", {{"Solid1", "立体表示(&3)"}, kSeparator, {"Redraw1", "再描画(&R)"}}},
       {"Help1",
-       "ヘルプ",
+       "ヘルプ(&H)",
        {{"N9", "説明"},
         kSeparator,
         {"N11", "ヴァージョン情報"},
@@ -676,6 +678,26 @@ class ShellTest : public QObject {
   }
 
   // ---- the main window -----------------------------------------------------------------------
+
+  // A newcomer sees where to start rather than a blank field, and reaches every menu by its own
+  // Alt letter.
+  void firstStartShowsTheWayAndEveryMenuHasAnAltLetter() {
+    Window window;
+    TForm1& form = window.form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage empty = form.Image1->grab().toImage();
+    QImage blank(empty.size(), empty.format());
+    blank.fill(form.Image1->palette().color(QPalette::Window));
+    QVERIFY2(empty != blank, "the hint is painted");
+    QVERIFY(form.Image1->hint().contains("Ctrl+L"));
+    QCOMPARE(form.findChild<QAction*>("ChooseSolid1")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_L));
+    QVERIFY(korvesta::testing::AltLettersAreDistinct(*form.menuBar()));
+    Item(form, "cube")->trigger();
+    // The drawing covers the hint.
+    const QImage drawn = form.Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.copy(form.Image1->picture().rect()), form.Image1->picture());
+  }
 
   void menuFollowsTheNetTypeTable() {
     Window window;

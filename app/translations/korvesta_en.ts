@@ -513,6 +513,10 @@
   <context>
     <name>korvesta::TForm1</name>
     <message>
+      <source>メニューから立体を選んでください。名前で探すときは「立体」の「立体を選ぶ...」(Ctrl+L) へ。</source>
+      <translation>Pick a solid from the menus, or find one by name with Solids &gt; Choose a Solid... (Ctrl+L).</translation>
+    </message>
+    <message>
       <source>%1 の展開図が見つかりません。</source>
       <translation>No net was found for %1.</translation>
     </message>
@@ -577,8 +581,8 @@
       <translation>&amp;Redraw</translation>
     </message>
     <message>
-      <source>ヘルプ</source>
-      <translation>Help</translation>
+      <source>ヘルプ(&amp;H)</source>
+      <translation>&amp;Help</translation>
     </message>
     <message>
       <source>説明</source>
@@ -627,24 +631,24 @@
 %2</translation>
     </message>
     <message>
-      <source>正多面体</source>
-      <translation>Regular</translation>
+      <source>正多面体(&amp;R)</source>
+      <translation>&amp;Regular</translation>
     </message>
     <message>
-      <source>準正多面体</source>
-      <translation>Semi-regular</translation>
+      <source>準正多面体(&amp;M)</source>
+      <translation>Se&amp;mi-regular</translation>
     </message>
     <message>
-      <source>多面角万華鏡</source>
-      <translation>Kaleidoscopes</translation>
+      <source>多面角万華鏡(&amp;K)</source>
+      <translation>&amp;Kaleidoscopes</translation>
     </message>
     <message>
-      <source>星形正多面体</source>
-      <translation>Star polyhedra</translation>
+      <source>星形正多面体(&amp;T)</source>
+      <translation>S&amp;tar polyhedra</translation>
     </message>
     <message>
-      <source>デルタ多面体</source>
-      <translation>Deltahedra</translation>
+      <source>デルタ多面体(&amp;D)</source>
+      <translation>&amp;Deltahedra</translation>
     </message>
     <message>
       <source>PNG 画像 (*.png)</source>

@@ -259,6 +259,11 @@ void ImageView::ShowPicture(QImage picture) {
   update();
 }
 
+void ImageView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  emit resized();
+}
+
 void ImageView::SetHint(const QString& hint) {
   hint_ = hint;
   update();
@@ -330,6 +335,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
   askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
   askOpenPath = [this](const OpenRequest& request) { return AskOpenFile(this, request); };
   setAcceptDrops(true);
+  refitTimer_.setSingleShot(true);
+  connect(&refitTimer_, &QTimer::timeout, this, [this] { Guarded([&] { RefitPicture(); }); });
+  connect(Image1, &ImageView::resized, this, [this] { refitTimer_.start(refitDelayMs); });
   FormCreate();
   LoadSettings();
 }
@@ -598,7 +606,10 @@ void TForm1::Guarded(const std::function<void()>& handler) {
     handler();
   } catch (const ConvertError&) {
     // Worded here rather than taken from the core, so that it speaks the window's language.
-    showException(tr("'%1' は浮動小数点数ではありません").arg(Edit1->text()));
+    // The conversion's own words first, then what to type instead.
+    showException(tr("'%1' は浮動小数点数ではありません").arg(Edit1->text()) + "\n" +
+                  tr("サイズには 120 のようにピクセル数を入れるか、「%1」のままにしてください。")
+                      .arg(StandardWord()));
   } catch (const PrinterError&) {
     showException(tr("印刷を開始できません: %1").arg(Q(printerInUse_->LastError())));
   } catch (const std::exception& e) {
@@ -623,12 +634,26 @@ void TForm1::RunItem(NetType type) {
   std::replace(sizeText.begin(), sizeText.end(), DecimalSeparator(), '.');
   const bool normalize = NormalizeChecked();
   bool ended = false;
+  DrawingOutcome outcome;
   Guarded([&] {
-    RunDrawingJob(*item, *this, state_, DecimalSeparator());
+    outcome = RunDrawingJob(*item, *this, state_, DecimalSeparator());
     ended = true;
   });
   progress_ = nullptr;
   itemRun_ = true;
+  // A typed size the drawing could not take is said, not silently replaced (a failed
+  // normalization says so itself).
+  if (ended && outcome.label != LabelKind::kFailed) {
+    if (outcome.refused == DrawingOutcome::Refused::kTooLarge) {
+      ShowStatus(tr("%1（%2 は大きすぎるので、標準の %3 で描きました）")
+                     .arg(statusText->text(), Edit1->text())
+                     .arg(outcome.size));
+    } else if (outcome.refused == DrawingOutcome::Refused::kTooSmall) {
+      ShowStatus(tr("%1（%2 は小さすぎるので、標準の %3 で描きました）")
+                     .arg(statusText->text(), Edit1->text())
+                     .arg(outcome.size));
+    }
+  }
   if (ended && progress.Cancelled()) {
     ShowStatus(tr("%1（描画を中止しました）").arg(statusText->text()));
   }
@@ -792,6 +817,29 @@ void TForm1::Button1Click() {
 #undef KORVESTA_REDRAW_CASE
     default:
       break;
+  }
+}
+
+void TForm1::RefitPicture() {
+  if (progress_ || PrinterChecked() || !subject_ || Image1->size().isEmpty() ||
+      Image1->picture().size() == Image1->size()) {
+    return;
+  }
+  if (subject_->IsItem()) {
+    // A size text that is no number waits for the user's redraw rather than answering a resize
+    // with a message box.
+    if (const std::string text = SizeText(); text != kStandardText) {
+      try {
+        TextToFloat(text, DecimalSeparator());
+      } catch (const ConvertError&) {
+        return;
+      }
+    }
+    RunItem(subject_->item());
+  } else if (subject_->IsSolid()) {
+    DrawSolid(subject_->solidKey());
+  } else {
+    ShowMesh(*subject_);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,8 +60,12 @@ class ImageView final : public QWidget {
   void SetHint(const QString& hint);
   const QString& hint() const { return hint_; }
 
+ signals:
+  void resized();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QImage picture_;
@@ -125,6 +130,9 @@ class TForm1 final : public QMainWindow, public FormView {
 
   // Milliseconds for the long-drawing progress dialog; replaceable so tests need no real time.
   std::function<std::int64_t()> progressClock;
+  // How long the picture waits after the last resize step before it is drawn again at the new
+  // size; tests set it to 0.
+  int refitDelayMs = 250;
 
   DrawingState& state() { return state_; }
   SolidViewWindow& solidView() { return *solidView_; }
@@ -205,6 +213,9 @@ class TForm1 final : public QMainWindow, public FormView {
   void ShowMesh(const Subject& what);
   // The user picked what: the kit and the solid view are of it now.
   void Picked(const Subject& what);
+  // Draws the picture's subject again at the picture's new size, as "再描画" would, when a resize
+  // has ended; never on the printer target, which would print.
+  void RefitPicture();
 
   DrawingState state_;
   QtPrinter printer_;
@@ -221,6 +232,7 @@ class TForm1 final : public QMainWindow, public FormView {
   TForm3* form3_ = nullptr;
   SolidViewWindow* solidView_ = nullptr;  // the solid view's menu and tool window
   bool settingsSaved_ = false;            // the window was closed and its settings saved
+  QTimer refitTimer_;
 };
 
 // Makes "ＭＳ Ｐゴシック" resolve to an installed Japanese gothic face.

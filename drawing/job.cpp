@@ -133,7 +133,12 @@ DrawingOutcome RunDrawingJob(const DrawingItem& item, FormView& form, DrawingSta
   if (drawn == DrawResult::kFinished) job.End();
   const auto end = drawn == DrawResult::kFinished ? DrawingOutcome::End::kFinished
                                                   : DrawingOutcome::End::kCancelled;
-  return {end, target, standard, static_cast<long>(s), kind};
+  auto refused = DrawingOutcome::Refused::kNo;
+  if (sizeText != kStandardText && !accepted) {
+    refused = requested < 1 ? DrawingOutcome::Refused::kTooSmall
+                            : DrawingOutcome::Refused::kTooLarge;
+  }
+  return {end, target, standard, static_cast<long>(s), kind, refused};
 }
 
 }  // namespace korvesta

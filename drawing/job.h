@@ -102,6 +102,10 @@ struct DrawingOutcome {
   int standardSize = 0;  // the standard size for that target (0: none fits)
   long size = 0;         // the size drawn at, the number the status line ends with
   LabelKind label = LabelKind::kPlain;
+  // A size was typed but could not be drawn at (too large for the target, or below 1): the
+  // standard size was drawn instead.
+  enum class Refused { kNo, kTooLarge, kTooSmall };
+  Refused refused = Refused::kNo;
 };
 
 // Runs the whole drawing job of one item. Throws ConvertError for a size text that is not a

@@ -104,7 +104,13 @@ class LanguageTest : public QObject {
     form.showException = [&](const QString& message) { shown << message; };
     form.Edit1->setText("abc");
     form.Button1Click();
-    QCOMPARE(shown, QStringList{"'abc' is not a valid floating point value"});
+    QCOMPARE(shown, QStringList{"'abc' is not a valid floating point value\n"
+                                "Type a size in pixels, e.g. 120, or leave it at Standard."});
+    form.Edit1->setText("1500");
+    Item(form, "cube")->trigger();
+    QCOMPARE(form.statusText->text(),
+             QString("Net of the hexahedron (cube). Size 115. (1500 is too large: drawn at the "
+                     "standard 115)"));
     form.Edit1->setText("40");
     form.CheckBox1->setChecked(true);
     Item(form, "N17")->trigger();

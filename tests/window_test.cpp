@@ -142,6 +142,67 @@ class WindowTest : public QObject {
     QTRY_COMPARE(form.width(), 300);
   }
 
+  // A typed size the drawing cannot take is drawn at the standard size, and the status line says
+  // why; one it takes is not remarked on.
+  void refusedSizeIsSaid_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("too large") << "1500"
+                               << "（1500 は大きすぎるので、標準の %1 で描きました）";
+    QTest::newRow("too small") << "0.5"
+                               << "（0.5 は小さすぎるので、標準の %1 で描きました）";
+    QTest::newRow("taken") << "40"
+                           << "";
+    QTest::newRow("standard") << "標準"
+                              << "";
+  }
+
+  void refusedSizeIsSaid() {
+    QFETCH(QString, text);
+    QFETCH(QString, remark);
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.Edit1->setText("標準");
+    Item(form, "cube")->trigger();
+    const QString standardLine = form.statusText->text();
+    const QString standard = standardLine.mid(standardLine.lastIndexOf("は") + 1).chopped(2);
+    form.Edit1->setText(text);
+    Item(form, "cube")->trigger();
+    const QString expected = text == "40" ? "立方体(The hexahedron(cube))です。サイズは40です"
+                                          : standardLine + remark.arg(standard);
+    QCOMPARE(form.statusText->text(), expected);
+  }
+
+  // When a resize ends the picture is drawn again at its new size, as F5 would; never on the
+  // printer target, where a redraw prints.
+  void resizeRefitsThePicture() {
+    TForm1 form;
+    form.refitDelayMs = 0;
+    form.resize(700, 500);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Item(form, "cube")->trigger();
+    const QSize before = form.Image1->picture().size();
+    form.resize(900, 650);
+    QTRY_COMPARE(form.Image1->picture().size(), form.Image1->size());
+    QVERIFY(form.Image1->picture().size() != before);
+    QCOMPARE(form.subject(), korvesta::Subject::Item(1));
+    form.DrawSolid("snub-cube");
+    form.resize(800, 600);
+    QTRY_COMPARE(form.Image1->picture().size(), form.Image1->size());
+    QCOMPARE(form.subject(), korvesta::Subject::Solid("snub-cube"));
+
+    int dialogs = 0;
+    form.printDialog = [&](QPrinter&) { return ++dialogs, false; };
+    form.RadioButton2->setChecked(true);
+    const QSize printed = form.Image1->picture().size();
+    form.resize(700, 500);
+    QTest::qWait(20);
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(form.Image1->picture().size(), printed);
+  }
+
   void badSizeTextShowsTheErrorAndKeepsTheStatus() {
     TForm1 form;
     form.show();
@@ -153,7 +214,10 @@ class WindowTest : public QObject {
     const QImage tetrahedron = form.Image1->picture();
     form.Edit1->setText("abc");
     Item(form, "cube")->trigger();
-    QCOMPARE(shown, QStringList{"'abc' は浮動小数点数ではありません"});
+    QCOMPARE(shown,
+             QStringList{"'abc' は浮動小数点数ではありません\n"
+                         "サイズには 120 のようにピクセル数を入れるか、「標準」のままにしてく"
+                         "ださい。"});
     QCOMPARE(form.statusText->text(), before);
     // The picture, and all that follows it, still show the tetrahedron: what the status line says.
     QCOMPARE(form.Image1->picture(), tetrahedron);

@@ -513,6 +513,18 @@
   <context>
     <name>korvesta::TForm1</name>
     <message>
+      <source>サイズには 120 のようにピクセル数を入れるか、「%1」のままにしてください。</source>
+      <translation>Type a size in pixels, e.g. 120, or leave it at %1.</translation>
+    </message>
+    <message>
+      <source>%1（%2 は大きすぎるので、標準の %3 で描きました）</source>
+      <translation>%1 (%2 is too large: drawn at the standard %3)</translation>
+    </message>
+    <message>
+      <source>%1（%2 は小さすぎるので、標準の %3 で描きました）</source>
+      <translation>%1 (%2 is too small: drawn at the standard %3)</translation>
+    </message>
+    <message>
       <source>メニューから立体を選んでください。名前で探すときは「立体」の「立体を選ぶ...」(Ctrl+L) へ。</source>
       <translation>Pick a solid from the menus, or find one by name with Solids &gt; Choose a Solid... (Ctrl+L).</translation>
     </message>

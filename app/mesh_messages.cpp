@@ -64,6 +64,16 @@ QString MeshMessages::Problem(const meshes::MeshProblem& problem) {
       return tr("同じ平面の面をまとめても %1 面あります。紙の模型にできるのは %2 面までです。")
           .arg(problem.count)
           .arg(problem.other);
+    case MeshFault::kNotPly:
+      return tr("PLY のファイルではありません（最初の行が「ply」ではありません）。");
+    case MeshFault::kBadNumberOnLine:
+      return tr("%1 行目の「%2」は有限の数ではありません。")
+          .arg(problem.count)
+          .arg(QString::fromStdString(problem.word));
+    case MeshFault::kBadNumberInTriangle:
+      return tr("三角形 %1 の座標 %2 は有限の数ではありません。")
+          .arg(problem.count)
+          .arg(QString::fromStdString(problem.word));
   }
   return {};
 }

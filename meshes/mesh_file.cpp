@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -309,6 +311,84 @@ std::string LastWord(std::string_view bytes) {
   return word;
 }
 
+MeshProblem BadNumber(MeshFault fault, long long where, std::string_view word) {
+  MeshProblem problem = Problem(fault, where);
+  problem.word = std::string(word.substr(0, 40));
+  return problem;
+}
+
+// Whether a token is a number, but no finite one: "nan", "-inf", "1e999".
+bool NonFiniteToken(std::string_view token) {
+  if (token.empty() || token.size() > 64) return false;
+  const std::string text(token);
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size() && !std::isfinite(value);
+}
+
+// The first coordinate a file spells as no finite number. Found here rather than after reading:
+// some readers take "nan" for 0 or drop its face, and the fault would surface far from its cause
+// ("no face with any area").
+std::optional<MeshProblem> FirstBadNumber(std::string_view bytes, MeshFormat format, bool binary) {
+  if (binary) {
+    // A binary STL's triangles: a normal, three corners, two bytes of attributes.
+    const std::size_t count = (bytes.size() - 84) / 50;
+    for (std::size_t t = 0; t < count; ++t) {
+      for (int k = 3; k < 12; ++k) {
+        float value = 0;
+        std::memcpy(&value, bytes.data() + 84 + 50 * t + 4 * k, sizeof value);
+        if (!std::isfinite(value)) {
+          return BadNumber(MeshFault::kBadNumberInTriangle, static_cast<long long>(t) + 1,
+                           std::isnan(value) ? "nan" : (value > 0 ? "inf" : "-inf"));
+        }
+      }
+    }
+    return std::nullopt;
+  }
+  // The lines whose every word after the first is a coordinate (OBJ "v", STL "vertex"), or, in
+  // OFF and in an ASCII PLY's body, every word of every line.
+  const bool wordsAfterKey = format == MeshFormat::kObj || format == MeshFormat::kStl;
+  std::size_t from = 0;
+  long long line = 1;
+  if (format == MeshFormat::kPly) {
+    const std::size_t header = bytes.find("end_header");
+    if (header == std::string_view::npos ||
+        bytes.substr(0, header).find("format ascii") == std::string_view::npos) {
+      return std::nullopt;  // binary bodies are the reader's to check
+    }
+    line += std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(header), '\n');
+    from = bytes.find('\n', header);
+    if (from == std::string_view::npos) return std::nullopt;
+    ++from;
+    ++line;
+  }
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find('\n', from);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view text = bytes.substr(from, end - from);
+    text = text.substr(0, text.find('#'));
+    bool first = true;
+    bool coordinates = !wordsAfterKey;
+    for (std::size_t at = 0; at < text.size();) {
+      while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+      std::size_t stop = at;
+      while (stop < text.size() && !std::isspace(static_cast<unsigned char>(text[stop]))) ++stop;
+      const std::string_view word = text.substr(at, stop - at);
+      at = stop;
+      if (word.empty()) break;
+      if (first && wordsAfterKey) {
+        coordinates = word == "v" || word == "vertex";
+      } else if (coordinates && NonFiniteToken(word)) {
+        return BadNumber(MeshFault::kBadNumberOnLine, line, word);
+      }
+      first = false;
+    }
+    from = end + 1;
+    ++line;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<MeshFormat> FormatOfPath(std::string_view path) {
@@ -350,8 +430,14 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
       binary = true;
     }
   }
+  if (format == MeshFormat::kPly && !StartsWithWord(bytes, "ply")) {
+    return Failed(Problem(MeshFault::kNotPly));
+  }
   if (format == MeshFormat::kPly && bytes.find("end_header") == std::string_view::npos) {
     return Failed(Problem(MeshFault::kTruncated));
+  }
+  if (const std::optional<MeshProblem> bad = FirstBadNumber(bytes, format, binary)) {
+    return Failed(*bad);
   }
   int fds[2];
   if (pipe(fds) != 0) return Failed(Problem(MeshFault::kUnreadable));
@@ -443,6 +529,12 @@ std::string Describe(const MeshProblem& problem) {
     case MeshFault::kTooManyFaces:
       return "the mesh has " + count + " faces after merging; at most " + other +
              " make a paper model";
+    case MeshFault::kNotPly:
+      return "not a PLY file: it does not begin with the line \"ply\"";
+    case MeshFault::kBadNumberOnLine:
+      return "line " + count + ": \"" + problem.word + "\" is not a finite number";
+    case MeshFault::kBadNumberInTriangle:
+      return "triangle " + count + " has a coordinate " + problem.word + ", not a finite number";
   }
   return "";
 }

@@ -30,6 +30,9 @@ enum class MeshFault {
   kNonManifoldEdge,  // the edge from `from` to `to` belongs to `count` faces
   kOrientation,      // faces `count` and `other` (1-based) run the same way along `from`-`to`
   kTooManyFaces,     // `count` faces after merging, more than `other`
+  kNotPly,           // a .ply file that does not begin with the line "ply"
+  kBadNumberOnLine,  // line `count` spells a coordinate, `word`, that is no finite number
+  kBadNumberInTriangle,  // triangle `count` (1-based) of a binary STL has the coordinate `word`
 };
 
 struct MeshProblem {
@@ -38,6 +41,7 @@ struct MeshProblem {
   long long other = 0;
   Vec3 from;  // an edge's ends, in the file's units
   Vec3 to;
+  std::string word;  // a bad number as the file spells it
 };
 
 // One line in English naming the fault and where it is, for the renderer and logs.

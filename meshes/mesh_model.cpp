@@ -15,7 +15,7 @@ namespace {
 MeshLoad Refuse(MeshFault fault, long long count = 0, long long other = 0, Vec3 from = {},
                 Vec3 to = {}) {
   MeshLoad load;
-  load.problem = {fault, count, other, from, to};
+  load.problem = {fault, count, other, from, to, {}};
   return load;
 }
 

@@ -242,7 +242,7 @@ class OpenMeshTest : public QObject {
     QTest::newRow("binary STL cut short") << "short.stl" << cube.left(cube.size() - 30)
                                           << "三角形が 12 個あるはずですが、11 個分しかありません";
     QTest::newRow("text that is no PLY")
-        << "words.ply" << QByteArray("hello, world\n") << "途中で切れています";
+        << "words.ply" << QByteArray("hello, world\n") << "PLY のファイルではありません";
     QTest::newRow("no mesh extension") << "cube.txt" << cube << ".obj、.off、.stl、.ply";
   }
 

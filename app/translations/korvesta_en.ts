@@ -178,6 +178,18 @@
   <context>
     <name>korvesta::MeshProblem</name>
     <message>
+      <source>PLY のファイルではありません（最初の行が「ply」ではありません）。</source>
+      <translation>This is no PLY file: its first line is not "ply".</translation>
+    </message>
+    <message>
+      <source>%1 行目の「%2」は有限の数ではありません。</source>
+      <translation>Line %1: "%2" is not a finite number.</translation>
+    </message>
+    <message>
+      <source>三角形 %1 の座標 %2 は有限の数ではありません。</source>
+      <translation>Triangle %1 has the coordinate %2, which is not a finite number.</translation>
+    </message>
+    <message>
       <source>メッシュ (*.obj *.off *.stl *.ply)</source>
       <translation>Meshes (*.obj *.off *.stl *.ply)</translation>
     </message>

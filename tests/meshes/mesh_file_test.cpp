@@ -244,7 +244,35 @@ const FaultCase kFaults[] = {
        mesh.points[3].y = std::nan("");
        return samples::StlBinary(mesh);
      },
-     MeshFormat::kStl, MeshFault::kNonFinite, -1},
+     MeshFormat::kStl, MeshFault::kBadNumberInTriangle, 1},
+    // Named where the file spells them, before a reader can take "nan" for 0.
+    {"ascii_stl_nan",
+     [] {
+       std::string stl = samples::StlAscii(samples::CubeTriangles());
+       const std::size_t third = stl.find("vertex", stl.find("vertex", stl.find("vertex") + 1) + 1);
+       return stl.replace(stl.find(' ', third + 7), 2, " nan ");
+     },
+     MeshFormat::kStl, MeshFault::kBadNumberOnLine, 6},
+    {"obj_infinity", [] { return std::string("v 0 0 0\nv 1 0 0\n# inf\nv 0 1 -inf\nf 1 2 3\n"); },
+     MeshFormat::kObj, MeshFault::kBadNumberOnLine, 4},
+    {"off_nan", [] { return std::string("OFF\n3 1 0\n0 0 0\n1 NaN 0\n0 1 0\n3 0 1 2\n"); },
+     MeshFormat::kOff, MeshFault::kBadNumberOnLine, 4},
+    {"ascii_ply_overflow",
+     [] {
+       return std::string(
+           "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+           "property float z\nelement face 1\nproperty list uchar int vertex_indices\n"
+           "end_header\n0 0 0\n1 0 0\n0 1e999 0\n3 0 1 2\n");
+     },
+     MeshFormat::kPly, MeshFault::kBadNumberOnLine, 12},
+    {"random_bytes_as_ply",
+     [] {
+       std::string bytes(3000, '\0');
+       unsigned state = 12345;
+       for (char& c : bytes) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+       return bytes;
+     },
+     MeshFormat::kPly, MeshFault::kNotPly, -1},
     {"absurd", [] { return std::string("v 0 0 0\nv 1 0 0\nv 0 1e12 0\nf 1 2 3\n"); },
      MeshFormat::kObj, MeshFault::kAbsurd, 3},
     {"missing_vertex", [] { return std::string("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 7\n"); },

@@ -852,6 +852,10 @@ void TForm1::Kit1Click() {
   }
   KitDialog dialog(*picked_, this);
   runKitDialog(dialog);
+  // The solid view saves at the length the kit was left at.
+  if (const std::optional<kit::Kit>& kit = dialog.CurrentKit()) {
+    solidView_->view()->edgeMm->setValue(kit->edgeMm);
+  }
 }
 
 void TForm1::Print1Click() {

@@ -323,19 +323,43 @@ KitDialog::~KitDialog() {
   settings->endGroup();
 }
 
-void KitDialog::LoadSettings() {
+kit::KitOptions RememberedKitOptions() {
   const std::unique_ptr<QSettings> settings = OpenSettings();
   settings->beginGroup("kit");
+  kit::KitOptions options;
   const int paper = settings->value("paper", 0).toInt();
-  if (paper >= 0 && paper < PaperBox->count()) PaperBox->setCurrentIndex(paper);
-  OrientationBox->setCurrentIndex(settings->value("landscape", false).toBool() ? 1 : 0);
-  TabsBox->setChecked(settings->value("tabs", true).toBool());
-  TabDepthBox->setEnabled(TabsBox->isChecked());
-  if (settings->contains("tabMm")) TabDepthBox->setValue(settings->value("tabMm").toDouble());
-  LabelsBox->setChecked(settings->value("labels", true).toBool());
-  PerforateBox->setChecked(settings->value("perforate", false).toBool());
-  MarksBox->setChecked(settings->value("marks", false).toBool());
+  if (paper >= 0 && paper < static_cast<int>(std::size(kPapers)))
+    options.paper = kPapers[paper].paper;
+  options.landscape = settings->value("landscape", false).toBool();
+  options.tabs = settings->value("tabs", true).toBool();
+  if (settings->contains("tabMm")) {
+    options.tabMm = std::clamp(settings->value("tabMm").toDouble(), kit::kTabDepthLimit.least,
+                               kit::kTabDepthLimit.most);
+  }
+  options.labels = settings->value("labels", true).toBool();
+  options.perforate = settings->value("perforate", false).toBool();
+  options.marks = settings->value("marks", false).toBool();
   settings->endGroup();
+  return options;
+}
+
+double KitLengthMm(const Subject& what) {
+  const std::optional<kit::KitSource> source = what.KitSource();
+  return source ? kit::DefaultEdgeMm(*source, RememberedKitOptions()) : 0;
+}
+
+void KitDialog::LoadSettings() {
+  const kit::KitOptions options = RememberedKitOptions();
+  for (int i = 0; i < static_cast<int>(std::size(kPapers)); ++i) {
+    if (kPapers[i].paper == options.paper) PaperBox->setCurrentIndex(i);
+  }
+  OrientationBox->setCurrentIndex(options.landscape ? 1 : 0);
+  TabsBox->setChecked(options.tabs);
+  TabDepthBox->setEnabled(options.tabs);
+  TabDepthBox->setValue(options.tabMm);
+  LabelsBox->setChecked(options.labels);
+  PerforateBox->setChecked(options.perforate);
+  MarksBox->setChecked(options.marks);
 }
 
 int KitDialog::PiecesPerModel() const { return source_ ? std::max(1, source_->copiesNeeded) : 1; }

@@ -27,6 +27,12 @@ namespace korvesta {
 
 class QtPrinter;
 
+// The paper and the choices the kit dialog remembers from its last use (length left to the
+// program).
+kit::KitOptions RememberedKitOptions();
+// The length a kit of the subject takes with them when none is typed; 0 when it makes no kit.
+double KitLengthMm(const Subject& what);
+
 class KitDialog final : public QDialog {
   Q_OBJECT
  public:

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/kit_dialog.h"
 #include "app/problem_text.h"
 #include "items/model.h"
 #include "render/surface_files.h"
@@ -151,6 +152,8 @@ void SolidView::Show(const Subject& what) {
   playButton->setText(tr("再生"));
   shown_ = what;
   folding_ = what.Folding();
+  // STL and OBJ come out at the size the kit has, so that the printed model and the file agree.
+  if (const double kitMm = KitLengthMm(what); kitMm > 0) edgeMm->setValue(kitMm);
   // A part or template says what it builds (a net has nothing to say).
   picture->params.caption = what.IsItem() ? PieceCaptionText(what.item()) : QString();
   Enable();
@@ -286,7 +289,6 @@ void SolidViewWindow::Place() {
 
 void SolidViewWindow::LoadSettings(QSettings& settings) {
   settings.beginGroup("solidView");
-  if (settings.contains("edgeMm")) view_->edgeMm->setValue(settings.value("edgeMm").toDouble());
   if (settings.contains("geometry")) {
     placed_ = tool_->restoreGeometry(settings.value("geometry").toByteArray());
   }
@@ -298,7 +300,7 @@ void SolidViewWindow::LoadSettings(QSettings& settings) {
 void SolidViewWindow::SaveSettings(QSettings& settings) const {
   settings.beginGroup("solidView");
   settings.setValue("open", IsOpen());
-  settings.setValue("edgeMm", view_->edgeMm->value());
+  settings.remove("edgeMm");  // kept by earlier versions: the length is the kit's now
   if (placed_) settings.setValue("geometry", tool_->saveGeometry());
   settings.endGroup();
 }

@@ -110,7 +110,7 @@ class SolidViewWindow final : public QObject {
   QAction* toggle() const { return toggle_; }
   QMenu* menu() const { return menu_; }
 
-  // Whether it was open, where, and the length it saves solids at.
+  // Whether it was open, and where.
   void LoadSettings(QSettings& settings);
   void SaveSettings(QSettings& settings) const;
 

@@ -44,7 +44,6 @@ class SettingsTest : public QObject {
       form.setGeometry(QRect(40, 50, 760, 520));
       QTRY_COMPARE(form.width(), 760);
       form.solidView().SetOpen(true);
-      form.solidView().view()->edgeMm->setValue(42);
       geometry = form.geometry();
     }
     TForm1 form;
@@ -57,7 +56,6 @@ class SettingsTest : public QObject {
     QCOMPARE(form.geometry(), geometry);
     QVERIFY(form.solidView().IsOpen());
     QVERIFY(form.findChild<QAction*>("Solid1")->isChecked());
-    QCOMPARE(form.solidView().view()->edgeMm->value(), 42.0);
   }
 
   void theSolidViewStaysOpenAfterQuitting() {

@@ -6,10 +6,15 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QVector3D>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "app/form1.h"
+#include "app/kit_dialog.h"
 #include "tests/private_settings.h"
 
 using korvesta::SolidView;
@@ -187,6 +192,46 @@ class SolidViewTest : public QObject {
     view->saveButton->click();
     QCOMPARE(QFileInfo(dir.filePath("star.stl")).size(), qint64(84 + 50 * 60));
     QVERIFY(errors.isEmpty());
+  }
+
+  // The solid is saved at the kit's length: what the kit dialog offers for the subject, or what the
+  // user left it at there; an OBJ of the octahedron then has edges of exactly that length.
+  void savesAtTheKitsLength() {
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    SolidView* view = Open(form);
+    QVERIFY(view);
+    form.DrawSolid("snub-cube");
+    QCOMPARE(view->edgeMm->value(),
+             korvesta::KitDialog(korvesta::Subject::Solid("snub-cube")).EdgeBox->value());
+    Item(form, "octa")->trigger();
+    const double offered = korvesta::KitDialog(korvesta::Subject::Item(2)).EdgeBox->value();
+    QCOMPARE(view->edgeMm->value(), offered);
+    form.runKitDialog = [](korvesta::KitDialog& dialog) { dialog.EdgeBox->setValue(40); };
+    form.Kit1->trigger();
+    QCOMPARE(view->edgeMm->value(), 40.0);
+
+    QTemporaryDir dir;
+    view->chooseSaveFile = [&](const korvesta::SaveRequest&) { return dir.filePath("octa.obj"); };
+    view->saveButton->click();
+    QFile obj(dir.filePath("octa.obj"));
+    QVERIFY(obj.open(QIODevice::ReadOnly));
+    std::vector<QVector3D> points;
+    for (const QByteArray& line : obj.readAll().split('\n')) {
+      const QList<QByteArray> words = line.split(' ');
+      if (words.size() == 4 && words[0] == "v") {
+        points.emplace_back(words[1].toFloat(), words[2].toFloat(), words[3].toFloat());
+      }
+    }
+    QCOMPARE(points.size(), std::size_t(6));
+    float nearest = 1e9f;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      for (std::size_t j = i + 1; j < points.size(); ++j) {
+        nearest = std::min(nearest, (points[i] - points[j]).length());
+      }
+    }
+    QVERIFY2(std::abs(nearest - 40) < 1e-4, qPrintable(QString::number(nearest)));
   }
 
   void savesTheSolidAndReportsFailures() {

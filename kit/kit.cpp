@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
@@ -156,11 +157,22 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
     kit.sheets.push_back({paper.widthMm, paper.heightMm, s + 1, sheetCount, {}, {}});
     if (options.marks) kit.sheets.back().marks = RegistrationMarks(paper.widthMm, paper.heightMm);
   }
+  // Pieces are numbered in page order, P1 on the first page, so that a maker looking for a number
+  // knows which sheet to take; the packing may have put a later piece on an earlier sheet.
+  std::vector<size_t> byPage(placements.size());
+  std::iota(byPage.begin(), byPage.end(), size_t{0});
+  std::stable_sort(byPage.begin(), byPage.end(), [&placements](size_t a, size_t b) {
+    return placements[a].sheet < placements[b].sheet;
+  });
+  std::vector<int> numbers(placements.size(), 0);
   int number = 0;
+  for (size_t i : byPage) {
+    if (!order[i]->strip) numbers[i] = ++number;
+  }
   for (size_t i = 0; i < placements.size(); ++i) {
     const PieceDrawing& drawing = *order[i];
     PlacedPiece placed = drawing.piece;
-    placed.number = drawing.strip ? 0 : ++number;
+    placed.number = numbers[i];
     if (drawing.number) {
       placed.labels.push_back(*drawing.number);
       placed.labels.back().text = std::string("P").append(std::to_string(placed.number));

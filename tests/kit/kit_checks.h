@@ -49,7 +49,22 @@ inline int NumberedPieces(const Kit& kit) {
 }
 
 // Every point of a sheet inside its margins, and no face or tab over another.
+// Pieces are numbered 1, 2, ... in page order: every number on a sheet is above those before.
+inline void ExpectNumberedInPageOrder(const Kit& kit) {
+  int numbered = 0;
+  for (const Sheet& sheet : kit.sheets) {
+    int highest = numbered;
+    for (const PlacedPiece& piece : sheet.pieces) {
+      if (piece.number == 0) continue;
+      EXPECT_GT(piece.number, numbered) << "P" << piece.number << " on sheet " << sheet.number;
+      highest = std::max(highest, piece.number);
+    }
+    numbered = highest;
+  }
+}
+
 inline void ExpectClean(const Kit& kit) {
+  ExpectNumberedInPageOrder(kit);
   for (const Sheet& sheet : kit.sheets) {
     auto inside = [&](Mm p) {
       return p.x >= kMarginMm - 1e-6 && p.y >= kMarginMm - 1e-6 &&

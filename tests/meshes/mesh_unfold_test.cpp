@@ -11,6 +11,7 @@
 #include "geometry/polygon.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
+#include "tests/kit/kit_checks.h"
 #include "tests/meshes/mesh_samples.h"
 
 namespace korvesta::meshes {
@@ -166,6 +167,7 @@ TEST_P(EveryMesh, KitGivesEverySeamOneNumberedTab) {
   source.piece = pieces.piece;
   const kit::KitResult result = kit::LayOutKit(source, {});
   ASSERT_TRUE(result.ok) << kit::Describe(result.problem);
+  kit::ExpectNumberedInPageOrder(result.kit);
   size_t tabs = 0, parts = 0;
   std::map<std::string, int> labels;
   for (const auto& sheet : result.kit.sheets) {

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -283,6 +284,54 @@ void ImageView::paintEvent(QPaintEvent* event) {
                    Qt::AlignCenter | Qt::TextWordWrap, hint_);
 }
 
+// ---- wrapped label -----------------------------------------------------------------------------
+
+QStringList WrappedLabel::LinesAt(int width) const {
+  QTextLayout layout(text(), font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QStringList lines;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << text().mid(line.textStart(), line.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return lines;
+}
+
+QStringList WrappedLabel::BalancedLines(int width) const {
+  constexpr int kFewest = 4;  // characters a last line must hold: 「い。」 and 「せん。」 may not
+  for (int w = width; w >= width * 2 / 3; --w) {
+    QStringList lines = LinesAt(w);
+    if (lines.size() < 2 || lines.back().size() >= kFewest) return lines;
+  }
+  return LinesAt(width);
+}
+
+QStringList WrappedLabel::Lines() const { return BalancedLines(contentsRect().width()); }
+
+int WrappedLabel::heightForWidth(int width) const {
+  const QMargins margins = contentsMargins();
+  const int lines =
+      static_cast<int>(BalancedLines(width - margins.left() - margins.right()).size());
+  return lines * fontMetrics().lineSpacing() + margins.top() + margins.bottom();
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  const QRect area = contentsRect();
+  const QFontMetrics metrics = fontMetrics();
+  int y = area.top() + metrics.ascent();
+  for (const QString& line : Lines()) {
+    painter.drawText(area.left(), y, line);
+    y += metrics.lineSpacing();
+  }
+}
+
 // ---- status line -----------------------------------------------------------------------------
 
 QSize StatusLine::minimumSizeHint() const {
@@ -412,7 +461,7 @@ void TForm1::BuildControls() {
   Panel1->setMinimumHeight(407);
 
   auto label = [this](const char* name, const QString& text, QRect geometry, bool wrap) {
-    auto* l = new QLabel(text, Panel1);
+    QLabel* l = wrap ? new WrappedLabel(text, Panel1) : new QLabel(text, Panel1);
     l->setObjectName(name);
     l->setGeometry(geometry);
     l->setWordWrap(wrap);
@@ -424,12 +473,13 @@ void TForm1::BuildControls() {
     }
     return l;
   };
-  Label2 = label("Label2",
-                 tr("外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、"
-                    "サイズを指定して下さい。"),
-                 {16, 216, 79, 105}, true);
-  Label1 = label("Label1", tr("サイズは標準の値より小さな値をセットして下さい。"), {16, 16, 81, 49},
-                 true);
+  Label2 = static_cast<WrappedLabel*>(
+      label("Label2",
+            tr("外接する球面の大きさを一定にするためには下のチェックボックスをチェックして、"
+               "サイズを指定して下さい。"),
+            {16, 216, 79, 105}, true));
+  Label1 = static_cast<WrappedLabel*>(label(
+      "Label1", tr("サイズは標準の値より小さな値をセットして下さい。"), {16, 16, 81, 49}, true));
   Label3 = label("Label3", tr("サイズ"), {32, 80, 34, 12}, false);
   Label3->adjustSize();
   Edit1 = new QLineEdit(Panel1);

@@ -76,6 +76,26 @@ class ImageView final : public QWidget {
   NullCanvas empty_;  // a control shrunk to nothing has no picture to paint on
 };
 
+// A word-wrapped label that leaves no one or two characters alone on its last line (「い。」): it
+// narrows its lines until the last one holds more. Qt's line breaker keeps 。 and 、 off the start
+// of a line.
+class WrappedLabel final : public QLabel {
+  Q_OBJECT
+ public:
+  WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+  // The lines as shown at the label's width.
+  QStringList Lines() const;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QStringList LinesAt(int width) const;
+  QStringList BalancedLines(int width) const;
+};
+
 // The status bar's simple panel: a line too long for the bar is cut short with an ellipsis
 // rather than widening the window for good; the whole line is its tool tip.
 class StatusLine final : public QLabel {
@@ -147,8 +167,8 @@ class TForm1 final : public QMainWindow, public FormView {
 
   // Controls, with the names the program knows them by.
   QFrame* Panel1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
+  WrappedLabel* Label1 = nullptr;
+  WrappedLabel* Label2 = nullptr;
   QLabel* Label3 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QRadioButton* RadioButton1 = nullptr;

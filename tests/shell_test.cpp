@@ -808,7 +808,7 @@ class ShellTest : public QObject {
     QCOMPARE(form.Image1->size(), QSize(530, 405));
     QCOMPARE(form.Panel1->width(), 112);
     const QRect inside = form.Panel1->contentsRect();
-    for (QLabel* label : {form.Label1, form.Label2, form.Label3}) {
+    for (QLabel* label : std::initializer_list<QLabel*>{form.Label1, form.Label2, form.Label3}) {
       const int needed =
           label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
       QVERIFY2(needed <= label->height(), qPrintable(QString("%1 needs %2 of %3")
@@ -817,6 +817,16 @@ class ShellTest : public QObject {
                                                          .arg(label->height())));
       if (!label->wordWrap()) QVERIFY(label->sizeHint().width() <= label->width());
       QVERIFY(inside.contains(label->geometry()));
+    }
+    // Japanese lines: none starts with 。 or 、, and none of a line's last few characters is left
+    // alone on the line below (「い。」).
+    for (const korvesta::WrappedLabel* label : {form.Label1, form.Label2}) {
+      const QStringList lines = label->Lines();
+      QCOMPARE(lines.join(""), label->text());
+      QVERIFY2(lines.size() > 1 && lines.back().size() >= 4, qPrintable(lines.join('|')));
+      for (const QString& line : lines) {
+        QVERIFY2(!line.startsWith(u'。') && !line.startsWith(u'、'), qPrintable(lines.join('|')));
+      }
     }
     // Labels and controls do not overlap one another.
     const QList<QWidget*> controls = {form.Label1,       form.Label3,       form.Edit1,

@@ -430,9 +430,18 @@ class ModelBuilder {
         v = renumber[v];
       }
     }
+    // A point inside a merged face, or one dropped from its outline as a straight corner, is on
+    // no face but still carries triangles of the surface that STL and OBJ export: it follows the
+    // faces' vertices.
     for (auto t : triangles_) {
-      for (int& v : t) v = renumber[v];
-      if (t[0] >= 0 && t[1] >= 0 && t[2] >= 0) model.triangles.push_back(t);
+      for (int& v : t) {
+        if (renumber[v] < 0) {
+          renumber[v] = static_cast<int>(model.solid.vertices.size());
+          model.solid.vertices.push_back(points_[v]);
+        }
+        v = renumber[v];
+      }
+      model.triangles.push_back(t);
     }
     model.solid.name = "mesh";
     model.solid.faces = std::move(faces_);

@@ -16,6 +16,7 @@ inline constexpr int kMostFaces = 10'000;
 struct MeshModel {
   // Vertices in the file's units; every face one polygon, counter-clockwise seen from the side
   // the file calls outside (closed parts are turned outward where the file has them inside out).
+  // The faces' vertices come first; points only the triangles use (inside a merged face) follow.
   Solid solid;
   // The same surface as triangles on the solid's vertices, outward: what STL and OBJ export.
   std::vector<std::array<int, 3>> triangles;

@@ -72,6 +72,25 @@ RawMesh LBlockTriangles() {
   return mesh;
 }
 
+RawMesh CrossPrism() {
+  const double profile[12][2] = {{1, 0}, {2, 0}, {2, 1}, {3, 1}, {3, 2}, {2, 2},
+                                 {2, 3}, {1, 3}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+  RawMesh mesh;
+  for (int z = 0; z < 2; ++z) {
+    for (const auto& p : profile) mesh.points.push_back({p[0], p[1], static_cast<double>(z)});
+  }
+  mesh.points.push_back({1.5, 1.5, 0});  // 24: the bottom's centre
+  mesh.points.push_back({1.5, 1.5, 1});  // 25: the top's
+  for (int k = 0; k < 12; ++k) {
+    const int a = k, b = (k + 1) % 12;
+    mesh.faces.push_back({25, 12 + a, 12 + b});
+    mesh.faces.push_back({24, b, a});
+    mesh.faces.push_back({a, b, 12 + b});
+    mesh.faces.push_back({a, 12 + b, 12 + a});
+  }
+  return mesh;
+}
+
 RawMesh Torus(int around, int tube) {
   RawMesh mesh;
   constexpr double kBig = 2, kSmall = 0.75;
@@ -244,9 +263,7 @@ std::string PlyHeader(const RawMesh& mesh, const char* format) {
 }
 }  // namespace
 
-std::string PlyAscii(const RawMesh& mesh) {
-  return PlyHeader(mesh, "ascii") + CountedFaces(mesh);
-}
+std::string PlyAscii(const RawMesh& mesh) { return PlyHeader(mesh, "ascii") + CountedFaces(mesh); }
 
 std::string PlyBinary(const RawMesh& mesh) {
   std::string out = PlyHeader(mesh, "binary_little_endian");

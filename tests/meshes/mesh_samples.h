@@ -13,6 +13,9 @@ RawMesh CubeTriangles();
 RawMesh LBlockTriangles();
 // A torus of `around` x `tube` quads, each split into two triangles; radii 2 and 0.75.
 RawMesh Torus(int around, int tube);
+// A prism on a plus-shaped (cross) profile of 12 corners, its caps fanned from their centres: a
+// flat face that is not convex, with a point inside it.
+RawMesh CrossPrism();
 // The unit cube without its top: an open box of 10 triangles.
 RawMesh OpenBox();
 // The unit cube with one more triangle standing on one of its edges.

@@ -26,6 +26,7 @@ struct MeshCase {
 const MeshCase kMeshes[] = {
     {"cube", samples::CubeTriangles, 6},
     {"l_block", samples::LBlockTriangles, 8},
+    {"cross_prism", samples::CrossPrism, 14},
     {"torus", [] { return samples::Torus(12, 8); }, 96},
     {"open_box", samples::OpenBox, 5},
     {"two_cubes", samples::TwoCubes, 12},
@@ -221,6 +222,38 @@ TEST_P(EveryMesh, EachTabSitsOnTheSideKeptFreeForIt) {
     EXPECT_EQ(glueing.tabs[g].edge.face, pairs[g].a.face) << "glued pair " << g;
     EXPECT_EQ(glueing.tabs[g].edge.edge, pairs[g].a.edge) << "glued pair " << g;
   }
+}
+
+// What STL and OBJ export is the whole surface read: the same area and enclosed volume, and every
+// edge the input closes still closed (a non-convex flat face, merged for the kit, once lost its
+// triangles here).
+TEST_P(EveryMesh, ExportedTrianglesAreTheWholeSurface) {
+  const RawMesh raw = GetParam().make();
+  const MeshModel model = ModelOf(GetParam());
+  struct Measure {
+    long double area = 0, volume = 0;
+    long long open = 0;  // directed edges without their reverse
+  };
+  auto measure = [](const std::vector<Vec3>& points, const auto& triangles) {
+    Measure m;
+    std::map<std::pair<int, int>, int> edges;
+    for (const auto& t : triangles) {
+      const Vec3 a = points[t[0]], b = points[t[1]], c = points[t[2]];
+      m.area += Norm(Cross(b - a, c - a)) / 2;
+      m.volume += Dot(a, Cross(b, c)) / 6;
+      for (int k = 0; k < 3; ++k) ++edges[{t[k], t[(k + 1) % 3]}];
+    }
+    for (const auto& [edge, count] : edges) {
+      if (!edges.contains({edge.second, edge.first})) m.open += count;
+    }
+    return m;
+  };
+  const Measure in = measure(raw.points, raw.faces);
+  const Measure out = measure(model.solid.vertices, model.triangles);
+  EXPECT_NEAR(static_cast<double>(out.area), static_cast<double>(in.area), 1e-9 * in.area);
+  EXPECT_NEAR(static_cast<double>(out.volume), static_cast<double>(in.volume),
+              1e-9 * std::max(1.0L, std::abs(in.volume)));
+  EXPECT_LE(out.open, in.open);  // welding may close what the file left apart
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, EveryMesh, testing::ValuesIn(kMeshes),

@@ -48,8 +48,6 @@ constexpr PaperChoice kPapers[] = {
 // a star part's size as the picture takes it.
 QString LengthCaption(const Subject& what) {
   switch (what.Length()) {
-    case LengthMeaning::kLargestExtent:
-      return KitDialog::tr("模型の最大寸法(&L):");
     case LengthMeaning::kLongestEdge:
       return KitDialog::tr("最長の辺の長さ(&L):");
     case LengthMeaning::kOuterRadius:
@@ -133,6 +131,8 @@ QFormLayout* KitDialog::BuildOptions() {
     FitLength();
     Update();
   });
+  SizeBox = new ModelSizeBox(*EdgeBox, this);
+  SizeBox->setObjectName("SizeBox");
   PaperBox = new QComboBox(this);
   PaperBox->setObjectName("PaperBox");
   for (const PaperChoice& choice : kPapers) PaperBox->addItem(tr(choice.caption));
@@ -171,6 +171,13 @@ QFormLayout* KitDialog::BuildOptions() {
   auto* lengthLabel = new QLabel(LengthCaption(what_), this);
   lengthLabel->setBuddy(EdgeBox);
   form->addRow(lengthLabel, length);
+  // What is no solid (a template, a kaleidoscope's part) has no size beyond its length.
+  if (const std::optional<long double> extent = what_.ExtentPerLength()) {
+    SizeBox->SetExtentPerLength(static_cast<double>(*extent));
+    form->addRow(tr("模型の大きさ(&Z):"), SizeBox);
+  } else {
+    SizeBox->hide();
+  }
   form->addRow(tr("用紙(&P):"), PaperBox);
   form->addRow(tr("向き(&O):"), OrientationBox);
   form->addRow(tr("部数(&C):"), CopiesBox);

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "app/file_dialog.h"
+#include "app/model_size_box.h"
 #include "app/subject_name.h"
 #include "drawing/state.h"
 #include "kit/kit.h"
@@ -58,6 +59,7 @@ class KitDialog final : public QDialog {
 
   QDoubleSpinBox* EdgeBox;
   QPushButton* AutoLengthButton;  // back to the length that fits the paper
+  ModelSizeBox* SizeBox;          // the model's largest extent, in step with the length
   QComboBox* PaperBox;
   QComboBox* OrientationBox;
   QSpinBox* CopiesBox;

@@ -98,6 +98,8 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   edgeMm->setValue(30);
   edgeMm->setSuffix(" mm");
   edgeMm->setToolTip(tr("保存する立体の辺の長さ"));
+  sizeMm = new ModelSizeBox(*edgeMm, this);
+  sizeMm->setObjectName("SolidSizeMm");
   saveButton = new QPushButton(tr("保存..."), this);
   saveButton->setObjectName("SolidSave");
   saveButton->setToolTip(tr("立体を STL または OBJ で保存します"));
@@ -106,6 +108,7 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   controls->addWidget(playButton);
   controls->addWidget(slider, 1);
   controls->addWidget(edgeMm);
+  controls->addWidget(sizeMm);
   controls->addWidget(saveButton);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
@@ -141,7 +144,8 @@ void SolidView::ShowHint() {
   folding_ = {};
   picture->frame = {};
   picture->params.caption = tr(kHint);
-  for (QWidget* w : std::initializer_list<QWidget*>{playButton, slider, edgeMm, saveButton}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{playButton, slider, edgeMm, sizeMm, saveButton}) {
     w->setEnabled(false);
   }
   picture->update();
@@ -152,6 +156,8 @@ void SolidView::Show(const Subject& what) {
   playButton->setText(tr("再生"));
   shown_ = what;
   folding_ = what.Folding();
+  const std::optional<long double> extent = what.ExtentPerLength();
+  sizeMm->SetExtentPerLength(extent ? static_cast<double>(*extent) : 0);
   // STL and OBJ come out at the size the kit has, so that the printed model and the file agree.
   if (const double kitMm = KitLengthMm(what); kitMm > 0) edgeMm->setValue(kitMm);
   // A part or template says what it builds (a net has nothing to say).
@@ -164,10 +170,11 @@ void SolidView::Enable() {
   slider->setEnabled(true);
   const bool folds = folding_.Folds();
   edgeMm->setEnabled(folds);
+  if (!folds) sizeMm->setEnabled(false);
   saveButton->setEnabled(folds);
-  // A mesh is saved at its largest extent, a net at its edge.
-  edgeMm->setToolTip(shown_ && shown_->Length() == LengthMeaning::kLargestExtent
-                         ? tr("保存する立体の最大寸法")
+  // A solid whose edges differ is saved at its longest edge.
+  edgeMm->setToolTip(shown_ && shown_->Length() == LengthMeaning::kLongestEdge
+                         ? tr("保存する立体の最長の辺の長さ")
                          : tr("保存する立体の辺の長さ"));
   // A net or star opens closed; the user plays it to watch it fold.
   SetProgress(folds ? 1 : 0);

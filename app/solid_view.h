@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/file_dialog.h"
+#include "app/model_size_box.h"
 #include "app/subject_name.h"
 #include "drawing/state.h"
 #include "render/solid_paint.h"
@@ -78,6 +79,7 @@ class SolidView final : public QWidget {
   QPushButton* playButton = nullptr;
   QPushButton* saveButton = nullptr;
   QDoubleSpinBox* edgeMm = nullptr;
+  ModelSizeBox* sizeMm = nullptr;  // the model's largest extent, in step with edgeMm
 
  public slots:
   void SaveSolid();

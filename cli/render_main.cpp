@@ -48,15 +48,18 @@ constexpr int kExitUsage = 2;
 constexpr const char* kUsage =
     "usage: korvesta-render --item ITEM [--size TEXT] [--normalize] [--target WxH] [--printer]\n"
     "                       [--format trace|png|svg|pdf] [-o FILE]\n"
-    "       korvesta-render --item ITEM --kit [--edge-mm L] [--paper A4|A3|B4|B5|Letter]\n"
+    "       korvesta-render --item ITEM --kit [--edge-mm L | --size-mm S]\n"
+    "                       [--paper A4|A3|B4|B5|Letter]\n"
     "                       [--landscape] [--copies N] [--no-tabs] [--tab-mm D] [--no-labels]\n"
     "                       [--perforate] [--marks] -o FILE[.svg|.pdf|.dxf]\n"
     "       korvesta-render --item ITEM --solid [--fold T] [--turn DEG] [--target WxH]\n"
-    "                       [--edge-mm L] -o FILE.png|FILE.stl|FILE.obj\n"
+    "                       [--edge-mm L | --size-mm S] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
     "       korvesta-render --polyhedron KEY --kit ... | --solid ...\n"
     "       korvesta-render --polyhedron MESH.obj|.off|.stl|.ply ... (as with a KEY)\n"
-    "       korvesta-render --list | --list-solids\n";
+    "       korvesta-render --list | --list-solids\n"
+    "L is the longest edge in mm (a kaleidoscope's part: its outer radius; a star's part: its\n"
+    "size), S the model's largest extent in mm.\n";
 
 struct Options {
   bool list = false;
@@ -72,6 +75,7 @@ struct Options {
   std::string output;
   bool kit = false;
   kit::KitOptions kitOptions;
+  double sizeMm = 0;       // --size-mm: the model's largest extent, which sets the length
   std::string kitOnlyArg;  // the first kit option given, which needs --kit
   std::string pixelArg;    // the first picture option given, which --kit has no use for
   bool solid = false;
@@ -80,6 +84,9 @@ struct Options {
   std::string solidOnlyArg;    // the first of --fold and --turn, which need --solid
   std::string notForSolidArg;  // the first option --solid has no use for
 };
+
+// A model's largest extent --size-mm takes, in millimetres.
+constexpr kit::Limit kSizeLimit{1, 10000};
 
 // An output that cannot be written is a bad -o FILE: a usage error whose message names it.
 constexpr int kExitWriteFailed = kExitUsage;
@@ -331,6 +338,11 @@ Options ParseArgs(int argc, char** argv) {
       std::cout << kUsage;
       std::exit(0);
     }
+    if (arg == "--size-mm") {
+      options.sizeMm = ParseMm(arg, value(), kSizeLimit);
+      NoteModeArg("--edge-mm", true, options);
+      continue;
+    }
     const bool kitArg = ParseKitArg(arg, value, options.kitOptions);
     if (!kitArg && !ParsePictureArg(arg, value, options)) {
       UsageError("unknown argument '" + arg + "'");
@@ -338,6 +350,9 @@ Options ParseArgs(int argc, char** argv) {
     NoteModeArg(arg, kitArg, options);
   }
   CheckMode(options);
+  if (options.sizeMm > 0 && options.kitOptions.edgeMm > 0) {
+    UsageError("--size-mm and --edge-mm exclude each other");
+  }
   return options;
 }
 
@@ -481,11 +496,14 @@ int RenderKit(const Options& options, const Named& named, int argc, char** argv)
   return Finish(WriteKitFile(options, *source, argc, argv));
 }
 
-// The closed solid as STL or OBJ: a net's solid at an edge of 30 mm, a mesh at a largest extent
-// of 100 mm, unless --edge-mm says otherwise.
+// The closed solid as STL or OBJ: a net's solid at an edge of 30 mm, a mesh at its kit's length,
+// unless --edge-mm or --size-mm says otherwise.
 int RenderSurface(const Options& options, const Named& named) {
-  const bool extent = named.subject.Length() == LengthMeaning::kLargestExtent;
-  const double size = options.kitOptions.edgeMm > 0 ? options.kitOptions.edgeMm : extent ? 100 : 30;
+  double size = options.kitOptions.edgeMm;
+  if (!(size > 0)) {
+    const std::optional<kit::KitSource> source = named.subject.KitSource();
+    size = named.subject.IsMeshFile() && source ? kit::DefaultEdgeMm(*source, {}) : 30;
+  }
   const std::optional<Surface> mesh = named.subject.ClosedSurface(size);
   if (!mesh) UsageError(named.given + " is no net of a solid: no ." + options.format);
   const std::optional<files::WriteFailure> failure =
@@ -548,8 +566,24 @@ Named MeshSubjectOrExit(const std::string& path) {
   return {Subject::MeshFile(opening.subject), "mesh file '" + path + "'"};
 }
 
+// The length that gives the model the largest extent --size-mm asks for.
+double LengthForSize(const Named& named, double sizeMm) {
+  const std::optional<long double> extent = named.subject.ExtentPerLength();
+  if (!extent) UsageError(named.given + " is no solid: --size-mm has nothing to measure");
+  const double length = sizeMm / static_cast<double>(*extent);
+  if (!kit::kEdgeLimit.Holds(length)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "--size-mm %g makes a length of %.3g mm, outside %g..%g",
+                  sizeMm, length, kit::kEdgeLimit.least, kit::kEdgeLimit.most);
+    UsageError(text);
+  }
+  return length;
+}
+
 // Writes what the options ask of a subject other than an item's picture.
-int Render(const Options& options, const Named& named, int argc, char** argv) {
+int Render(const Options& given, const Named& named, int argc, char** argv) {
+  Options options = given;
+  if (options.sizeMm > 0) options.kitOptions.edgeMm = LengthForSize(named, options.sizeMm);
   if (options.kit) return RenderKit(options, named, argc, argv);
   if (options.solid) return RenderSolid(options, named, argc, argv);
   return RenderNet(options, named, argc, argv);

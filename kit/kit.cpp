@@ -244,6 +244,9 @@ struct DefaultKit {
 DefaultKit FindDefault(const KitSource& source, const KitOptions& options) {
   const int whole = LargestWholeEdgeMm(source.piece, options);
   if (whole <= 1) return {whole, std::nullopt};
+  if (source.preferredEdgeMm >= 1) {
+    return {std::min(whole, static_cast<int>(source.preferredEdgeMm)), std::nullopt};
+  }
   // A model that comes in several pieces no fold joins (a mesh's) takes as many pages as its
   // pieces need: one sheet for all of them would shrink a large model to nothing.
   const layout::Topology topo = layout::TopologyOf(source.piece);

@@ -38,6 +38,9 @@ struct KitSource {
   std::string title;
   Piece piece;
   int copiesNeeded = 1;
+  // The length the kit takes when none is asked, when the pieces have one of their own (a mesh's
+  // size that fills a few pages); 0: the largest whole length that fits the paper.
+  double preferredEdgeMm = 0;
 };
 
 struct KitResult {

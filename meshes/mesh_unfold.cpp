@@ -690,10 +690,12 @@ MeshPieces Unfolder::Build(const Layout& layout) const {
 
 }  // namespace
 
-double AutoModelMm(const MeshModel& model, const UnfoldOptions& options) {
-  constexpr double kFaceMm2 = 100;
+namespace {
+
+// The model's surface at unit = its largest extent; 0 for none.
+long double SurfacePerUnit(const MeshModel& model) {
   const Solid& solid = model.solid;
-  long double area = 0;  // at unit = the model's size
+  long double area = 0;
   for (const auto& loop : solid.faces) {
     Vec3 sum;
     for (size_t k = 0; k < loop.size(); ++k) {
@@ -701,11 +703,31 @@ double AutoModelMm(const MeshModel& model, const UnfoldOptions& options) {
     }
     area += Norm(sum) / 2;
   }
-  if (!(model.size > 0) || !(area > 0)) return 100;
-  area /= model.size * model.size;
-  const double target = std::max(options.pageWidthMm * options.pageHeightMm / 3,
-                                 kFaceMm2 * static_cast<double>(solid.faces.size()));
-  return std::sqrt(target / static_cast<double>(area));
+  return model.size > 0 ? area / (model.size * model.size) : 0;
+}
+
+// The largest extent at which the surface covers `targetMm2`; 100 mm for a model of no surface.
+double ExtentForSurface(const MeshModel& model, double targetMm2) {
+  const long double area = SurfacePerUnit(model);
+  return area > 0 ? std::sqrt(targetMm2 / static_cast<double>(area)) : 100;
+}
+
+}  // namespace
+
+double AutoModelMm(const MeshModel& model, const UnfoldOptions& options) {
+  constexpr double kFaceMm2 = 100;
+  return ExtentForSurface(model,
+                          std::max(options.pageWidthMm * options.pageHeightMm / 3,
+                                   kFaceMm2 * static_cast<double>(model.solid.faces.size())));
+}
+
+double PreferredModelMm(const MeshModel& model, const UnfoldOptions& options) {
+  constexpr double kFaceMm2 = 25;
+  const double pages = 1.5 * options.pageWidthMm * options.pageHeightMm;
+  return std::min(
+      AutoModelMm(model, options),
+      ExtentForSurface(model,
+                       std::max(pages, kFaceMm2 * static_cast<double>(model.solid.faces.size()))));
 }
 
 namespace {

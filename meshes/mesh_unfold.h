@@ -43,6 +43,11 @@ struct MeshPieces {
 // that small models come out in one piece, yet faces of 10 mm by 10 mm on average at least.
 double AutoModelMm(const MeshModel& model, const UnfoldOptions& options);
 
+// The size a model's kit takes when none is asked: its surface about one and a half pages, so
+// that the kit fills a few sheets, yet faces of 5 mm by 5 mm on average at least; never larger
+// than the pieces were made for (AutoModelMm).
+double PreferredModelMm(const MeshModel& model, const UnfoldOptions& options);
+
 MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options = {});
 
 }  // namespace korvesta::meshes

@@ -33,6 +33,14 @@ MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
   UnfoldOptions options;
   options.keepGoing = std::move(keepGoing);
   subject->pieces = UnfoldMesh(subject->model, options);
+  const Solid& solid = subject->model.solid;
+  for (const auto& loop : solid.faces) {
+    for (size_t k = 0; k < loop.size(); ++k) {
+      subject->longestEdge =
+          std::max(subject->longestEdge,
+                   Norm(solid.vertices[loop[(k + 1) % loop.size()]] - solid.vertices[loop[k]]));
+    }
+  }
   opening.stopped = subject->pieces.stopped;
   // Every edge of a closed surface has two faces; a border edge only one.
   int border = 0;
@@ -46,17 +54,32 @@ MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
   return opening;
 }
 
+// The model's longest edge at unit = its largest extent, as the pieces are laid out.
+long double EdgePerExtent(const MeshSubject& subject) {
+  const long double size = subject.model.size;
+  return size > 0 && subject.longestEdge > 0 ? subject.longestEdge / size : 1;
+}
+
 kit::KitSource MeshKitSource(const MeshSubject& subject) {
   kit::KitSource source;
   source.title = subject.title;
   source.piece = subject.pieces.piece;
+  const long double scale = 1 / EdgePerExtent(subject);
+  for (ModelFace& face : source.piece.faces) {
+    for (Vec2& corner : face.corners) corner = scale * corner;
+  }
+  for (Stroke& stroke : source.piece.strokes) {
+    for (Vec2& point : stroke.points) point = scale * point;
+  }
+  source.preferredEdgeMm =
+      PreferredModelMm(subject.model, {}) * static_cast<double>(EdgePerExtent(subject));
   return source;
 }
 
-Surface SurfaceOfMesh(const MeshSubject& subject, long double sizeMm) {
+Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm) {
   Surface mesh;
   const MeshModel& model = subject.model;
-  const long double scale = model.size > 0 ? sizeMm / model.size : 1;
+  const long double scale = subject.longestEdge > 0 ? edgeMm / subject.longestEdge : 1;
   Vec3 low = model.solid.vertices.empty() ? Vec3{} : model.solid.vertices[0], high = low;
   for (const Vec3& v : model.solid.vertices) {
     low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};

@@ -18,7 +18,8 @@ struct MeshSubject {
   std::string title;  // the file's name without its folders
   MeshModel model;
   MeshPieces pieces;
-  int edges = 0;  // of the merged model
+  int edges = 0;                // of the merged model
+  long double longestEdge = 0;  // of the merged model's faces, in the file's units
 };
 
 struct MeshOpening {
@@ -35,11 +36,13 @@ MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoin
 MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
                         std::function<bool()> keepGoing = {});
 
-// The kit: every piece at unit length = the model's largest extent, seams glued across pieces.
+// The kit: every piece at unit length = the model's longest edge (the kit's length measures it,
+// as it does a catalogue solid's), seams glued across pieces; by default at a size that fills a
+// few sheets.
 kit::KitSource MeshKitSource(const MeshSubject& subject);
 
-// The merged model as triangles, outward, its largest extent `sizeMm`, for STL and OBJ.
-Surface SurfaceOfMesh(const MeshSubject& subject, long double sizeMm);
+// The merged model as triangles, outward, its longest edge `edgeMm`, for STL and OBJ.
+Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm);
 
 // The solid view of a mesh: every piece folding from its own root face, side by side; at t = 1
 // the whole model, each seam coloured as its glued pair.

@@ -31,7 +31,7 @@ void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& fram
 bool SubjectFolding::Folds() const { return net_ || mesh_ || star_ != nullptr; }
 
 LengthMeaning Subject::Length() const {
-  if (IsMeshFile()) return LengthMeaning::kLargestExtent;
+  if (IsMeshFile()) return LengthMeaning::kLongestEdge;
   if (IsSolid()) {
     const korvesta::Solid* solid = FindPolyhedron(solidKey());
     return solid != nullptr && !EdgesEqual(*solid) ? LengthMeaning::kLongestEdge
@@ -80,6 +80,19 @@ std::optional<Surface> Subject::ClosedSurface(long double sizeMm) const {
   if (IsSolid()) return PolyhedronSurface(solidKey(), sizeMm);
   if (std::optional<Surface> net = NetSurface(item(), sizeMm)) return net;
   return StarSurfaceOf(item(), sizeMm);
+}
+
+std::optional<long double> Subject::ExtentPerLength() const {
+  const std::optional<Surface> surface = ClosedSurface(1);
+  if (!surface || surface->vertices.empty()) return std::nullopt;
+  Vec3 low = surface->vertices.front(), high = low;
+  for (const Vec3& v : surface->vertices) {
+    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+  }
+  const long double extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
+  if (!(extent > 0)) return std::nullopt;
+  return extent;
 }
 
 }  // namespace korvesta

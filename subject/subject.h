@@ -28,7 +28,6 @@ enum class LengthMeaning {
   kLongestEdge,    // the longest edge of a solid whose edges differ
   kOuterRadius,    // a kaleidoscope part's outer radius
   kPartSize,       // a star part's size as its picture takes it
-  kLargestExtent,  // a mesh's largest extent
 };
 
 // How the solid view shows a subject: a net folding onto its solid, a mesh's pieces folding, a
@@ -87,6 +86,9 @@ class Subject {
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
   std::optional<Surface> ClosedSurface(long double sizeMm) const;
+  // The closed model's largest extent (of its bounding box) at length 1, so that a size the maker
+  // thinks in ("150 mm tall") becomes a length; empty for what is no solid.
+  std::optional<long double> ExtentPerLength() const;
 
   friend bool operator==(const Subject&, const Subject&) = default;
 

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -278,6 +279,23 @@ class KitDialogTest : public QObject {
     dialog.PaperBox->setCurrentIndex(1);
     dialog.OrientationBox->setCurrentIndex(1);
     QCOMPARE(dialog.EdgeBox->value(), 50.0);
+  }
+
+  // A maker may give the model's size instead of its edge: the octahedron stands √2 times its edge
+  // from tip to tip. A size typed is a length typed; what is no solid has no size.
+  void modelSizeAndLengthFollowEachOther() {
+    KitDialog dialog(korvesta::Subject::Item(2));  // the octahedron
+    QVERIFY(dialog.SizeBox->isVisibleTo(&dialog));
+    dialog.EdgeBox->setValue(50);
+    QCOMPARE(dialog.SizeBox->value(), 70.7);
+    dialog.SizeBox->setValue(141.4);
+    QVERIFY2(std::abs(dialog.EdgeBox->value() - 100) < 0.05,
+             qPrintable(QString::number(dialog.EdgeBox->value())));
+    QCOMPARE(dialog.CurrentKit()->edgeMm, dialog.EdgeBox->value());
+    dialog.PaperBox->setCurrentIndex(1);  // typed: the length no longer follows the paper
+    QVERIFY(std::abs(dialog.EdgeBox->value() - 100) < 0.05);
+    KitDialog flat(korvesta::Subject::Item(35));  // a hexagon's template
+    QVERIFY(!flat.SizeBox->isVisibleTo(&flat));
   }
 
   // Deeper tabs take room from the paper: the length follows them until one is typed, and

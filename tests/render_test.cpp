@@ -449,25 +449,95 @@ TEST_F(RenderTest, PolyhedronNetKitAndSolid) {
 
 // Surface files through --polyhedron: the pieces, the kit, the solid; broken files exit 2 with one
 // line naming the fault.
-TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {
-  const auto torus = dir_ / "torus.off";
-  {
-    // A torus of 8 x 6 quads around radii 2 and 0.75.
-    std::ofstream out(torus);
-    out << "OFF\n48 48 0\n";
-    for (int i = 0; i < 8; ++i) {
-      for (int j = 0; j < 6; ++j) {
-        const double u = 2 * M_PI * i / 8, v = 2 * M_PI * j / 6, r = 2 + 0.75 * std::cos(v);
-        out << r * std::cos(u) << ' ' << r * std::sin(u) << ' ' << 0.75 * std::sin(v) << '\n';
-      }
+// A torus of 8 x 6 quads around radii 2 and 0.75.
+void WriteTorusOff(const std::filesystem::path& path) {
+  std::ofstream out(path);
+  out << "OFF\n48 48 0\n";
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 6; ++j) {
+      const double u = 2 * M_PI * i / 8, v = 2 * M_PI * j / 6, r = 2 + 0.75 * std::cos(v);
+      out << r * std::cos(u) << ' ' << r * std::sin(u) << ' ' << 0.75 * std::sin(v) << '\n';
     }
-    for (int i = 0; i < 8; ++i) {
-      for (int j = 0; j < 6; ++j) {
-        out << "4 " << i * 6 + j << ' ' << (i + 1) % 8 * 6 + j << ' '
-            << (i + 1) % 8 * 6 + (j + 1) % 6 << ' ' << i * 6 + (j + 1) % 6 << '\n';
+  }
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 6; ++j) {
+      out << "4 " << i * 6 + j << ' ' << (i + 1) % 8 * 6 + j << ' ' << (i + 1) % 8 * 6 + (j + 1) % 6
+          << ' ' << i * 6 + (j + 1) % 6 << '\n';
+    }
+  }
+}
+
+// An OBJ's largest bounding-box extent and longest face edge.
+struct ObjSize {
+  double extent = 0;
+  double longestEdge = 0;
+};
+ObjSize MeasureObj(const std::string& text) {
+  std::vector<std::array<double, 3>> points;
+  ObjSize size;
+  std::array<double, 3> low{1e300, 1e300, 1e300}, high{-1e300, -1e300, -1e300};
+  std::istringstream obj(text);
+  for (std::string line; std::getline(obj, line);) {
+    std::istringstream in(line.substr(std::min<std::size_t>(2, line.size())));
+    if (line.rfind("v ", 0) == 0) {
+      std::array<double, 3> p{};
+      in >> p[0] >> p[1] >> p[2];
+      for (int k = 0; k < 3; ++k) {
+        low[k] = std::min(low[k], p[k]);
+        high[k] = std::max(high[k], p[k]);
+      }
+      points.push_back(p);
+    } else if (line.rfind("f ", 0) == 0) {
+      std::vector<int> loop;
+      for (std::string corner; in >> corner;) loop.push_back(std::stoi(corner) - 1);
+      for (std::size_t k = 0; k < loop.size(); ++k) {
+        const auto& a = points[loop[k]];
+        const auto& b = points[loop[(k + 1) % loop.size()]];
+        size.longestEdge =
+            std::max(size.longestEdge, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
       }
     }
   }
+  for (int k = 0; k < 3; ++k) size.extent = std::max(size.extent, high[k] - low[k]);
+  return size;
+}
+
+// --edge-mm is the longest edge and --size-mm the largest extent, whatever the subject: a mesh,
+// a catalogue solid, a star's part.
+TEST_F(RenderTest, EdgeAndSizeMeanTheSameForEverySubject) {
+  const auto torus = dir_ / "torus.off";
+  WriteTorusOff(torus);
+  const auto obj = dir_ / "s.obj";
+  for (const std::vector<std::string>& subject :
+       {std::vector<std::string>{"--polyhedron", torus.string()},
+        std::vector<std::string>{"--polyhedron", "icosahedron"},
+        std::vector<std::string>{"--polyhedron", "J27"}, std::vector<std::string>{"--item", "1"}}) {
+    SCOPED_TRACE(subject[1]);
+    std::vector<std::string> args = subject;
+    args.insert(args.end(), {"--solid", "--edge-mm", "20", "-o", obj.string()});
+    ASSERT_EQ(Run(args).code, 0);
+    EXPECT_NEAR(MeasureObj(Slurp(obj)).longestEdge, 20, 1e-6);
+    args = subject;
+    args.insert(args.end(), {"--solid", "--size-mm", "150", "-o", obj.string()});
+    ASSERT_EQ(Run(args).code, 0);
+    EXPECT_NEAR(MeasureObj(Slurp(obj)).extent, 150, 1e-6);
+  }
+  // A star's part: the whole star stands 150 mm.
+  ASSERT_EQ(Run({"--item", "22", "--solid", "--size-mm", "150", "-o", obj.string()}).code, 0);
+  EXPECT_NEAR(MeasureObj(Slurp(obj)).extent, 150, 1e-6);
+  ExpectUsageErrors({
+      {{"--item", "1", "--solid", "--size-mm", "150", "--edge-mm", "20", "-o", obj.string()},
+       "--size-mm and --edge-mm exclude each other"},
+      {{"--item", "35", "--kit", "--size-mm", "150", "-o", (dir_ / "k.svg").string()},
+       "is no solid"},
+      {{"--item", "1", "--kit", "--size-mm", "5000", "-o", (dir_ / "k.svg").string()},
+       "outside 1..1000"},
+  });
+}
+
+TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {
+  const auto torus = dir_ / "torus.off";
+  WriteTorusOff(torus);
   for (const std::string name : {"pieces.png", "pieces.svg", "pieces.pdf"}) {
     const Result r = Run({"--polyhedron", torus.string(), "-o", (dir_ / name).string()});
     EXPECT_EQ(r.code, 0) << r.err;

@@ -26,6 +26,10 @@
   <context>
     <name>korvesta::KitDialog</name>
     <message>
+      <source>模型の大きさ(&amp;Z):</source>
+      <translation>Model si&amp;ze:</translation>
+    </message>
+    <message>
       <source>自動(&amp;A)</source>
       <translation>&amp;Auto</translation>
     </message>
@@ -170,9 +174,12 @@
       <source>カッター用のトンボを付ける(&amp;K)</source>
       <translation>Registration mar&amp;ks for cutting machines</translation>
     </message>
+  </context>
+  <context>
+    <name>korvesta::ModelSizeBox</name>
     <message>
-      <source>模型の最大寸法(&amp;L):</source>
-      <translation>&amp;Largest extent of the model:</translation>
+      <source>模型のいちばん大きな寸法</source>
+      <translation>The model's largest dimension</translation>
     </message>
   </context>
   <context>
@@ -503,8 +510,8 @@
       <translation>Draw a net and its solid shows here.</translation>
     </message>
     <message>
-      <source>保存する立体の最大寸法</source>
-      <translation>Largest extent of the saved solid</translation>
+      <source>保存する立体の最長の辺の長さ</source>
+      <translation>Longest edge of the solid to save</translation>
     </message>
   </context>
   <context>

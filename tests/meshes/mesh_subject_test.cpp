@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "tests/meshes/mesh_samples.h"
@@ -40,9 +42,39 @@ TEST(MeshSubject, NamesTheFileAndCountsFacesAndEdges) {
 TEST(MeshSubject, ExportedModelHasTheModelsVolumeAtItsSize) {
   const auto lblock = Open("korvesta-test-l.stl", samples::StlBinary(samples::LBlockTriangles()));
   ASSERT_TRUE(lblock);
-  // The block is 2 x 2 x 1 less a quarter: at 50 mm for its largest extent, 3 cubes of 25 mm.
+  // The block is 2 x 2 x 1 less a quarter: at 50 mm for its longest edge, 3 cubes of 25 mm.
   EXPECT_NEAR(static_cast<double>(MeshVolume(SurfaceOfMesh(*lblock, 50))), 3 * 25.0 * 25 * 25,
               1e-6);
+}
+
+// The kit's length is the model's longest edge, as for a catalogue solid; when none is asked the
+// kit fills a few sheets rather than growing each piece to its page.
+TEST(MeshSubject, KitLengthIsTheLongestEdgeAndTheDefaultFillsAFewSheets) {
+  const auto ball = Open("korvesta-test-ball.stl", samples::StlBinary(samples::Ball(8)));
+  ASSERT_TRUE(ball);
+  const kit::KitSource source = MeshKitSource(*ball);
+  kit::KitOptions at20;
+  at20.edgeMm = 20;
+  const kit::KitResult twenty = kit::LayOutKit(source, at20);
+  ASSERT_TRUE(twenty.ok) << kit::Describe(twenty.problem);
+  double longest = 0;
+  for (const kit::Sheet& sheet : twenty.kit.sheets) {
+    for (const kit::PlacedPiece& piece : sheet.pieces) {
+      if (piece.number == 0) continue;
+      for (const auto& face : piece.faces) {
+        for (std::size_t k = 0; k < face.size(); ++k) {
+          const kit::Mm d = face[(k + 1) % face.size()] - face[k];
+          longest = std::max(longest, std::hypot(d.x, d.y));
+        }
+      }
+    }
+  }
+  EXPECT_NEAR(longest, 20, 1e-6);
+
+  const kit::KitResult standard = kit::LayOutKit(source, {});
+  ASSERT_TRUE(standard.ok) << kit::Describe(standard.problem);
+  EXPECT_LE(standard.kit.sheets.size(), 4u);
+  EXPECT_LT(standard.kit.edgeMm, kit::LargestWholeEdgeMm(source.piece, {}));
 }
 
 TEST(MeshSubject, SolidViewFoldsEveryPieceFlatAndClosesOnTheModel) {

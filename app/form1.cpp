@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -45,6 +46,7 @@
 #include "drawing/job.h"
 #include "files/replace_file.h"
 #include "items/menu.h"
+#include "meshes/simplify.h"
 #include "render/net_paint.h"
 #include "solids/polyhedra.h"
 #include "solids/unfold.h"
@@ -57,6 +59,8 @@ namespace {
 constexpr int kStatusHeight = 19;
 constexpr int kPanelWidth = 112;
 constexpr int kBevel = 1;  // the image panel's raised edge
+// The triangles a mesh with too many faces is offered simplification to: a kit of a few sheets.
+constexpr int kSimplifiedFaces = 2000;
 // The window opens with the image at its opening size beside the side panel, above the status.
 constexpr int kClientWidth = kOpeningImage.W + 2 * kBevel + kPanelWidth;
 constexpr int kClientHeight = kOpeningImage.H + 2 * kBevel + kStatusHeight;
@@ -111,7 +115,8 @@ QString DraggedMesh(const QMimeData* data) {
 // Reads the file here, on the window's thread, and unfolds it on a thread of its own, asking the
 // progress dialog meanwhile. The reader forks a child process: forking from the thread that runs
 // the window leaves no thread of ours half-way through a library call in the child.
-meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& progress) {
+meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& progress,
+                                  int simplifyTo) {
   progress.CancelRequested();  // starts the clock: the dialog appears only when opening runs long
   meshes::MeshOpening opening;
   const meshes::RawRead read =
@@ -123,7 +128,16 @@ meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& prog
   }
   std::atomic<bool> stop = false;
   std::future<meshes::MeshOpening> unfolding = std::async(std::launch::async, [&] {
-    return meshes::OpenRawMesh(file, read.mesh, [&] { return !stop.load(); });
+    const auto keepGoing = [&] { return !stop.load(); };
+    if (simplifyTo <= 0) return meshes::OpenRawMesh(file, read.mesh, keepGoing);
+    const meshes::Simplified simple = meshes::Simplify(read.mesh, simplifyTo, keepGoing);
+    if (simple.stopped || simple.problem.fault != meshes::MeshFault::kNone) {
+      meshes::MeshOpening refused;
+      refused.problem = simple.problem;
+      refused.stopped = simple.stopped;
+      return refused;
+    }
+    return meshes::OpenRawMesh(file, simple.mesh, keepGoing);
   });
   while (unfolding.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
     if (progress.CancelRequested()) stop = true;
@@ -383,6 +397,18 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
   runSolidChooser = [](SolidChooser& chooser) { return chooser.exec(); };
   askSavePath = [this](const SaveRequest& request) { return AskSaveFile(this, request); };
   askOpenPath = [this](const OpenRequest& request) { return AskOpenFile(this, request); };
+  askSimplifyTo = [this](int faces, int suggested, bool tooMany) {
+    const QString question =
+        tooMany ? tr("%L1 面あります。紙の模型にできるのは %L2 面までです。"
+                     "何枚の三角形に簡略化しますか？")
+                      .arg(faces)
+                      .arg(meshes::kMostFaces)
+                : tr("%L1 面の立体です。何枚の三角形に簡略化しますか？").arg(faces);
+    bool ok = false;
+    const int target =
+        QInputDialog::getInt(this, tr("立体を簡略化"), question, suggested, 4, 1'000'000, 100, &ok);
+    return ok ? target : 0;
+  };
   setAcceptDrops(true);
   refitTimer_.setSingleShot(true);
   connect(&refitTimer_, &QTimer::timeout, this, [this] { Guarded([&] { RefitPicture(); }); });
@@ -546,6 +572,9 @@ void TForm1::BuildMenu() {
   SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   SaveAs1->setEnabled(false);  // nothing to save until the first drawing
   connect(SaveAs1, &QAction::triggered, this, &TForm1::SaveAs1Click);
+  Simplify1 = action(file, "Simplify1", tr("立体を簡略化(&I)..."));
+  Simplify1->setEnabled(false);  // a mesh file's
+  connect(Simplify1, &QAction::triggered, this, [this] { Guarded([&] { Simplify1Click(); }); });
   Kit1 = action(file, "Kit1", tr("キットを作る(&K)..."));
   Kit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   connect(Kit1, &QAction::triggered, this, &TForm1::Kit1Click);
@@ -728,6 +757,7 @@ void TForm1::RunItem(NetType type) {
 
 void TForm1::Picked(const Subject& what) {
   picked_ = what;
+  Simplify1->setEnabled(what.IsMeshFile());
   solidView_->Follow(what);
 }
 
@@ -799,15 +829,25 @@ void TForm1::OpenSolid1Click() {
   if (!path.isEmpty()) OpenMesh(path);
 }
 
-void TForm1::OpenMesh(const QString& path) {
+void TForm1::OpenMesh(const QString& path, int simplifyTo) {
   if (progress_) return;
   DrawingProgress progress(this, progressClock, tr("立体を開いています…"));
   progress_ = &progress;
   meshes::MeshOpening opening;
-  Guarded([&] { opening = ReadAndUnfold(QFile::encodeName(path).toStdString(), progress); });
+  Guarded([&] {
+    opening = ReadAndUnfold(QFile::encodeName(path).toStdString(), progress, simplifyTo);
+  });
   progress_ = nullptr;
   // Cancelled, or failed: the picture and everything that follows it stay as they were.
   if (opening.stopped) return;
+  // Too many faces is no dead end: simplified, the model makes paper.
+  if (opening.problem.fault == meshes::MeshFault::kTooManyFaces && simplifyTo == 0) {
+    const int faces = static_cast<int>(opening.problem.count);
+    if (const int target = askSimplifyTo(faces, kSimplifiedFaces, true); target > 0) {
+      OpenMesh(path, target);
+    }
+    return;
+  }
   if (!opening.subject) {
     if (opening.problem.fault != meshes::MeshFault::kNone) {
       showException(MeshMessages::CannotOpen(path, opening.problem));
@@ -868,6 +908,14 @@ void TForm1::Button1Click() {
     default:
       break;
   }
+}
+
+void TForm1::Simplify1Click() {
+  if (progress_ || !picked_ || !picked_->IsMeshFile()) return;
+  const int faces = static_cast<int>(picked_->mesh().model.solid.faces.size());
+  const int target =
+      askSimplifyTo(faces, std::max(4, std::min(kSimplifiedFaces, faces / 2)), false);
+  if (target > 0) OpenMesh(QFile::decodeName(picked_->mesh().path.c_str()), target);
 }
 
 void TForm1::RefitPicture() {

@@ -131,6 +131,9 @@ class TForm1 final : public QMainWindow, public FormView {
   std::function<int(SolidChooser&)> runSolidChooser;
   // The open dialog: the chosen file's path, empty when cancelled; replaceable for tests.
   std::function<QString(const OpenRequest&)> askOpenPath;
+  // How many triangles to simplify a mesh of `faces` faces to, `suggested` offered; 0 for cancel.
+  // `tooMany` when it was refused for its faces. Replaceable for tests.
+  std::function<int(int faces, int suggested, bool tooMany)> askSimplifyTo;
 
   // FormView
   bool PrinterChecked() const override;
@@ -182,6 +185,7 @@ class TForm1 final : public QMainWindow, public FormView {
   QAction* Print1 = nullptr;
   QAction* SaveAs1 = nullptr;
   QAction* Kit1 = nullptr;
+  QAction* Simplify1 = nullptr;
   StatusLine* statusText = nullptr;  // the status bar's simple panel
 
  public slots:
@@ -200,7 +204,11 @@ class TForm1 final : public QMainWindow, public FormView {
   void OpenSolid1Click();
   // Reads, checks and unfolds a mesh file (OBJ, OFF, STL, PLY) and draws its pieces; a file that
   // cannot be used is named in a message box, and a cancelled one changes nothing.
-  void OpenMesh(const QString& path);
+  // simplifyTo above 0: its triangles at most, simplified before unfolding. A mesh with too many
+  // faces for paper is offered simplification instead of refused.
+  void OpenMesh(const QString& path, int simplifyTo = 0);
+  // "立体を簡略化...": the mesh drawn last opened again with fewer faces.
+  void Simplify1Click();
   void N9Click();
   void N11Click();
 

@@ -1,4 +1,5 @@
-// Surface files: reading and merging a large binary STL (refused above 10,000 faces), the pieces
+// Surface files: reading and merging a large binary STL (refused above 10,000 faces), simplifying
+// it, the pieces
 // of non-convex meshes of 1,000 and 5,000 faces, and the solid view of those pieces folding.
 #include <benchmark/benchmark.h>
 
@@ -6,6 +7,7 @@
 
 #include "meshes/mesh_model.h"
 #include "meshes/mesh_unfold.h"
+#include "meshes/simplify.h"
 #include "subject/mesh_subject.h"
 #include "tests/meshes/mesh_samples.h"
 
@@ -24,6 +26,18 @@ void BM_ReadMergeStl100k(benchmark::State& st) {
   }
   st.counters["triangles"] = 8 * 112 * 112;
 }
+
+// The same sphere of 100,352 triangles simplified to 2,000: the way a model of too many faces
+// becomes paper (goal: under 3 s).
+void BM_Simplify100kTo2k(benchmark::State& st) {
+  const RawMesh ball = samples::Ball(112);
+  for (auto _ : st) {
+    const Simplified simple = Simplify(ball, 2000);
+    if (simple.facesOut > 2000) st.SkipWithError("not simplified to 2,000");
+    benchmark::DoNotOptimize(simple.mesh.faces.data());
+  }
+}
+BENCHMARK(BM_Simplify100kTo2k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Unfolds a mesh: how long it takes, and how many pieces it comes out in.
 void UnfoldAndCount(benchmark::State& st, const RawMesh& mesh) {

@@ -56,7 +56,8 @@ constexpr const char* kUsage =
     "                       [--edge-mm L | --size-mm S] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
     "       korvesta-render --polyhedron KEY --kit ... | --solid ...\n"
-    "       korvesta-render --polyhedron MESH.obj|.off|.stl|.ply ... (as with a KEY)\n"
+    "       korvesta-render --polyhedron MESH.obj|.off|.stl|.ply [--simplify N] ... (as with a "
+    "KEY)\n"
     "       korvesta-render --list | --list-solids\n"
     "L is the longest edge in mm (a kaleidoscope's part: its outer radius; a star's part: its\n"
     "size), S the model's largest extent in mm.\n";
@@ -76,6 +77,7 @@ struct Options {
   bool kit = false;
   kit::KitOptions kitOptions;
   double sizeMm = 0;       // --size-mm: the model's largest extent, which sets the length
+  int simplify = 0;        // --simplify: a mesh file's triangles at most, 0 for as read
   std::string kitOnlyArg;  // the first kit option given, which needs --kit
   std::string pixelArg;    // the first picture option given, which --kit has no use for
   bool solid = false;
@@ -87,6 +89,8 @@ struct Options {
 
 // A model's largest extent --size-mm takes, in millimetres.
 constexpr kit::Limit kSizeLimit{1, 10000};
+// The triangles --simplify leaves at most.
+constexpr kit::Limit kSimplifyLimit{4, 1'000'000};
 
 // An output that cannot be written is a bad -o FILE: a usage error whose message names it.
 constexpr int kExitWriteFailed = kExitUsage;
@@ -143,16 +147,17 @@ double ParseMm(const std::string& option, const std::string& text, const kit::Li
   return mm;
 }
 
-// Whole models, each with every piece it needs.
-int ParseCopies(const std::string& text) {
-  int copies = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), copies);
+// A whole number of `what` within the limit; anything else is a usage error naming the option.
+int ParseWhole(const std::string& option, const std::string& text, const kit::Limit& limit,
+               const std::string& what) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !kit::kModelsLimit.Holds(copies)) {
-    UsageError("bad --copies '" + text + "' (a whole number of models from " +
-               LimitText(kit::kModelsLimit) + ")");
+      !limit.Holds(count)) {
+    UsageError("bad " + option + " '" + text + "' (a whole number of " + what + " from " +
+               LimitText(limit) + ")");
   }
-  return copies;
+  return count;
 }
 
 kit::Paper ParsePaper(const std::string& text) {
@@ -200,7 +205,8 @@ bool ParseKitArg(const std::string& arg, const std::function<std::string()>& val
   } else if (arg == "--landscape") {
     kit.landscape = true;
   } else if (arg == "--copies") {
-    kit.copies = ParseCopies(value());
+    // Whole models, each with every piece it needs.
+    kit.copies = ParseWhole(arg, value(), kit::kModelsLimit, "models");
   } else if (arg == "--no-tabs") {
     kit.tabs = false;
   } else if (arg == "--tab-mm") {
@@ -338,6 +344,10 @@ Options ParseArgs(int argc, char** argv) {
       std::cout << kUsage;
       std::exit(0);
     }
+    if (arg == "--simplify") {
+      options.simplify = ParseWhole(arg, value(), kSimplifyLimit, "triangles");
+      continue;
+    }
     if (arg == "--size-mm") {
       options.sizeMm = ParseMm(arg, value(), kSizeLimit);
       NoteModeArg("--edge-mm", true, options);
@@ -350,6 +360,9 @@ Options ParseArgs(int argc, char** argv) {
     NoteModeArg(arg, kitArg, options);
   }
   CheckMode(options);
+  if (options.simplify > 0 && !(options.polyhedron && meshes::FormatOfPath(*options.polyhedron))) {
+    UsageError("--simplify needs --polyhedron with a mesh file");
+  }
   if (options.sizeMm > 0 && options.kitOptions.edgeMm > 0) {
     UsageError("--size-mm and --edge-mm exclude each other");
   }
@@ -557,11 +570,11 @@ Named PolyhedronSubject(const std::string& key) {
 }
 
 // A mesh file: read, checked and unfolded, or a usage error naming what is wrong with it.
-Named MeshSubjectOrExit(const std::string& path) {
+Named MeshSubjectOrExit(const std::string& path, int simplify) {
   if (!meshes::FormatOfPath(path)) {
     UsageError("--polyhedron '" + path + "' is no mesh file (.obj, .off, .stl or .ply)");
   }
-  const meshes::MeshOpening opening = meshes::OpenMeshFile(path);
+  const meshes::MeshOpening opening = meshes::OpenMeshFile(path, {}, simplify);
   if (!opening.subject) UsageError(path + ": " + meshes::Describe(opening.problem));
   return {Subject::MeshFile(opening.subject), "mesh file '" + path + "'"};
 }
@@ -615,10 +628,10 @@ int main(int argc, char** argv) {
   }
   if (options.polyhedron) {
     const bool mesh = meshes::FormatOfPath(*options.polyhedron).has_value();
-    return Render(
-        options,
-        mesh ? MeshSubjectOrExit(*options.polyhedron) : PolyhedronSubject(*options.polyhedron),
-        argc, argv);
+    return Render(options,
+                  mesh ? MeshSubjectOrExit(*options.polyhedron, options.simplify)
+                       : PolyhedronSubject(*options.polyhedron),
+                  argc, argv);
   }
   const int type = ParseItem(*options.item);
   if (type < 0) UsageError("unknown item '" + *options.item + "'");

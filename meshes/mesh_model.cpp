@@ -87,7 +87,7 @@ struct EdgeUse {
 // The steps from the points and faces read to the model, each on the state the ones before left.
 class ModelBuilder {
  public:
-  explicit ModelBuilder(const RawMesh& raw) : raw_(raw) {}
+  ModelBuilder(const RawMesh& raw, int mostFaces) : raw_(raw), mostFaces_(mostFaces) {}
 
   MeshLoad Build() {
     if (std::optional<MeshLoad> refused = Measure()) return *refused;
@@ -98,8 +98,8 @@ class ModelBuilder {
     OrientParts();
     MergePlanes();
     DropStraightCorners();
-    if (faces_.size() > static_cast<size_t>(kMostFaces)) {
-      return Refuse(MeshFault::kTooManyFaces, static_cast<long long>(faces_.size()), kMostFaces);
+    if (faces_.size() > static_cast<size_t>(mostFaces_)) {
+      return Refuse(MeshFault::kTooManyFaces, static_cast<long long>(faces_.size()), mostFaces_);
     }
     MeshLoad load;
     load.model = Finish();
@@ -455,6 +455,7 @@ class ModelBuilder {
   static constexpr long double kDiscReach = 8;
 
   const RawMesh& raw_;
+  int mostFaces_;
   std::vector<char> used_;  // per point read: whether a face uses it
   long double size_ = 0, weldTolerance_ = 0, planeTolerance_ = 0, discReach_ = 0;
   std::vector<Vec3> points_;  // welded
@@ -472,7 +473,9 @@ class ModelBuilder {
 
 }  // namespace
 
-MeshLoad BuildModel(const RawMesh& raw) { return ModelBuilder(raw).Build(); }
+MeshLoad BuildModel(const RawMesh& raw, int mostFaces) {
+  return ModelBuilder(raw, mostFaces).Build();
+}
 
 MeshLoad LoadMesh(const std::string& path, int timeoutMs) {
   RawRead read = ReadRawMeshFile(path, timeoutMs);

@@ -34,7 +34,8 @@ struct MeshLoad {
 
 // Welds points closer than a millionth of the model's size, drops faces without area, merges
 // neighbouring faces in one plane into one polygon and checks what paper can be made of.
-MeshLoad BuildModel(const RawMesh& raw);
+// More than `mostFaces` faces after merging are refused (kTooManyFaces).
+MeshLoad BuildModel(const RawMesh& raw, int mostFaces = kMostFaces);
 
 // Reads the file and builds its model.
 MeshLoad LoadMesh(const std::string& path, int timeoutMs = 20000);

@@ -4,15 +4,27 @@
 #include <algorithm>
 #include <map>
 
+#include "meshes/simplify.h"
+
 namespace korvesta::meshes {
 
-MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing) {
+MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing, int simplifyTo) {
   const RawRead read = ReadRawMeshFile(path, 20000, keepGoing);
   if (read.stopped || read.problem.fault != MeshFault::kNone) {
     MeshOpening opening;
     opening.problem = read.problem;
     opening.stopped = read.stopped;
     return opening;
+  }
+  if (simplifyTo > 0) {
+    Simplified simple = Simplify(read.mesh, simplifyTo, keepGoing);
+    if (simple.stopped || simple.problem.fault != MeshFault::kNone) {
+      MeshOpening opening;
+      opening.problem = simple.problem;
+      opening.stopped = simple.stopped;
+      return opening;
+    }
+    return OpenRawMesh(path, simple.mesh, std::move(keepGoing));
   }
   return OpenRawMesh(path, read.mesh, std::move(keepGoing));
 }

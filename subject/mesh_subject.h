@@ -28,8 +28,10 @@ struct MeshOpening {
   bool stopped = false;  // the unfolding was stopped by `keepGoing`
 };
 
-// Reads, checks and unfolds a mesh file; `keepGoing` is asked while reading and unfolding.
-MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing = {});
+// Reads, checks and unfolds a mesh file, simplified first to at most `simplifyTo` triangles when
+// that is above 0; `keepGoing` is asked while reading, simplifying and unfolding.
+MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing = {},
+                         int simplifyTo = 0);
 
 // What OpenMeshFile does after reading: checks and unfolds the points and faces read from
 // `path`. A window reads on its own thread (the reader forks) and unfolds on another.

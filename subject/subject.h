@@ -24,10 +24,10 @@ struct StarWhole;
 
 // What the kit's length and the exported solid's size measure.
 enum class LengthMeaning {
-  kEdge,           // every edge of a net or template
-  kLongestEdge,    // the longest edge of a solid whose edges differ
-  kOuterRadius,    // a kaleidoscope part's outer radius
-  kPartSize,       // a star part's size as its picture takes it
+  kEdge,         // every edge of a net or template
+  kLongestEdge,  // the longest edge of a solid whose edges differ
+  kOuterRadius,  // a kaleidoscope part's outer radius
+  kPartSize,     // a star part's size as its picture takes it
 };
 
 // How the solid view shows a subject: a net folding onto its solid, a mesh's pieces folding, a

@@ -168,6 +168,43 @@ class OpenMeshTest : public QObject {
              qPrintable(QString("%1..%2 x %3..%4").arg(left).arg(right).arg(top).arg(bottom)));
   }
 
+  // A mesh of too many faces for paper is offered simplification rather than refused, and any
+  // mesh drawn can be simplified from the menu; what the user declines changes nothing.
+  void tooManyFacesIsOfferedSimplification() {
+    const QString path = Write("dense.stl", Bytes(samples::StlBinary(samples::Ball(40))));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QStringList shown;
+    form.showException = [&](const QString& message) { shown << message; };
+    QList<QList<int>> asked;
+    int answer = 0;
+    form.askSimplifyTo = [&](int faces, int suggested, bool tooMany) {
+      asked << QList<int>{faces, suggested, tooMany ? 1 : 0};
+      return answer;
+    };
+    QVERIFY(!form.Simplify1->isEnabled());
+    form.OpenMesh(path);  // declined
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0][0] > 10000, qPrintable(QString::number(asked[0][0])));
+    QCOMPARE(asked[0].mid(1), (QList<int>{2000, 1}));
+    QVERIFY(!form.subject());
+    QVERIFY(shown.isEmpty());
+    answer = 1500;
+    form.OpenMesh(path);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+    QVERIFY(form.subject() && form.subject()->IsMeshFile());
+    const int faces = static_cast<int>(form.subject()->mesh().model.solid.faces.size());
+    QVERIFY2(faces <= 1500 && faces > 1000, qPrintable(QString::number(faces)));
+    QVERIFY(form.Simplify1->isEnabled());
+    answer = 300;
+    form.Simplify1->trigger();
+    QCOMPARE(asked.back(), (QList<int>{faces, std::min(2000, faces / 2), 0}));
+    QVERIFY(form.subject()->mesh().model.solid.faces.size() <= 300u);
+    form.DrawSolid("cube");
+    QVERIFY(!form.Simplify1->isEnabled());
+  }
+
   void theMeshGoesToTheKitTheSolidViewAndFiles() {
     const QString path = Write("cube.obj", Bytes(samples::ObjText(samples::CubeTriangles())));
     TForm1 form;

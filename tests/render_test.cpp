@@ -449,20 +449,20 @@ TEST_F(RenderTest, PolyhedronNetKitAndSolid) {
 
 // Surface files through --polyhedron: the pieces, the kit, the solid; broken files exit 2 with one
 // line naming the fault.
-// A torus of 8 x 6 quads around radii 2 and 0.75.
-void WriteTorusOff(const std::filesystem::path& path) {
+// A torus of `around` x `tube` quads around radii 2 and 0.75.
+void WriteTorusOff(const std::filesystem::path& path, int around = 8, int tube = 6) {
   std::ofstream out(path);
-  out << "OFF\n48 48 0\n";
-  for (int i = 0; i < 8; ++i) {
-    for (int j = 0; j < 6; ++j) {
-      const double u = 2 * M_PI * i / 8, v = 2 * M_PI * j / 6, r = 2 + 0.75 * std::cos(v);
+  out << "OFF\n" << around * tube << ' ' << around * tube << " 0\n";
+  for (int i = 0; i < around; ++i) {
+    for (int j = 0; j < tube; ++j) {
+      const double u = 2 * M_PI * i / around, v = 2 * M_PI * j / tube, r = 2 + 0.75 * std::cos(v);
       out << r * std::cos(u) << ' ' << r * std::sin(u) << ' ' << 0.75 * std::sin(v) << '\n';
     }
   }
-  for (int i = 0; i < 8; ++i) {
-    for (int j = 0; j < 6; ++j) {
-      out << "4 " << i * 6 + j << ' ' << (i + 1) % 8 * 6 + j << ' ' << (i + 1) % 8 * 6 + (j + 1) % 6
-          << ' ' << i * 6 + (j + 1) % 6 << '\n';
+  for (int i = 0; i < around; ++i) {
+    for (int j = 0; j < tube; ++j) {
+      out << "4 " << i * tube + j << ' ' << (i + 1) % around * tube + j << ' '
+          << (i + 1) % around * tube + (j + 1) % tube << ' ' << i * tube + (j + 1) % tube << '\n';
     }
   }
 }
@@ -533,6 +533,25 @@ TEST_F(RenderTest, EdgeAndSizeMeanTheSameForEverySubject) {
       {{"--item", "1", "--kit", "--size-mm", "5000", "-o", (dir_ / "k.svg").string()},
        "outside 1..1000"},
   });
+}
+
+// A mesh of more faces than paper takes is simplified by --simplify N into one that does.
+TEST_F(RenderTest, SimplifyMakesADenseMeshPaper) {
+  const auto dense = dir_ / "dense.off";
+  WriteTorusOff(dense, 120, 90);
+  const auto obj = dir_ / "d.obj";
+  ExpectUsageErrors({
+      {{"--polyhedron", dense.string(), "--solid", "-o", obj.string()},
+       "faces after merging; at most 10000"},
+      {{"--polyhedron", dense.string(), "--simplify", "3", "-o", obj.string()},
+       "bad --simplify '3'"},
+      {{"--polyhedron", "cube", "--simplify", "100", "-o", (dir_ / "c.png").string()},
+       "--simplify needs --polyhedron with a mesh file"},
+  });
+  const Result r =
+      Run({"--polyhedron", dense.string(), "--simplify", "800", "--solid", "-o", obj.string()});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_LE(ObjFaceSizes(Slurp(obj)).size(), 800u);
 }
 
 TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {

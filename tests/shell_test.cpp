@@ -122,6 +122,7 @@ std::vector<MenuGroup> ExpectedMenu() {
         kSeparator,
         {"Print1", "印刷(&P)..."},
         {"SaveAs1", "名前を付けて保存(&S)..."},
+        {"Simplify1", "立体を簡略化(&I)..."},
         {"Kit1", "キットを作る(&K)..."},
         kSeparator,
         {"Exit1", "終了(&X)"}}},

@@ -532,6 +532,22 @@
   <context>
     <name>korvesta::TForm1</name>
     <message>
+      <source>立体を簡略化(&amp;I)...</source>
+      <translation>S&amp;implify...</translation>
+    </message>
+    <message>
+      <source>立体を簡略化</source>
+      <translation>Simplify</translation>
+    </message>
+    <message>
+      <source>%L1 面あります。紙の模型にできるのは %L2 面までです。何枚の三角形に簡略化しますか？</source>
+      <translation>%L1 faces: at most %L2 make a paper model. Simplify to how many triangles?</translation>
+    </message>
+    <message>
+      <source>%L1 面の立体です。何枚の三角形に簡略化しますか？</source>
+      <translation>A solid of %L1 faces. Simplify to how many triangles?</translation>
+    </message>
+    <message>
       <source>サイズには 120 のようにピクセル数を入れるか、「%1」のままにしてください。</source>
       <translation>Type a size in pixels, e.g. 120, or leave it at %1.</translation>
     </message>

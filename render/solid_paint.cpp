@@ -141,7 +141,9 @@ void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& fram
   std::stable_sort(faces.begin(), faces.end(),
                    [](const Projected& a, const Projected& b) { return a.depth < b.depth; });
 
-  const double glueWidth = std::max(2.0, scale * 0.04);
+  const double glueWidth = frame.glueWidth > 0
+                               ? std::max(1.0, scale * static_cast<double>(frame.glueWidth))
+                               : std::max(2.0, scale * 0.04);
   for (const Projected& p : faces) {
     const QColor base = p.face->flap ? kFlapColour
                         : p.front    ? FaceColour(p.face->corners.size())

@@ -25,6 +25,9 @@ struct FrameFace {
 struct SolidFrame {
   std::vector<FrameFace> faces;
   int glueCount = 0;
+  // How wide a glued edge's colour mark is drawn, in the frame's units; 0: the painter's own,
+  // which suits a solid of few faces. A mesh of many small faces asks for thinner marks.
+  long double glueWidth = 0;
   bool closed = false;  // the finished solid: faces turned away from the viewer are hidden
   std::vector<std::vector<Vec3>> lines;  // a flat part's fold and cut lines inside its outline
 };

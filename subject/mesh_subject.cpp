@@ -2,7 +2,9 @@
 #include "subject/mesh_subject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
 
 #include "meshes/simplify.h"
 
@@ -103,6 +105,60 @@ Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm) {
   return mesh;
 }
 
+// Where each piece folds: shelved in rows by its flat size, the largest first, so that the pieces
+// fill a block as the picture shows them rather than one long row.
+namespace {
+
+std::vector<Vec3> ShelvedPlaces(const std::vector<NetFolding>& pieces) {
+  std::vector<long double> size;
+  long double area = 0;
+  for (const NetFolding& piece : pieces) {
+    size.push_back(2.2L * FrameRadius(piece.FrameAt(0)));
+    area += size.back() * size.back();
+  }
+  std::vector<std::size_t> order(pieces.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&size](std::size_t a, std::size_t b) { return size[a] > size[b]; });
+  const long double rowWidth =
+      std::max(order.empty() ? 0 : size[order.front()], 1.2L * std::sqrt(area));
+  std::vector<Vec3> at(pieces.size());
+  long double x = 0, y = 0, rowHeight = 0, right = 0;
+  for (const std::size_t p : order) {
+    if (x > 0 && x + size[p] > rowWidth) {
+      y -= rowHeight;
+      x = 0;
+      rowHeight = 0;
+    }
+    at[p] = {x + size[p] / 2, y - size[p] / 2, 0};
+    x += size[p];
+    right = std::max(right, x);
+    rowHeight = std::max(rowHeight, size[p]);
+  }
+  const Vec3 middle{right / 2, (y - rowHeight) / 2, 0};
+  for (Vec3& place : at) place = place - middle;
+  return at;
+}
+
+// The middle length of the model's face edges, in the file's units.
+long double MedianEdge(const MeshModel& model) {
+  std::vector<long double> lengths;
+  const Solid& solid = model.solid;
+  for (const auto& loop : solid.faces) {
+    for (std::size_t k = 0; k < loop.size(); ++k) {
+      lengths.push_back(
+          Norm(solid.vertices[loop[(k + 1) % loop.size()]] - solid.vertices[loop[k]]));
+    }
+  }
+  if (lengths.empty()) return 0;
+  std::nth_element(lengths.begin(),
+                   lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2),
+                   lengths.end());
+  return lengths[lengths.size() / 2];
+}
+
+}  // namespace
+
 MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
     : subject_(std::move(subject)) {
   const MeshPieces& pieces = subject_->pieces;
@@ -141,6 +197,12 @@ MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
       pieces_.push_back(std::move(*folding));
     }
   }
+  at_ = ShelvedPlaces(pieces_);
+  // Marks a tenth of a typical edge wide, in the frames' units (the model's size), as wide as a
+  // catalogue solid's at most: on a model of many small faces the glued edges stay lines rather
+  // than bands that bury the faces.
+  const long double unit = subject_->model.size > 0 ? subject_->model.size : 1;
+  glueWidth_ = std::min(0.04L, MedianEdge(subject_->model) / unit / 10);
 }
 
 SolidFrame MeshFolding::FrameAt(long double t) const {
@@ -157,6 +219,7 @@ SolidFrame MeshFolding::FrameAt(long double t) const {
   };
   SolidFrame frame;
   frame.glueCount = static_cast<int>(pieces.piece.glues.size());
+  frame.glueWidth = glueWidth_;
   if (!(t < 1) || pieces_.size() != faces_.size()) {
     // The whole model, at unit = its size, centred.
     const long double unit = model.size > 0 ? model.size : 1;
@@ -176,25 +239,17 @@ SolidFrame MeshFolding::FrameAt(long double t) const {
                                [](bool closed) { return closed; });
     return frame;
   }
-  // Each piece folding by itself, the pieces in a row along x.
-  long double x = 0;
+  // Each piece folding by itself in its place of the block.
   for (size_t p = 0; p < pieces_.size(); ++p) {
     SolidFrame part = pieces_[p].FrameAt(t);
-    const long double radius = FrameRadius(part);
-    x += radius;
     for (size_t i = 0; i < part.faces.size(); ++i) {
       FrameFace face = std::move(part.faces[i]);
-      for (Vec3& c : face.corners) c.x += x;
+      for (Vec3& c : face.corners) c = c + at_[p];
       for (size_t k = 0; k < face.glue.size(); ++k) {
         face.glue[k] = glueOf(faces_[p][i], static_cast<int>(k));
       }
       frame.faces.push_back(std::move(face));
     }
-    x += radius * 1.1L;
-  }
-  // Centre the row.
-  for (FrameFace& face : frame.faces) {
-    for (Vec3& c : face.corners) c.x -= x / 2;
   }
   return frame;
 }

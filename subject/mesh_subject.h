@@ -57,6 +57,8 @@ class MeshFolding {
   std::shared_ptr<const MeshSubject> subject_;
   std::vector<NetFolding> pieces_;
   std::vector<std::vector<int>> faces_;  // per piece: its faces in the kit piece
+  std::vector<Vec3> at_;                 // per piece: where it folds, in rows filling a block
+  long double glueWidth_ = 0;            // a fifth of the model's median edge
 };
 
 }  // namespace korvesta::meshes

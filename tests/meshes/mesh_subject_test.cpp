@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "tests/meshes/mesh_samples.h"
@@ -100,6 +100,30 @@ TEST(MeshSubject, SolidViewFoldsEveryPieceFlatAndClosesOnTheModel) {
     EXPECT_EQ(static_cast<int>(uses.size()), frame->glueCount);
     for (const auto& [g, count] : uses) EXPECT_EQ(count, 2) << "glued pair " << g;
   }
+}
+
+// A model of many pieces folds in a block like the picture's, not one long row, and its glued
+// edges are marked in proportion to its faces rather than as bands across them.
+TEST(MeshSubject, ManyPiecesFoldInABlockWithThinMarks) {
+  const auto ball = Open("korvesta-test-ball.stl", samples::StlBinary(samples::Ball(8)));
+  ASSERT_TRUE(ball);
+  ASSERT_GE(ball->pieces.pieceCount, 6);
+  const MeshFolding folding(ball);
+  const SolidFrame flat = folding.FrameAt(0);
+  Vec3 low = flat.faces.front().corners.front(), high = low;
+  for (const FrameFace& face : flat.faces) {
+    for (const Vec3& c : face.corners) {
+      low = {std::min(low.x, c.x), std::min(low.y, c.y), 0};
+      high = {std::max(high.x, c.x), std::max(high.y, c.y), 0};
+    }
+  }
+  const long double wide = high.x - low.x, tall = high.y - low.y;
+  EXPECT_LT(wide, 3 * tall) << wide << " x " << tall;
+  EXPECT_LT(tall, 3 * wide) << wide << " x " << tall;
+  // A tenth of a typical edge, the ball's edges being some 0.12 of its size; a catalogue solid's
+  // marks are 0.04 of its size.
+  EXPECT_GT(flat.glueWidth, 0.008L);
+  EXPECT_LT(flat.glueWidth, 0.016L);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 // The kit dialog: every change lays the kit out again and shows its first page at once.
 #include "app/kit_dialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -32,6 +35,30 @@ namespace korvesta {
 namespace {
 
 constexpr int kPreviewWidth = 300;
+
+// A wait cursor while a long kit is written or printed.
+class BusyCursor {
+ public:
+  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+  BusyCursor(const BusyCursor&) = delete;
+  BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// How long typing in a number box may pause before the number is taken.
+constexpr int kTypingPauseMs = 300;
+
+// A number being typed is taken once the typing pauses, not at every keystroke: a large kit is
+// laid out once for "120" rather than for 1, 12 and 120 on the way.
+void TakeTypingWhenItPauses(QAbstractSpinBox& box) {
+  box.setKeyboardTracking(false);
+  auto* pause = new QTimer(&box);
+  pause->setSingleShot(true);
+  pause->setInterval(kTypingPauseMs);
+  QObject::connect(box.findChild<QLineEdit*>(), &QLineEdit::textEdited, pause,
+                   qOverload<>(&QTimer::start));
+  QObject::connect(pause, &QTimer::timeout, &box, &QAbstractSpinBox::interpretText);
+}
 
 struct PaperChoice {
   const char* caption;
@@ -295,6 +322,10 @@ void KitDialog::UseStandardDialogs() {
 
 // Every change of an option lays the kit out again.
 void KitDialog::FollowOptions() {
+  for (QAbstractSpinBox* box :
+       std::initializer_list<QAbstractSpinBox*>{EdgeBox, SizeBox, TabDepthBox, CopiesBox}) {
+    TakeTypingWhenItPauses(*box);
+  }
   // A length the user typed stays; until then the length follows the paper.
   connect(EdgeBox, &QDoubleSpinBox::valueChanged, this, [this] {
     if (!fittingLength_) lengthTyped_ = true;
@@ -458,7 +489,11 @@ void KitDialog::PrintClick() {
                                                         : QPageLayout::Portrait);
   printer.device().setFullPage(true);
   if (!printDialog(printer.device())) return;
-  const QString error = PrintKit(printer, *kit_);
+  QString error;
+  {
+    const BusyCursor busy;
+    error = PrintKit(printer, *kit_);
+  }
   if (!error.isEmpty()) showMessage(tr("印刷できませんでした: %1").arg(error));
 }
 
@@ -468,7 +503,11 @@ void KitDialog::SaveClick() {
       tr("キットを保存"), "kit", what_, {tr("SVG (*.svg)"), tr("PDF (*.pdf)"), tr("DXF (*.dxf)")}));
   if (path.isEmpty()) return;
   // The file dialog gives the chosen type's extension to a name typed without one.
-  const KitWriteResult written = WriteKit(*kit_, path.toStdString(), kit::KitFormat::kSvg);
+  KitWriteResult written;
+  {
+    const BusyCursor busy;
+    written = WriteKit(*kit_, path.toStdString(), kit::KitFormat::kSvg);
+  }
   if (written.problem) {
     showMessage(tr("保存できませんでした: %1").arg(KitProblemText(written.problem)));
     return;

@@ -281,6 +281,24 @@ class KitDialogTest : public QObject {
     QCOMPARE(dialog.EdgeBox->value(), 50.0);
   }
 
+  // Typing a length lays the kit out once the typing pauses, not for each keystroke on the way:
+  // "120" is never a 1 mm or 12 mm kit first.
+  void typedLengthIsTakenWhenTheTypingPauses() {
+    KitDialog dialog(korvesta::Subject::Item(1));  // the cube
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const double fitted = dialog.CurrentKit()->edgeMm;
+    QList<double> laidOut;
+    QObject::connect(dialog.EdgeBox, &QDoubleSpinBox::valueChanged, &dialog,
+                     [&](double mm) { laidOut << mm; });
+    dialog.EdgeBox->setFocus();
+    dialog.EdgeBox->selectAll();
+    QTest::keyClicks(dialog.EdgeBox, "45");
+    QCOMPARE(dialog.CurrentKit()->edgeMm, fitted);
+    QTRY_COMPARE(dialog.CurrentKit()->edgeMm, 45.0);
+    QCOMPARE(laidOut, QList<double>{45.0});
+  }
+
   // A maker may give the model's size instead of its edge: the octahedron stands √2 times its edge
   // from tip to tip. A size typed is a length typed; what is no solid has no size.
   void modelSizeAndLengthFollowEachOther() {

@@ -1,4 +1,5 @@
-// The kit dialog: every change lays the kit out again and shows its first page at once.
+// The kit dialog: every change lays the kit out again and shows its first page; a large kit is
+// laid out on a worker thread so that the dialog never freezes.
 #include "app/kit_dialog.h"
 
 #include <QApplication>
@@ -12,12 +13,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/help.h"
 #include "app/problem_text.h"
+#include "app/progress.h"
 #include "app/qt_printer.h"
 #include "app/settings.h"
 #include "app/text.h"
@@ -36,14 +39,17 @@ namespace {
 
 constexpr int kPreviewWidth = 300;
 
-// A wait cursor while a long kit is written or printed.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
+// A kit of this many faces or more is laid out on the worker thread: a mesh's takes seconds, a
+// solid's or an item's a few milliseconds, and is shown at once.
+constexpr std::size_t kLayOutAsideFaces = 300;
+
+// A long kit written or printed shows how many pages are done, with Cancel.
+PageProgress PagesShownBy(DrawingProgress& shown) {
+  return [&shown](int done, int total) {
+    shown.Advance(done, total);
+    return !shown.CancelRequested();
+  };
+}
 
 // How long typing in a number box may pause before the number is taken.
 constexpr int kTypingPauseMs = 300;
@@ -105,15 +111,15 @@ QPageSize PageSizeOf(kit::Paper paper) {
 
 }  // namespace
 
-QString PrintKit(QtPrinter& printer, const kit::Kit& kit) {
+QString PrintKit(QtPrinter& printer, const kit::Kit& kit, const PageProgress& progress) {
   if (kit::KitProblem problem = SetUpKitPrinter(printer.device(), kit)) {
     return KitProblemText(problem);
   }
   // A stopped or rejecting queue is refused here, before anything is drawn.
   if (!printer.BeginDoc()) return QString::fromStdString(printer.LastError());
-  if (kit::KitProblem problem = PaintKitPages(printer.painter(), printer.device(), kit)) {
+  if (kit::KitProblem problem = PaintKitPages(printer.painter(), printer.device(), kit, progress)) {
     printer.Abort();  // half a job is never sent
-    return KitProblemText(problem);
+    return problem.fault == kit::KitFault::kCancelled ? QString() : KitProblemText(problem);
   }
   try {
     printer.EndDoc();
@@ -124,9 +130,11 @@ QString PrintKit(QtPrinter& printer, const kit::Kit& kit) {
 }
 
 KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), what_(what) {
-  source_ = what.KitSource();
-  // The files' titles in the window's language, as the window names the subject.
-  if (source_) source_->title = SubjectName(what).toStdString();
+  if (std::optional<kit::KitSource> source = what.KitSource()) {
+    // The files' titles in the window's language, as the window names the subject.
+    source->title = SubjectName(what).toStdString();
+    source_ = std::make_shared<const kit::KitSource>(std::move(*source));
+  }
   setObjectName("KitDialog");
   setWindowTitle(tr("%1のキット").arg(SubjectName(what)));
   QFormLayout* options = BuildOptions();
@@ -349,6 +357,11 @@ void KitDialog::FollowOptions() {
 }
 
 KitDialog::~KitDialog() {
+  if (worker_) {
+    worker_->disconnect(this);
+    worker_->wait();
+    delete worker_;
+  }
   const std::unique_ptr<QSettings> settings = OpenSettings();
   settings->beginGroup("kit");
   settings->setValue("paper", PaperBox->currentIndex());
@@ -428,23 +441,64 @@ kit::KitOptions KitDialog::Options() const {
 
 void KitDialog::Update() {
   if (building_) return;
-  kit_.reset();
   if (!source_) {
+    kit_.reset();
     info_->setText(tr("この品目のキットは作れません。"));
+    PrintButton->setEnabled(false);
+    SaveButton->setEnabled(false);
+    ShowPage(page_);
+  } else if (source_->piece.faces.size() < kLayOutAsideFaces) {
+    ShowLayout(kit::LayOutKit(*source_, Options()));
+  } else if (worker_) {
+    layOutAgain_ = true;
   } else {
-    kit::KitResult result = kit::LayOutKit(*source_, Options());
-    if (result.ok && !result.kit.sheets.empty()) {
-      kit_ = std::move(result.kit);
-      QString text = tr("全 %n ページ", nullptr, static_cast<int>(kit_->sheets.size()));
-      if (PiecesPerModel() > 1) {
-        text += tr("（1 部はパーツ %1 個、全部でパーツ %2 個）")
-                    .arg(PiecesPerModel())
-                    .arg(CopiesBox->value() * PiecesPerModel());
-      }
-      info_->setText(text);
+    StartLayout();
+  }
+}
+
+void KitDialog::StartLayout() {
+  layOutAgain_ = false;
+  auto result = std::make_shared<kit::KitResult>();
+  worker_ = QThread::create([source = source_, options = Options(), result] {
+    *result = kit::LayOutKit(*source, options);
+  });
+  connect(worker_, &QThread::finished, this, [this, result] {
+    worker_->deleteLater();
+    worker_ = nullptr;
+    if (layOutAgain_) {
+      StartLayout();
     } else {
-      info_->setText(KitProblemText(result.problem));
+      ShowLayout(std::move(*result));
     }
+  });
+  // The last kit stays in the preview meanwhile, but it no longer follows the options.
+  info_->setText(tr("キットを組んでいます…"));
+  PrintButton->setEnabled(false);
+  SaveButton->setEnabled(false);
+  worker_->start();
+}
+
+void KitDialog::WaitForLayout() {
+  while (worker_) {
+    worker_->wait();
+    QCoreApplication::sendPostedEvents(this);
+    QCoreApplication::processEvents();
+  }
+}
+
+void KitDialog::ShowLayout(kit::KitResult result) {
+  kit_.reset();
+  if (result.ok && !result.kit.sheets.empty()) {
+    kit_ = std::move(result.kit);
+    QString text = tr("全 %n ページ", nullptr, static_cast<int>(kit_->sheets.size()));
+    if (PiecesPerModel() > 1) {
+      text += tr("（1 部はパーツ %1 個、全部でパーツ %2 個）")
+                  .arg(PiecesPerModel())
+                  .arg(CopiesBox->value() * PiecesPerModel());
+    }
+    info_->setText(text);
+  } else {
+    info_->setText(KitProblemText(result.problem));
   }
   PrintButton->setEnabled(kit_.has_value());
   SaveButton->setEnabled(kit_.has_value());
@@ -481,7 +535,10 @@ void KitDialog::ShowPage(int page) {
 }
 
 void KitDialog::PrintClick() {
-  if (!kit_) return;
+  if (!kit_ || worker_) return;
+  // The kit shown when the button was pressed: the dialogs and the progress let timers run,
+  // which may lay the kit out again meanwhile.
+  const kit::Kit kit = *kit_;
   QtPrinter printer;
   const kit::KitOptions options = Options();
   printer.device().setPageSize(PageSizeOf(options.paper));
@@ -491,23 +548,25 @@ void KitDialog::PrintClick() {
   if (!printDialog(printer.device())) return;
   QString error;
   {
-    const BusyCursor busy;
-    error = PrintKit(printer, *kit_);
+    DrawingProgress shown(this, {}, tr("キットを印刷しています…"));
+    error = PrintKit(printer, kit, PagesShownBy(shown));
   }
   if (!error.isEmpty()) showMessage(tr("印刷できませんでした: %1").arg(error));
 }
 
 void KitDialog::SaveClick() {
-  if (!kit_) return;
+  if (!kit_ || worker_) return;
+  const kit::Kit kit = *kit_;  // as when printing
   const QString path = askSavePath(SaveRequestFor(
       tr("キットを保存"), "kit", what_, {tr("SVG (*.svg)"), tr("PDF (*.pdf)"), tr("DXF (*.dxf)")}));
   if (path.isEmpty()) return;
   // The file dialog gives the chosen type's extension to a name typed without one.
   KitWriteResult written;
   {
-    const BusyCursor busy;
-    written = WriteKit(*kit_, path.toStdString(), kit::KitFormat::kSvg);
+    DrawingProgress shown(this, {}, tr("キットを保存しています…"));
+    written = WriteKit(kit, path.toStdString(), kit::KitFormat::kSvg, PagesShownBy(shown));
   }
+  if (written.problem.fault == kit::KitFault::kCancelled) return;
   if (written.problem) {
     showMessage(tr("保存できませんでした: %1").arg(KitProblemText(written.problem)));
     return;

@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,10 @@
 #include "app/subject_name.h"
 #include "drawing/state.h"
 #include "kit/kit.h"
+#include "render/kit_paint.h"
 
 class QPrinter;
+class QThread;
 
 namespace korvesta {
 
@@ -45,8 +48,12 @@ class KitDialog final : public QDialog {
   const Subject& subject() const { return what_; }
   // The options the controls hold.
   kit::KitOptions Options() const;
-  // The kit laid out from them, when it could be.
+  // The kit laid out from them, when it could be; while a layout runs, the last one laid out.
   const std::optional<kit::Kit>& CurrentKit() const { return kit_; }
+  // Whether a large kit is being laid out on the worker thread (printing and saving wait).
+  bool LayingOut() const { return worker_ != nullptr; }
+  // Waits until the kit follows the options; the preview, page count and buttons are updated.
+  void WaitForLayout();
   // The preview of the first page, the page count, or why there is no kit.
   QString PreviewText() const { return info_->text(); }
 
@@ -104,9 +111,12 @@ class KitDialog final : public QDialog {
   // Sets the length to the largest that fits the paper.
   void FitLength();
   int PiecesPerModel() const;
+  // Lays the kit out on the worker thread, and again once it is done if the options changed.
+  void StartLayout();
+  void ShowLayout(kit::KitResult result);
 
   Subject what_;
-  std::optional<kit::KitSource> source_;
+  std::shared_ptr<const kit::KitSource> source_;
   std::optional<kit::Kit> kit_;
   QLabel* info_;
   QWidget* previewArea_ = nullptr;  // where the page is shown
@@ -114,11 +124,14 @@ class KitDialog final : public QDialog {
   int page_ = 0;
   bool lengthTyped_ = false;  // the user set the length: it no longer follows the paper
   bool fittingLength_ = false;
+  QThread* worker_ = nullptr;  // the layout running, if any
+  bool layOutAgain_ = false;   // the options changed while it ran
 };
 
 // Prints every sheet of the kit at true size as one job, through the same checks as the picture:
 // a queue that cannot take it is refused before drawing, and a job is sent only when every page
-// is drawn. Returns "" or the reason in the window's language.
-QString PrintKit(QtPrinter& printer, const kit::Kit& kit);
+// is drawn; `progress` may stop it, and then nothing is sent. Returns "" (printed or stopped) or
+// the reason in the window's language.
+QString PrintKit(QtPrinter& printer, const kit::Kit& kit, const PageProgress& progress = {});
 
 }  // namespace korvesta

@@ -91,6 +91,8 @@ QString KitProblemText(const kit::KitProblem& p) {
       return Tr("%1 ページ目を始められません。").arg(p.index);
     case KitFault::kCannotWrite:
       return WriteFailureText({p.path, p.systemError});
+    case KitFault::kCancelled:
+      return Tr("キャンセルしました。");
   }
   return {};
 }

@@ -17,6 +17,15 @@ std::int64_t DrawingProgress::Now() const {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+void DrawingProgress::Advance(int done, int total) {
+  done_ = done;
+  total_ = total;
+  if (dialog_) {
+    dialog_->setRange(0, total);
+    dialog_->setValue(done);
+  }
+}
+
 bool DrawingProgress::CancelRequested() {
   if (cancelled_) return true;
   const std::int64_t now = Now();
@@ -39,6 +48,7 @@ bool DrawingProgress::CancelRequested() {
     dialog_->setAutoClose(false);
     dialog_->setAutoReset(false);
     dialog_->setMinimumDuration(0);
+    Advance(done_, total_);
     dialog_->show();
   }
   // Until the modal dialog blocks the window, a click must not start a second drawing inside

@@ -28,6 +28,8 @@ class DrawingProgress {
   // dialog appears once the drawing has run kShowAfterMs, and events are handled every
   // kEventsEveryMs; before the dialog blocks the window, user input waits until the drawing ends.
   bool CancelRequested();
+  // How far the work is, `done` of `total` steps; the dialog shows it once it appears.
+  void Advance(int done, int total);
   // Whether the user cancelled, without polling again.
   bool Cancelled() const { return cancelled_; }
 
@@ -44,6 +46,8 @@ class DrawingProgress {
   std::int64_t lastEvents_ = 0;
   QPointer<QProgressDialog> dialog_;
   bool cancelled_ = false;
+  int done_ = 0;
+  int total_ = 0;  // 0: no count, the dialog only shows that the work goes on
 };
 
 }  // namespace korvesta

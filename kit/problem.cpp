@@ -63,6 +63,8 @@ std::string Describe(const KitProblem& p) {
     case KitFault::kCannotWrite:
       return "cannot write " + p.path +
              (p.systemError != 0 ? std::string(": ") + std::strerror(p.systemError) : "");
+    case KitFault::kCancelled:
+      return "cancelled";
   }
   return "";
 }

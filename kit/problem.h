@@ -31,6 +31,7 @@ enum class KitFault {
   kPageWithoutSize,  // page `index` (1-based) has no size
   kCannotStartPage,  // page `index` (1-based) could not be begun
   kCannotWrite,      // `path` could not be written; `systemError` is errno, 0 when unknown
+  kCancelled,        // the user stopped it; nothing was written
 };
 
 struct KitProblem {

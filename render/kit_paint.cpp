@@ -109,9 +109,10 @@ bool HasArea(const kit::Sheet& sheet) {
 }
 
 // Paints the sheets page by page with a painter already active on a device set up for the first
-// of them. A sheet that cannot be painted stops it.
+// of them. A sheet that cannot be painted stops it, and so does `progress`.
 template <typename Device>
-kit::KitProblem PaintPages(QPainter& painter, Device& device, const kit::Kit& kit, double pxPerMm) {
+kit::KitProblem PaintPages(QPainter& painter, Device& device, const kit::Kit& kit, double pxPerMm,
+                           const PageProgress& progress) {
   if (kit::KitProblem problem = SheetsProblem(kit)) return problem;
   for (std::size_t i = 0; i < kit.sheets.size(); ++i) {
     if (i > 0) {
@@ -121,6 +122,9 @@ kit::KitProblem PaintPages(QPainter& painter, Device& device, const kit::Kit& ki
       }
     }
     PaintSheet(painter, kit.sheets[i], pxPerMm);
+    if (progress && !progress(static_cast<int>(i) + 1, static_cast<int>(kit.sheets.size()))) {
+      return {.fault = kit::KitFault::kCancelled};
+    }
   }
   return {};
 }
@@ -146,7 +150,7 @@ kit::KitProblem SheetsProblem(const kit::Kit& kit) {
   return {};
 }
 
-bool WritePdf(const kit::Kit& kit, const std::string& path) {
+bool WritePdf(const kit::Kit& kit, const std::string& path, const PageProgress& progress) {
   if (SheetsProblem(kit)) return false;
   QFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -159,7 +163,7 @@ bool WritePdf(const kit::Kit& kit, const std::string& path) {
     pdf.setTitle(QString::fromStdString(kit.title));
     QPainter painter;
     if (painter.begin(&pdf)) {
-      painted = !PaintPages(painter, pdf, kit, kPdfDpi / kMmPerInch);
+      painted = !PaintPages(painter, pdf, kit, kPdfDpi / kMmPerInch, progress);
       painted = painter.end() && painted;
     }
   }
@@ -175,8 +179,9 @@ kit::KitProblem SetUpKitPrinter(QPrinter& printer, const kit::Kit& kit) {
   return {};
 }
 
-kit::KitProblem PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit) {
-  return PaintPages(painter, printer, kit, printer.resolution() / kMmPerInch);
+kit::KitProblem PaintKitPages(QPainter& painter, QPrinter& printer, const kit::Kit& kit,
+                              const PageProgress& progress) {
+  return PaintPages(painter, printer, kit, printer.resolution() / kMmPerInch, progress);
 }
 
 QImage SheetPreview(const kit::Sheet& sheet, int widthPx) {

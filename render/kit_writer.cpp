@@ -10,7 +10,8 @@
 
 namespace korvesta {
 
-KitWriteResult WriteKit(const kit::Kit& kit, const std::string& path, kit::KitFormat whenNone) {
+KitWriteResult WriteKit(const kit::Kit& kit, const std::string& path, kit::KitFormat whenNone,
+                        const PageProgress& progress) {
   KitWriteResult result;
   const std::optional<kit::KitFileName> name = kit::KitFileNameOf(path, whenNone);
   if (!name) {
@@ -29,11 +30,16 @@ KitWriteResult WriteKit(const kit::Kit& kit, const std::string& path, kit::KitFo
   }
   const std::vector<std::string> paths = kit::KitFilePaths(*name, kit.sheets.size());
   const kit::SvgOptions svg{kit.title, true};
+  bool stopped = false;
+  const PageProgress heard = [&](int done, int total) {
+    stopped = progress && !progress(done, total);
+    return !stopped;
+  };
   const std::optional<files::WriteFailure> failure =
       files::ReplaceFiles(paths, [&](std::size_t index, const std::string& temporary) {
         switch (name->format) {
           case kit::KitFormat::kPdf:
-            return WritePdf(kit, temporary);
+            return WritePdf(kit, temporary, heard);
           case kit::KitFormat::kDxf:
             return kit::WriteDxf(kit, temporary);
           case kit::KitFormat::kSvg:
@@ -42,8 +48,13 @@ KitWriteResult WriteKit(const kit::Kit& kit, const std::string& path, kit::KitFo
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         file << kit::SheetSvg(kit.sheets[index], svg);
         file.close();
-        return static_cast<bool>(file);
+        return static_cast<bool>(file) &&
+               heard(static_cast<int>(index) + 1, static_cast<int>(paths.size()));
       });
+  if (stopped) {
+    result.problem = {.fault = kit::KitFault::kCancelled};
+    return result;
+  }
   if (failure) {
     result.problem = {.fault = kit::KitFault::kCannotWrite,
                       .path = failure->path,

@@ -8,6 +8,7 @@
 #include "kit/file_names.h"
 #include "kit/problem.h"
 #include "kit/sheet.h"
+#include "render/kit_paint.h"
 
 namespace korvesta {
 
@@ -19,8 +20,10 @@ struct KitWriteResult {
 // Writes SVG, PDF or DXF as `path`'s extension says (any letter case); a path without one takes
 // `whenNone` and its extension. Every file is written under a temporary name and renamed once all
 // are whole, so that a failure leaves the files already there untouched and no temporary behind.
-// PDF needs a QGuiApplication.
+// PDF needs a QGuiApplication. `progress` hears of every page written and may stop the writing,
+// which then leaves every target as it was (kCancelled).
 KitWriteResult WriteKit(const kit::Kit& kit, const std::string& path,
-                        kit::KitFormat whenNone = kit::KitFormat::kSvg);
+                        kit::KitFormat whenNone = kit::KitFormat::kSvg,
+                        const PageProgress& progress = {});
 
 }  // namespace korvesta

@@ -334,5 +334,39 @@ TEST_F(KitPaintTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EQ(Describe(result.problem), "cannot write " + missing + ": " + std::strerror(ENOENT));
 }
 
+// Stopping a long kit's writing after its first page leaves every file as it was and no temporary
+// behind; a writing left to run hears of every page, in order.
+TEST_F(KitPaintTest, AStoppedWriteLeavesTheOldFiles) {
+  const Sheet sheet{210, 297, 1, 1, {SquareWithTab()}, {}};
+  const Kit kit{"Kit", 40, {sheet, sheet, sheet}};
+  for (const char* name : {"kit.pdf", "kit.svg"}) {
+    SCOPED_TRACE(name);
+    for (const char* old : {"kit.pdf", "kit-1.svg", "kit-2.svg", "kit-3.svg"}) {
+      std::ofstream(dir_ / old) << "old";
+    }
+    const std::vector<std::string> before = Listing();
+    std::vector<std::pair<int, int>> heard;
+    const KitWriteResult stopped =
+        WriteKit(kit, (dir_ / name).string(), kit::KitFormat::kSvg, [&](int done, int total) {
+          heard.emplace_back(done, total);
+          return false;
+        });
+    EXPECT_EQ(stopped.problem.fault, kit::KitFault::kCancelled);
+    EXPECT_TRUE(stopped.files.empty());
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(Listing(), before);
+    for (const std::string& file : before) EXPECT_EQ(Slurp(dir_ / file), "old") << file;
+
+    heard.clear();
+    const KitWriteResult whole =
+        WriteKit(kit, (dir_ / name).string(), kit::KitFormat::kSvg, [&](int done, int total) {
+          heard.emplace_back(done, total);
+          return true;
+        });
+    EXPECT_FALSE(whole.problem) << Describe(whole.problem);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+  }
+}
+
 }  // namespace
 }  // namespace korvesta

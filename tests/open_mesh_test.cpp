@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -203,6 +204,47 @@ class OpenMeshTest : public QObject {
     QVERIFY(form.subject()->mesh().model.solid.faces.size() <= 300u);
     form.DrawSolid("cube");
     QVERIFY(!form.Simplify1->isEnabled());
+  }
+
+  // A large mesh's kit is laid out beside the window's thread: meanwhile the last kit stays in
+  // the preview and printing and saving wait; changes made meanwhile end in the kit they ask for.
+  void aLargeKitIsLaidOutAside() {
+    const QString path = Write("ring.stl", Bytes(samples::StlBinary(samples::Torus(30, 12))));
+    TForm1 form;
+    form.OpenMesh(path);
+    QVERIFY(form.subject() && form.subject()->IsMeshFile());
+    QVERIFY(form.subject()->mesh().model.solid.faces.size() >= 300u);
+    korvesta::KitDialog dialog(*form.subject());
+    int asked = 0;
+    dialog.askSavePath = [&](const korvesta::SaveRequest&) {
+      ++asked;
+      return QString();
+    };
+    QVERIFY(dialog.LayingOut());
+    QVERIFY(!dialog.SaveButton->isEnabled() && !dialog.PrintButton->isEnabled());
+    dialog.WaitForLayout();
+    QVERIFY(dialog.CurrentKit().has_value());
+    const double first = dialog.CurrentKit()->edgeMm;
+    QCOMPARE(first, dialog.EdgeBox->value());
+
+    dialog.EdgeBox->setValue(first / 2);
+    QVERIFY(dialog.LayingOut());
+    QCOMPARE(dialog.CurrentKit()->edgeMm, first);
+    QVERIFY(!dialog.SaveButton->isEnabled() && !dialog.PrintButton->isEnabled());
+    dialog.SaveClick();
+    QCOMPARE(asked, 0);
+    dialog.EdgeBox->setValue(first / 3);
+    dialog.OrientationBox->setCurrentIndex(1);
+    dialog.WaitForLayout();
+    QVERIFY(!dialog.LayingOut());
+    QCOMPARE(dialog.CurrentKit()->edgeMm, dialog.EdgeBox->value());
+    QVERIFY(std::abs(dialog.EdgeBox->value() - first / 3) < 0.06);
+    const korvesta::kit::Sheet& sheet = dialog.CurrentKit()->sheets.front();
+    QVERIFY(sheet.widthMm > sheet.heightMm);
+    QVERIFY(dialog.SaveButton->isEnabled() && dialog.PrintButton->isEnabled());
+    QVERIFY(dialog.PreviewText().contains("ページ"));
+    dialog.SaveClick();
+    QCOMPARE(asked, 1);
   }
 
   void theMeshGoesToTheKitTheSolidViewAndFiles() {

@@ -125,6 +125,18 @@
       <source>この品目のキットは作れません。</source>
       <translation>No kit can be made of this item.</translation>
     </message>
+    <message>
+      <source>キットを組んでいます…</source>
+      <translation>Laying out the kit…</translation>
+    </message>
+    <message>
+      <source>キットを印刷しています…</source>
+      <translation>Printing the kit…</translation>
+    </message>
+    <message>
+      <source>キットを保存しています…</source>
+      <translation>Saving the kit…</translation>
+    </message>
     <message numerus="yes">
       <source>全 %n ページ</source>
       <translation>
@@ -376,6 +388,10 @@
     <message>
       <source>%1 ページ目を始められません。</source>
       <translation>Cannot start page %1.</translation>
+    </message>
+    <message>
+      <source>キャンセルしました。</source>
+      <translation>Cancelled.</translation>
     </message>
   </context>
   <context>

@@ -137,8 +137,15 @@ class LabelPlacer {
     PlacePieceNumber(pieceNumberCharacters);
     numberRadius_ =
         PieceNumberRadius(pieceNumberCharacters, result_.pieceNumber.heightMm) + kLabelClearMm;
-    result_.labels.resize(requests_.size());
+    placed_.resize(requests_.size());
     for (size_t f = 0; f < faces_.size(); ++f) PlaceFace(f);
+    for (size_t i = 0; i < requests_.size(); ++i) {
+      if (placed_[i]) {
+        result_.labels.push_back(std::move(*placed_[i]));
+      } else {
+        result_.unplaced.push_back(requests_[i].text);
+      }
+    }
     return std::move(result_);
   }
 
@@ -263,15 +270,12 @@ class LabelPlacer {
     }
     for (size_t k = 0; k < here.size(); ++k) {
       const EdgeLabelRequest& r = requests_[here[k]];
-      // No room on the face even for the smallest number: on the edge's tab, else in the middle
-      // at the smallest size, which the kit's checks show up.
+      // No room on the face even for the smallest number: on the edge's tab, else nowhere, since a
+      // number over a line or another number helps nobody.
       if (!best[k] && !r.tab.empty()) best[k] = TryPlace(r, kMiddleFirst, r.tab, true, true);
-      if (!best[k]) {
-        best[k] = AlongEdge(faces_[f], r.edge, 0.5, 0.8 * kLeastDigitHeightMm, kLeastDigitHeightMm,
-                            r.text);
-      }
+      if (!best[k]) continue;
       taken_.push_back(TextBox(*best[k]));
-      result_.labels[here[k]] = std::move(*best[k]);
+      placed_[here[k]] = std::move(best[k]);
     }
   }
 
@@ -279,8 +283,9 @@ class LabelPlacer {
   std::span<const std::vector<Mm>> lines_;
   std::span<const EdgeLabelRequest> requests_;
   PieceLabels result_;
-  double numberRadius_ = 0;  // the piece number's room, clearance included
-  std::vector<Box> taken_;   // the numbers placed so far
+  double numberRadius_ = 0;                   // the piece number's room, clearance included
+  std::vector<Box> taken_;                    // the numbers placed so far
+  std::vector<std::optional<Label>> placed_;  // per request
 };
 
 }  // namespace

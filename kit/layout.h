@@ -112,14 +112,16 @@ struct EdgeLabelRequest {
 };
 
 struct PieceLabels {
-  std::vector<Label> labels;  // one per request, in their order
-  Label pieceNumber;          // its place and digit height, upright; no text yet
+  std::vector<Label> labels;          // the numbers placed
+  std::vector<std::string> unplaced;  // the texts of those neither face nor tab had room for
+  Label pieceNumber;                  // its place and digit height, upright; no text yet
 };
 
 // Places the numbers of a piece's edges inside their faces, as large as they fit up to 3 mm and
 // never under a 2 mm font, clear of each other, of the faces' edges and of `lines` (its further
-// strokes); a number its face has no room for goes on the edge's tab. The piece number goes
-// where a circle holds it whichever way the piece turns.
+// strokes); a number its face has no room for goes on the edge's tab, and one that has no room
+// there either is left out. The piece number goes where a circle holds it whichever way the piece
+// turns.
 PieceLabels PlaceLabels(std::span<const std::vector<Mm>> faces,
                         std::span<const std::vector<Mm>> lines,
                         std::span<const EdgeLabelRequest> requests, int pieceNumberCharacters);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <numeric>
+#include <set>
 #include <string>
 
 #include "geometry/polygon.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr double kDashMm = 3;     // a perforation's cut
 constexpr double kDashGapMm = 2;  // and the paper left between cuts
+// A seam shorter than this carries its number at the least size (a quarter of the edge high).
+constexpr double kShortSeamMm = 4 * kLeastDigitHeightMm;
 // A fold that bends less than this (radians) stays flat: two polygons of one flat region of a
 // mesh. It gets no line, so that nobody folds the paper there.
 constexpr long double kFlatFold = 1e-3L;
@@ -197,6 +201,73 @@ void SplitPiece::Split() {
 void SplitPiece::Glue() {
   pairs_ = GluedPairs(*topo_.piece, pieceOfFace_);
   if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_);
+  NumberRuns();
+}
+
+// A curved model meets its neighbour piece along chains of short seams, each of which would
+// carry its own pair of least-size numbers, too many for the little faces. A chain is glued as
+// one run instead: its longest seam carries the run's number, the rest none. Seams glued by a
+// strip of their own keep their numbers, or nobody could tell where the strip goes.
+void SplitPiece::NumberRuns() {
+  std::vector<std::vector<int>> pairAt(faces_.size());
+  for (size_t f = 0; f < faces_.size(); ++f) pairAt[f].assign(faces_[f].size(), -1);
+  std::vector<char> stripped(pairs_.size(), 0);
+  for (int s : glueing_.strips) stripped[s] = 1;
+  for (size_t p = 0; p < pairs_.size(); ++p) {
+    const GluedPair& pair = pairs_[p];
+    if (pair.kind != GlueKind::kSelf || pair.label == 0 || stripped[p]) continue;
+    const std::vector<Mm> edge = Segment(faces_, pair.a);
+    if (Length(edge[1] - edge[0]) >= kShortSeamMm) continue;
+    pairAt[pair.a.face][pair.a.edge] = pairAt[pair.b.face][pair.b.edge] = static_cast<int>(p);
+  }
+  // The outline edge after each one, going round its loop.
+  std::vector<std::vector<EdgeRef>> after(faces_.size());
+  for (size_t f = 0; f < faces_.size(); ++f) after[f].assign(faces_[f].size(), EdgeRef{-1, -1});
+  auto follow = [&after](const std::vector<EdgeRef>& loop) {
+    for (size_t i = 0; i < loop.size(); ++i) {
+      after[loop[i].face][loop[i].edge] = loop[(i + 1) % loop.size()];
+    }
+  };
+  for (size_t piece = 0; piece < groups_.size(); ++piece) {
+    follow(outer_[piece]);
+    for (const std::vector<EdgeRef>& hole : holes_[piece]) follow(hole);
+  }
+  std::vector<int> run(pairs_.size());
+  std::iota(run.begin(), run.end(), 0);
+  auto find = [&run](int p) {
+    while (run[p] != p) p = run[p] = run[run[p]];
+    return p;
+  };
+  auto across = [this](int p, EdgeRef e) { return pairs_[p].a == e ? pairs_[p].b : pairs_[p].a; };
+  // Two seams side by side on one outline whose partners lie side by side on the other, the
+  // other way round as glued edges run: one chain.
+  for (size_t f = 0; f < faces_.size(); ++f) {
+    for (size_t k = 0; k < faces_[f].size(); ++k) {
+      const EdgeRef e{static_cast<int>(f), static_cast<int>(k)};
+      const EdgeRef next = after[f][k];
+      if (next.face < 0) continue;
+      const int p = pairAt[f][k], q = pairAt[next.face][next.edge];
+      if (p < 0 || q < 0 || p == q) continue;
+      const EdgeRef partner = across(p, e), nextPartner = across(q, next);
+      if (after[nextPartner.face][nextPartner.edge] == partner) run[find(p)] = find(q);
+    }
+  }
+  auto length = [this](int p) {
+    const std::vector<Mm> edge = Segment(faces_, pairs_[p].a);
+    return Length(edge[1] - edge[0]);
+  };
+  std::vector<int> speaker(pairs_.size(), -1), number(pairs_.size(), 0);
+  for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
+    int& said = speaker[find(p)];
+    if (pairs_[p].label != 0 && (said < 0 || length(p) > length(said) + 1e-9)) said = p;
+  }
+  int label = 0;
+  for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
+    if (pairs_[p].label != 0 && number[find(p)] == 0) number[find(p)] = ++label;
+  }
+  for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
+    if (pairs_[p].label != 0) pairs_[p].label = speaker[find(p)] == p ? number[find(p)] : 0;
+  }
 }
 
 std::vector<PieceDrawing> SplitPiece::Draw(int copies) const {
@@ -204,6 +275,14 @@ std::vector<PieceDrawing> SplitPiece::Draw(int copies) const {
   std::vector<PieceDrawing> drawings;
   for (size_t p = 0; p < groups_.size(); ++p) drawings.push_back(DrawPiece(p, numberCharacters));
   for (size_t s = 0; s < glueing_.strips.size(); ++s) drawings.push_back(DrawStrip(s));
+  std::set<std::string> unplaced;
+  for (const PieceDrawing& drawing : drawings) {
+    unplaced.insert(drawing.unplaced.begin(), drawing.unplaced.end());
+  }
+  for (PieceDrawing& drawing : drawings) {
+    std::erase_if(drawing.piece.labels,
+                  [&unplaced](const Label& label) { return unplaced.contains(label.text); });
+  }
   return drawings;
 }
 
@@ -331,6 +410,7 @@ void SplitPiece::DrawLabels(size_t piece, const std::vector<std::vector<Mm>>& st
   // Every other line is an edge of a face, which the numbers keep clear of anyway.
   PieceLabels labels = PlaceLabels(drawing.piece.faces, strokes, requests, numberCharacters);
   drawing.piece.labels = std::move(labels.labels);
+  drawing.unplaced = std::move(labels.unplaced);
   drawing.number = labels.pieceNumber;
 }
 

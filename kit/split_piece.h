@@ -15,8 +15,9 @@ struct PieceDrawing {
   PlacedPiece piece;
   bool strip = false;           // a glue strip, placed after the other pieces and not numbered
   std::optional<Label> number;  // the piece number's place, upright; its text is set per copy
-  double turn = 0;              // the turn that gives the piece its tightest box on the paper
-  Mm size;                      // that box
+  std::vector<std::string> unplaced;  // the numbers its faces and tabs had no room for
+  double turn = 0;                    // the turn that gives the piece its tightest box on the paper
+  Mm size;                            // that box
 };
 
 // Every point of a placed piece: its bounding box is the piece's.
@@ -33,11 +34,12 @@ class SplitPiece {
 
   // Cuts the piece along folds into pieces that fit and finds each one's outline loops.
   void Split();
-  // Numbers the glued pairs (each glue of the item, then each fold the split cut) and gives each
-  // a tab or a glue strip.
+  // Numbers the glued pairs (each glue of the item, then each fold the split cut), gives each a
+  // tab or a glue strip, and numbers a chain of short seams between two pieces once.
   void Glue();
   // Every piece in its own frame, then the glue strips; the piece numbers have room for `copies`
-  // copies of them all.
+  // copies of them all. A seam's number that one side had no room for is left out on the other
+  // side too, where a number alone would send the maker looking for its pair.
   std::vector<PieceDrawing> Draw(int copies) const;
 
  private:
@@ -49,6 +51,7 @@ class SplitPiece {
   std::vector<std::vector<Mm>> DrawStrokes(size_t piece, PlacedPiece& drawn) const;
   void DrawLabels(size_t piece, const std::vector<std::vector<Mm>>& strokes, int numberCharacters,
                   PieceDrawing& drawing) const;
+  void NumberRuns();
   int LargestLabel() const;
   std::vector<Mm> TabOn(EdgeRef e) const;
 

@@ -722,7 +722,7 @@ double AutoModelMm(const MeshModel& model, const UnfoldOptions& options) {
 }
 
 double PreferredModelMm(const MeshModel& model, const UnfoldOptions& options) {
-  constexpr double kFaceMm2 = 25;
+  constexpr double kFaceMm2 = 50;
   const double pages = 1.5 * options.pageWidthMm * options.pageHeightMm;
   return std::min(
       AutoModelMm(model, options),

@@ -44,8 +44,8 @@ struct MeshPieces {
 double AutoModelMm(const MeshModel& model, const UnfoldOptions& options);
 
 // The size a model's kit takes when none is asked: its surface about one and a half pages, so
-// that the kit fills a few sheets, yet faces of 5 mm by 5 mm on average at least; never larger
-// than the pieces were made for (AutoModelMm).
+// that the kit fills a few sheets, yet faces of 50 mm² on average at least (a triangle of 11 mm
+// sides, with room for its numbers); never larger than the pieces were made for (AutoModelMm).
 double PreferredModelMm(const MeshModel& model, const UnfoldOptions& options);
 
 MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options = {});

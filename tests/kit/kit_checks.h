@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "geometry/polygon.h"
+#include "kit/layout.h"
 #include "kit/sheet.h"
 
 namespace korvesta::kit {
@@ -98,6 +101,54 @@ inline void ExpectClean(const Kit& kit) {
       }
     }
   }
+}
+
+// Numbers that run into another number or across a line of their piece (a face's edge, a tab's,
+// a fold, a cut), one line each; nothing for a kit whose every number stands clear.
+inline std::vector<std::string> LabelClashes(const Kit& kit) {
+  std::vector<std::string> clashes;
+  for (const Sheet& sheet : kit.sheets) {
+    for (const PlacedPiece& piece : sheet.pieces) {
+      std::vector<std::vector<Mm>> lines;
+      for (const auto* group : {&piece.faces, &piece.tabs}) {
+        for (const auto& polygon : *group) {
+          lines.push_back(polygon);
+          lines.back().push_back(polygon.front());
+        }
+      }
+      for (const auto* group : {&piece.mountain, &piece.valley, &piece.cuts}) {
+        lines.insert(lines.end(), group->begin(), group->end());
+      }
+      std::vector<std::vector<Mm>> boxes;
+      for (const Label& label : piece.labels) {
+        const std::array<Mm, 4> box = layout::TextBox(label);
+        boxes.emplace_back(box.begin(), box.end());
+      }
+      auto where = [&](size_t i) {
+        return "sheet " + std::to_string(sheet.number) + ", piece " + std::to_string(piece.number) +
+               ": \"" + piece.labels[i].text + "\"";
+      };
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+          if (ConvexOverlap(boxes[i], boxes[j])) {
+            clashes.push_back(where(i) + " over \"" + piece.labels[j].text + "\"");
+          }
+        }
+        const std::vector<Mm>& b = boxes[i];
+        bool crossed = false;
+        for (const auto& line : lines) {
+          for (size_t k = 1; k < line.size() && !crossed; ++k) {
+            crossed = Contains(b, line[k]);
+            for (size_t c = 0; c < 4 && !crossed; ++c) {
+              crossed = SegmentsCross(b[c], b[(c + 1) % 4], line[k - 1], line[k]);
+            }
+          }
+        }
+        if (crossed) clashes.push_back(where(i) + " across a line");
+      }
+    }
+  }
+  return clashes;
 }
 
 }  // namespace korvesta::kit

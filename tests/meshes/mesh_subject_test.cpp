@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 
+#include "tests/kit/kit_checks.h"
 #include "tests/meshes/mesh_samples.h"
 #include "tests/solids/measures.h"
 
@@ -75,6 +76,37 @@ TEST(MeshSubject, KitLengthIsTheLongestEdgeAndTheDefaultFillsAFewSheets) {
   ASSERT_TRUE(standard.ok) << kit::Describe(standard.problem);
   EXPECT_LE(standard.kit.sheets.size(), 4u);
   EXPECT_LT(standard.kit.edgeMm, kit::LargestWholeEdgeMm(source.piece, {}));
+}
+
+// A curved model meets itself along many short seams: at the default size their numbers never
+// run into each other, the piece numbers or a line, and every number is printed on both its
+// edges. A piece number may cross a fold where none of its piece's faces has room for it.
+TEST(MeshSubject, NumbersOfACurvedModelStandClear) {
+  const std::pair<const char*, RawMesh> models[] = {{"ball", samples::Ball(8)},
+                                                    {"torus", samples::Torus(24, 12)},
+                                                    {"fine-ball", samples::Ball(16)}};
+  for (const auto& [name, raw] : models) {
+    SCOPED_TRACE(name);
+    const auto mesh = Open(std::string("korvesta-test-") + name + ".stl", samples::StlBinary(raw));
+    ASSERT_TRUE(mesh);
+    const kit::KitResult standard = kit::LayOutKit(MeshKitSource(*mesh), {});
+    ASSERT_TRUE(standard.ok) << kit::Describe(standard.problem);
+    std::vector<std::string> clashes = kit::LabelClashes(standard.kit);
+    std::erase_if(clashes, [](const std::string& clash) {
+      return clash.find(": \"P") != std::string::npos && clash.ends_with("across a line");
+    });
+    EXPECT_TRUE(clashes.empty()) << clashes.size() << " clashes, the first " << clashes.front();
+    std::map<std::string, int> printed;
+    for (const kit::Sheet& sheet : standard.kit.sheets) {
+      for (const kit::PlacedPiece& piece : sheet.pieces) {
+        if (piece.number == 0) continue;  // a glue strip repeats its seam's number
+        for (const kit::Label& label : piece.labels) {
+          if (label.text.front() != 'P') ++printed[label.text];
+        }
+      }
+    }
+    for (const auto& [text, count] : printed) EXPECT_EQ(count, 2) << text;
+  }
 }
 
 TEST(MeshSubject, SolidViewFoldsEveryPieceFlatAndClosesOnTheModel) {

@@ -1,4 +1,6 @@
 // Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file, or as points and faces directly.
+// The readers run in this process, so that a smoke run covers many thousands of files.
+#include <OpenMesh/Core/System/omstream.hh>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -34,6 +36,14 @@ RawMesh Direct(std::string_view bytes) {
 
 }  // namespace
 
+// The readers' complaints about broken files would flood the run's output.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  OpenMesh::omerr().disable();
+  OpenMesh::omlog().disable();
+  OpenMesh::omout().disable();
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -42,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (choice == 4) {
     read.mesh = Direct(bytes);
   } else {
-    read = ReadRawMesh(bytes, static_cast<MeshFormat>(choice), 3000);
+    read = ReadRawMeshHere(bytes, static_cast<MeshFormat>(choice));
     if (read.problem.fault != MeshFault::kNone) {
       if (Describe(read.problem).empty()) __builtin_trap();
       return 0;

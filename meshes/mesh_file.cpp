@@ -1,4 +1,5 @@
-// Reading polygon meshes through OpenMesh's readers, each run in a child process with a deadline.
+// Reading polygon meshes through OpenMesh's readers, each run in a child process with a deadline
+// (or in this one, for the fuzzer).
 #include "meshes/mesh_file.h"
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace korvesta::meshes {
@@ -155,12 +157,8 @@ const char* Extension(MeshFormat format) {
   return "";
 }
 
-// Runs in the child: the reader, then the result down the pipe.
-[[noreturn]] void ChildRead(std::string_view bytes, MeshFormat format, bool binary, int fd) {
-  if (int null = open("/dev/null", O_WRONLY); null >= 0) {
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-  }
+// The reader over the bytes, and what it read as the child reports it.
+std::string ReaderOutput(std::string_view bytes, MeshFormat format, bool binary) {
   RawImporter importer(bytes.size() + 16);
   ChildStatus status = ChildStatus::kFailed;
   std::istringstream in{std::string(bytes)};
@@ -180,7 +178,16 @@ const char* Extension(MeshFormat format) {
   } catch (...) {
     status = ChildStatus::kFailed;
   }
-  const std::string out = Serialise(status, importer);
+  return Serialise(status, importer);
+}
+
+// Runs in the child: the reader, then the result down the pipe.
+[[noreturn]] void ChildRead(std::string_view bytes, MeshFormat format, bool binary, int fd) {
+  if (int null = open("/dev/null", O_WRONLY); null >= 0) {
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+  }
+  const std::string out = ReaderOutput(bytes, format, binary);
   for (size_t done = 0; done < out.size();) {
     ssize_t n = write(fd, out.data() + done, out.size() - done);
     if (n <= 0) _exit(1);
@@ -405,14 +412,17 @@ std::optional<MeshFormat> FormatOfPath(std::string_view path) {
   return std::nullopt;
 }
 
-RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
-                    const std::function<bool()>& keepGoing) {
+namespace {
+
+// What can be told of the bytes before a reader runs: a fault, or nothing (and whether an STL is
+// binary).
+std::optional<RawRead> BeforeReading(std::string_view bytes, MeshFormat format, bool& binary) {
   if (static_cast<long long>(bytes.size()) > kMostFileBytes) {
     return Failed(Problem(MeshFault::kTooLarge, kMostFileBytes));
   }
   // The readers take a short file for a whole one; what the formats say of their own length is
   // checked first. A binary STL is 84 bytes of header and count, then 50 bytes per triangle.
-  bool binary = false;
+  binary = false;
   if (format == MeshFormat::kStl) {
     std::uint32_t count = 0;
     if (bytes.size() >= 84) std::memcpy(&count, bytes.data() + 80, sizeof count);
@@ -439,6 +449,25 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
   if (const std::optional<MeshProblem> bad = FirstBadNumber(bytes, format, binary)) {
     return Failed(*bad);
   }
+  return std::nullopt;
+}
+
+// The reader's output as points and faces.
+RawRead AfterReading(const std::string& out, std::string_view bytes) {
+  RawRead read = Decode(out);
+  // A reader stopped for adding more than the file could hold ran past a short file's end.
+  if (read.problem.fault == MeshFault::kTooLarge && bytes.size() + 16 < kMostRawItems) {
+    read.problem = Problem(MeshFault::kTruncated);
+  }
+  return read;
+}
+
+}  // namespace
+
+RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
+                    const std::function<bool()>& keepGoing) {
+  bool binary = false;
+  if (std::optional<RawRead> refused = BeforeReading(bytes, format, binary)) return *refused;
   int fds[2];
   if (pipe(fds) != 0) return Failed(Problem(MeshFault::kUnreadable));
   std::fflush(nullptr);
@@ -462,12 +491,13 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
     return read;
   }
   if (drained != Drained::kDone) return Failed(Problem(MeshFault::kUnreadable));
-  RawRead read = Decode(out);
-  // A reader stopped for adding more than the file could hold ran past a short file's end.
-  if (read.problem.fault == MeshFault::kTooLarge && bytes.size() + 16 < kMostRawItems) {
-    read.problem = Problem(MeshFault::kTruncated);
-  }
-  return read;
+  return AfterReading(out, bytes);
+}
+
+RawRead ReadRawMeshHere(std::string_view bytes, MeshFormat format) {
+  bool binary = false;
+  if (std::optional<RawRead> refused = BeforeReading(bytes, format, binary)) return *refused;
+  return AfterReading(ReaderOutput(bytes, format, binary), bytes);
 }
 
 RawRead ReadRawMeshFile(const std::string& path, int timeoutMs,

@@ -66,6 +66,10 @@ struct RawRead {
 // false ends the child at once.
 RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs = 20000,
                     const std::function<bool()>& keepGoing = {});
+// The same with the reader in this process and no deadline: the same checks, the same result
+// for a reader that ends, but a reader's crash or endless loop is this process's. For the fuzzer,
+// which runs many thousands of files a second and wants to see such faults.
+RawRead ReadRawMeshHere(std::string_view bytes, MeshFormat format);
 RawRead ReadRawMeshFile(const std::string& path, int timeoutMs = 20000,
                         const std::function<bool()>& keepGoing = {});
 

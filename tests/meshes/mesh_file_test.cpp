@@ -96,6 +96,14 @@ TEST_P(EveryFormat, LBlockKeepsItsDentAndBecomesEightFaces) {
   EXPECT_FALSE(IsConvexPart(m, 0));
 }
 
+TEST_P(EveryFormat, IsReadAlikeInThisProcess) {
+  const std::string bytes = GetParam().write(samples::LBlockTriangles());
+  const RawRead here = ReadRawMeshHere(bytes, GetParam().format);
+  EXPECT_EQ(here.problem.fault, MeshFault::kNone) << Describe(here.problem);
+  EXPECT_EQ(here.mesh.faces, ReadRawMesh(bytes, GetParam().format, 10000).mesh.faces);
+  EXPECT_FALSE(here.mesh.faces.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Meshes, EveryFormat, testing::ValuesIn(kFormats), [](const auto& info) {
   std::string name = info.param.name;
   for (char& ch : name) ch = ch == '-' ? '_' : ch;
@@ -336,6 +344,16 @@ TEST_P(Faults, AreRefusedWithTheirFault) {
   }
   EXPECT_FALSE(Describe(load.problem).empty());
   EXPECT_EQ(Describe(load.problem).find('\n'), std::string::npos);
+}
+
+// The fuzzer's reader, run in this process, tells what the child tells, faults and counts alike.
+TEST_P(Faults, AreReadAlikeInThisProcess) {
+  const std::string bytes = GetParam().bytes();
+  const RawRead child = ReadRawMesh(bytes, GetParam().format, 10000);
+  const RawRead here = ReadRawMeshHere(bytes, GetParam().format);
+  EXPECT_EQ(Describe(here.problem), Describe(child.problem));
+  EXPECT_EQ(here.mesh.points.size(), child.mesh.points.size());
+  EXPECT_EQ(here.mesh.faces, child.mesh.faces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, Faults, testing::ValuesIn(kFaults),

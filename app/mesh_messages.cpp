@@ -74,6 +74,14 @@ QString MeshMessages::Problem(const meshes::MeshProblem& problem) {
       return tr("三角形 %1 の座標 %2 は有限の数ではありません。")
           .arg(problem.count)
           .arg(QString::fromStdString(problem.word));
+    case MeshFault::kBadFaceCorner:
+      return tr("%1 行目の「%2」は面の頂点として読めません。")
+          .arg(problem.count)
+          .arg(QString::fromStdString(problem.word));
+    case MeshFault::kBadPlyHeader:
+      return tr("PLY のヘッダーの %1 行目「%2」が読めません。")
+          .arg(problem.count)
+          .arg(QString::fromStdString(problem.word));
   }
   return {};
 }

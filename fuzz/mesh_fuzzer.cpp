@@ -1,8 +1,9 @@
-// Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file, or as points and faces directly.
-// The readers run in this process, so that a smoke run covers many thousands of files.
-#include <OpenMesh/Core/System/omstream.hh>
+// Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file (the checks before a reader runs,
+// and now and then the reader in its child), as a reader's report, or as points and faces
+// directly.
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "meshes/mesh_model.h"
@@ -36,27 +37,30 @@ RawMesh Direct(std::string_view bytes) {
 
 }  // namespace
 
-// The readers' complaints about broken files would flood the run's output.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  OpenMesh::omerr().disable();
-  OpenMesh::omlog().disable();
-  OpenMesh::omout().disable();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const int choice = data[0] % 5;
+  const int choice = data[0] % 8;
   RawRead read;
   if (choice == 4) {
     read.mesh = Direct(bytes);
+  } else if (choice == 5) {
+    read = DecodeReaderReport(bytes);
   } else {
-    read = ReadRawMeshHere(bytes, static_cast<MeshFormat>(choice));
-    if (read.problem.fault != MeshFault::kNone) {
-      if (Describe(read.problem).empty()) __builtin_trap();
+    const auto format = static_cast<MeshFormat>(data[0] % 4);
+    if (const std::optional<MeshProblem> fault = FaultBeforeReading(bytes, format)) {
+      if (Describe(*fault).empty()) __builtin_trap();
       return 0;
     }
+    // OpenMesh's readers crash or loop on some broken files, which the window survives by
+    // running them in a child; a child per input would slow the run a hundredfold, so only a
+    // few inputs go that way.
+    if (data[0] < 248) return 0;
+    read = ReadRawMesh(bytes, format, 3000);
+  }
+  if (read.problem.fault != MeshFault::kNone) {
+    if (Describe(read.problem).empty()) __builtin_trap();
+    return 0;
   }
   const MeshLoad load = BuildModel(read.mesh);
   if (!load.model && Describe(load.problem).empty()) __builtin_trap();

@@ -1,5 +1,4 @@
-// Reading polygon meshes through OpenMesh's readers, each run in a child process with a deadline
-// (or in this one, for the fuzzer).
+// Reading polygon meshes through OpenMesh's readers, each run in a child process with a deadline.
 #include "meshes/mesh_file.h"
 
 #include <fcntl.h>
@@ -253,7 +252,7 @@ Drained Drain(int fd, pid_t child, int timeoutMs, const std::function<bool()>& k
   return result;
 }
 
-RawRead Decode(const std::string& out) {
+RawRead Decode(std::string_view out) {
   ChildHeader header;
   if (out.size() < sizeof header) return Failed(Problem(MeshFault::kUnreadable));
   std::memcpy(&header, out.data(), sizeof header);
@@ -322,6 +321,90 @@ MeshProblem BadNumber(MeshFault fault, long long where, std::string_view word) {
   MeshProblem problem = Problem(fault, where);
   problem.word = std::string(word.substr(0, 40));
   return problem;
+}
+
+// The first line of a PLY header that is none of the header's lines, or whose element count is
+// more than the file could hold. OpenMesh's PLY reader trusts its header: a count spelled with
+// stray bytes or in the billions sends it running or crashing before a single element is read.
+std::optional<MeshProblem> BadPlyHeader(std::string_view bytes) {
+  static constexpr std::string_view kTypes[] = {
+      "char", "uchar", "short", "ushort", "int",   "uint",   "float",   "double",
+      "int8", "uint8", "int16", "uint16", "int32", "uint32", "float32", "float64"};
+  auto isType = [](std::string_view word) {
+    return std::find(std::begin(kTypes), std::end(kTypes), word) != std::end(kTypes);
+  };
+  auto isCount = [&bytes](std::string_view word) {
+    return !word.empty() && word.size() <= 10 &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::stoull(std::string(word)) <= bytes.size();
+  };
+  long long line = 0;
+  for (size_t from = 0; from < bytes.size();) {
+    size_t end = bytes.find('\n', from);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view text = bytes.substr(from, end - from);
+    from = end + 1;
+    ++line;
+    std::vector<std::string_view> words;
+    for (size_t at = 0; at < text.size();) {
+      while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+      size_t stop = at;
+      while (stop < text.size() && !std::isspace(static_cast<unsigned char>(text[stop]))) ++stop;
+      if (stop > at) words.push_back(text.substr(at, stop - at));
+      at = stop;
+    }
+    const std::string_view first = words.empty() ? std::string_view() : words[0];
+    if (first == "end_header") return std::nullopt;
+    const bool good = (line == 1 && words.size() == 1 && first == "ply") ||
+                      (line > 1 && (first == "comment" || first == "obj_info")) ||
+                      (line > 1 && first == "format" && words.size() == 3 && words[2] == "1.0" &&
+                       (words[1] == "ascii" || words[1] == "binary_little_endian" ||
+                        words[1] == "binary_big_endian")) ||
+                      (line > 1 && first == "element" && words.size() == 3 && isCount(words[2])) ||
+                      (line > 1 && first == "property" && words.size() == 3 && isType(words[1])) ||
+                      (line > 1 && first == "property" && words.size() == 5 && words[1] == "list" &&
+                       isType(words[2]) && isType(words[3]));
+    if (!good) return BadNumber(MeshFault::kBadPlyHeader, line, text);
+  }
+  return std::nullopt;
+}
+
+// The first corner of an OBJ face that is not "v", "v/vt", "v//vn" or "v/vt/vn" with whole
+// numbers, v not 0 and counting back no further than the points so far. OpenMesh's OBJ reader
+// stops the program on such a corner instead of refusing the file.
+std::optional<MeshProblem> BadObjCorner(std::string_view bytes) {
+  auto isIndex = [](std::string_view text, bool optional) {
+    if (text.empty()) return optional;
+    if (text.front() == '-') text.remove_prefix(1);
+    return !text.empty() && text.size() <= 10 && text.front() != '0' &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  long long line = 0, points = 0;
+  for (size_t from = 0; from < bytes.size();) {
+    size_t end = bytes.find('\n', from);
+    if (end == std::string_view::npos) end = bytes.size();
+    const std::string_view text = bytes.substr(from, end - from);
+    from = end + 1;
+    ++line;
+    std::istringstream words{std::string(text)};
+    std::string word;
+    if (!(words >> word)) continue;
+    if (word == "v") ++points;
+    if (word != "f") continue;
+    while (words >> word) {
+      const size_t slash = word.find('/');
+      const std::string_view corner(word);
+      const std::string_view vertex = corner.substr(0, slash);
+      const std::string_view rest =
+          slash == std::string_view::npos ? std::string_view() : corner.substr(slash + 1);
+      const size_t second = rest.find('/');
+      bool good = isIndex(vertex, false) && isIndex(rest.substr(0, second), true) &&
+                  (second == std::string_view::npos || isIndex(rest.substr(second + 1), true));
+      if (good && vertex.front() == '-') good = std::stoll(std::string(vertex.substr(1))) <= points;
+      if (!good) return BadNumber(MeshFault::kBadFaceCorner, line, word);
+    }
+  }
+  return std::nullopt;
 }
 
 // Whether a token is a number, but no finite one: "nan", "-inf", "1e999".
@@ -416,9 +499,9 @@ namespace {
 
 // What can be told of the bytes before a reader runs: a fault, or nothing (and whether an STL is
 // binary).
-std::optional<RawRead> BeforeReading(std::string_view bytes, MeshFormat format, bool& binary) {
+std::optional<MeshProblem> BeforeReading(std::string_view bytes, MeshFormat format, bool& binary) {
   if (static_cast<long long>(bytes.size()) > kMostFileBytes) {
-    return Failed(Problem(MeshFault::kTooLarge, kMostFileBytes));
+    return Problem(MeshFault::kTooLarge, kMostFileBytes);
   }
   // The readers take a short file for a whole one; what the formats say of their own length is
   // checked first. A binary STL is 84 bytes of header and count, then 50 bytes per triangle.
@@ -433,33 +516,26 @@ std::optional<RawRead> BeforeReading(std::string_view bytes, MeshFormat format, 
       if (LastWord(bytes).rfind("endsolid", 0) != 0 &&
           bytes.substr(bytes.size() - std::min<size_t>(bytes.size(), 200)).find("endsolid") ==
               std::string_view::npos) {
-        return Failed(Problem(MeshFault::kTruncated));
+        return Problem(MeshFault::kTruncated);
       }
     } else {
-      if (!fullBinary) return Failed(Problem(MeshFault::kTruncated, count, room));
+      if (!fullBinary) return Problem(MeshFault::kTruncated, count, room);
       binary = true;
     }
   }
   if (format == MeshFormat::kPly && !StartsWithWord(bytes, "ply")) {
-    return Failed(Problem(MeshFault::kNotPly));
+    return Problem(MeshFault::kNotPly);
   }
   if (format == MeshFormat::kPly && bytes.find("end_header") == std::string_view::npos) {
-    return Failed(Problem(MeshFault::kTruncated));
+    return Problem(MeshFault::kTruncated);
   }
-  if (const std::optional<MeshProblem> bad = FirstBadNumber(bytes, format, binary)) {
-    return Failed(*bad);
+  if (format == MeshFormat::kPly) {
+    if (std::optional<MeshProblem> bad = BadPlyHeader(bytes)) return bad;
   }
-  return std::nullopt;
-}
-
-// The reader's output as points and faces.
-RawRead AfterReading(const std::string& out, std::string_view bytes) {
-  RawRead read = Decode(out);
-  // A reader stopped for adding more than the file could hold ran past a short file's end.
-  if (read.problem.fault == MeshFault::kTooLarge && bytes.size() + 16 < kMostRawItems) {
-    read.problem = Problem(MeshFault::kTruncated);
+  if (format == MeshFormat::kObj) {
+    if (std::optional<MeshProblem> bad = BadObjCorner(bytes)) return bad;
   }
-  return read;
+  return FirstBadNumber(bytes, format, binary);
 }
 
 }  // namespace
@@ -467,7 +543,9 @@ RawRead AfterReading(const std::string& out, std::string_view bytes) {
 RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
                     const std::function<bool()>& keepGoing) {
   bool binary = false;
-  if (std::optional<RawRead> refused = BeforeReading(bytes, format, binary)) return *refused;
+  if (std::optional<MeshProblem> refused = BeforeReading(bytes, format, binary)) {
+    return Failed(*refused);
+  }
   int fds[2];
   if (pipe(fds) != 0) return Failed(Problem(MeshFault::kUnreadable));
   std::fflush(nullptr);
@@ -491,14 +569,20 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
     return read;
   }
   if (drained != Drained::kDone) return Failed(Problem(MeshFault::kUnreadable));
-  return AfterReading(out, bytes);
+  RawRead read = Decode(out);
+  // A reader stopped for adding more than the file could hold ran past a short file's end.
+  if (read.problem.fault == MeshFault::kTooLarge && bytes.size() + 16 < kMostRawItems) {
+    read.problem = Problem(MeshFault::kTruncated);
+  }
+  return read;
 }
 
-RawRead ReadRawMeshHere(std::string_view bytes, MeshFormat format) {
+std::optional<MeshProblem> FaultBeforeReading(std::string_view bytes, MeshFormat format) {
   bool binary = false;
-  if (std::optional<RawRead> refused = BeforeReading(bytes, format, binary)) return *refused;
-  return AfterReading(ReaderOutput(bytes, format, binary), bytes);
+  return BeforeReading(bytes, format, binary);
 }
+
+RawRead DecodeReaderReport(std::string_view report) { return Decode(report); }
 
 RawRead ReadRawMeshFile(const std::string& path, int timeoutMs,
                         const std::function<bool()>& keepGoing) {
@@ -565,6 +649,10 @@ std::string Describe(const MeshProblem& problem) {
       return "line " + count + ": \"" + problem.word + "\" is not a finite number";
     case MeshFault::kBadNumberInTriangle:
       return "triangle " + count + " has a coordinate " + problem.word + ", not a finite number";
+    case MeshFault::kBadFaceCorner:
+      return "line " + count + ": \"" + problem.word + "\" is no face corner";
+    case MeshFault::kBadPlyHeader:
+      return "line " + count + " of the PLY header is not understood: \"" + problem.word + "\"";
   }
   return "";
 }

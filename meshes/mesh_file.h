@@ -33,6 +33,8 @@ enum class MeshFault {
   kNotPly,           // a .ply file that does not begin with the line "ply"
   kBadNumberOnLine,  // line `count` spells a coordinate, `word`, that is no finite number
   kBadNumberInTriangle,  // triangle `count` (1-based) of a binary STL has the coordinate `word`
+  kBadPlyHeader,         // line `count` of a PLY header, `word`, is no header line
+  kBadFaceCorner,        // line `count` of an OBJ file names a face corner `word` that is none
 };
 
 struct MeshProblem {
@@ -66,10 +68,13 @@ struct RawRead {
 // false ends the child at once.
 RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs = 20000,
                     const std::function<bool()>& keepGoing = {});
-// The same with the reader in this process and no deadline: the same checks, the same result
-// for a reader that ends, but a reader's crash or endless loop is this process's. For the fuzzer,
-// which runs many thousands of files a second and wants to see such faults.
-RawRead ReadRawMeshHere(std::string_view bytes, MeshFormat format);
+// What ReadRawMesh tells of the bytes before a reader runs: a file cut short, no PLY, a PLY header
+// or an OBJ face corner that is none, a coordinate that is no finite number. OpenMesh's readers
+// crash, loop or stop the program on some of these; nothing when a reader may go on.
+std::optional<MeshProblem> FaultBeforeReading(std::string_view bytes, MeshFormat format);
+// The points and faces of a reader's report as ReadRawMesh decodes the child's, or a fault: a
+// report comes through a pipe from a process that may have died halfway.
+RawRead DecodeReaderReport(std::string_view report);
 RawRead ReadRawMeshFile(const std::string& path, int timeoutMs = 20000,
                         const std::function<bool()>& keepGoing = {});
 

@@ -201,6 +201,14 @@
       <translation>This is no PLY file: its first line is not "ply".</translation>
     </message>
     <message>
+      <source>%1 行目の「%2」は面の頂点として読めません。</source>
+      <translation>Line %1: "%2" is no corner of a face.</translation>
+    </message>
+    <message>
+      <source>PLY のヘッダーの %1 行目「%2」が読めません。</source>
+      <translation>Line %1 of the PLY header, "%2", is not understood.</translation>
+    </message>
+    <message>
       <source>%1 行目の「%2」は有限の数ではありません。</source>
       <translation>Line %1: "%2" is not a finite number.</translation>
     </message>

@@ -96,14 +96,6 @@ TEST_P(EveryFormat, LBlockKeepsItsDentAndBecomesEightFaces) {
   EXPECT_FALSE(IsConvexPart(m, 0));
 }
 
-TEST_P(EveryFormat, IsReadAlikeInThisProcess) {
-  const std::string bytes = GetParam().write(samples::LBlockTriangles());
-  const RawRead here = ReadRawMeshHere(bytes, GetParam().format);
-  EXPECT_EQ(here.problem.fault, MeshFault::kNone) << Describe(here.problem);
-  EXPECT_EQ(here.mesh.faces, ReadRawMesh(bytes, GetParam().format, 10000).mesh.faces);
-  EXPECT_FALSE(here.mesh.faces.empty());
-}
-
 INSTANTIATE_TEST_SUITE_P(Meshes, EveryFormat, testing::ValuesIn(kFormats), [](const auto& info) {
   std::string name = info.param.name;
   for (char& ch : name) ch = ch == '-' ? '_' : ch;
@@ -281,6 +273,23 @@ const FaultCase kFaults[] = {
        return bytes;
      },
      MeshFormat::kPly, MeshFault::kNotPly, -1},
+    // Headers and corners that crash, hang or stop OpenMesh's readers, named before one runs.
+    {"ply_count_with_stray_bytes",
+     [] {
+       return std::string(
+           "ply\nformat ascii 1.0\nelement vertex \xcd\xcd"
+           "8\nproperty float x\nend_header\n0\n");
+     },
+     MeshFormat::kPly, MeshFault::kBadPlyHeader, 3},
+    {"ply_version_garbage",
+     [] { return std::string("ply\nformat ascii \xd4.0\nelement vertex 0\nend_header\n"); },
+     MeshFormat::kPly, MeshFault::kBadPlyHeader, 2},
+    {"obj_corner_without_vertex",
+     [] { return std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf /2 1 3\n"); }, MeshFormat::kObj,
+     MeshFault::kBadFaceCorner, 4},
+    {"obj_corner_counting_back_too_far",
+     [] { return std::string("v 0 0 0\nv 1 0 0\nf -3 1 2\nv 0 1 0\n"); }, MeshFormat::kObj,
+     MeshFault::kBadFaceCorner, 3},
     {"absurd", [] { return std::string("v 0 0 0\nv 1 0 0\nv 0 1e12 0\nf 1 2 3\n"); },
      MeshFormat::kObj, MeshFault::kAbsurd, 3},
     {"missing_vertex", [] { return std::string("OFF\n3 1 0\n0 0 0\n1 0 0\n0 1 0\n3 0 1 7\n"); },
@@ -311,7 +320,7 @@ const FaultCase kFaults[] = {
        return WithHeaderCount(samples::PlyBinary(samples::CubeTriangles()), "vertex 8",
                               "vertex 4000000000");
      },
-     MeshFormat::kPly, MeshFault::kUnreadable, -1},
+     MeshFormat::kPly, MeshFault::kBadPlyHeader, -1},
     {"off_billions_of_vertices",
      [] {
        return WithHeaderCount(samples::OffText(samples::CubeTriangles()), "8 12", "4000000000 12");
@@ -344,16 +353,6 @@ TEST_P(Faults, AreRefusedWithTheirFault) {
   }
   EXPECT_FALSE(Describe(load.problem).empty());
   EXPECT_EQ(Describe(load.problem).find('\n'), std::string::npos);
-}
-
-// The fuzzer's reader, run in this process, tells what the child tells, faults and counts alike.
-TEST_P(Faults, AreReadAlikeInThisProcess) {
-  const std::string bytes = GetParam().bytes();
-  const RawRead child = ReadRawMesh(bytes, GetParam().format, 10000);
-  const RawRead here = ReadRawMeshHere(bytes, GetParam().format);
-  EXPECT_EQ(Describe(here.problem), Describe(child.problem));
-  EXPECT_EQ(here.mesh.points.size(), child.mesh.points.size());
-  EXPECT_EQ(here.mesh.faces, child.mesh.faces);
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshes, Faults, testing::ValuesIn(kFaults),

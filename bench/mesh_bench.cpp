@@ -1,6 +1,6 @@
 // Surface files: reading and merging a large binary STL (refused above 10,000 faces), simplifying
-// it, the pieces
-// of non-convex meshes of 1,000 and 5,000 faces, and the solid view of those pieces folding.
+// it, opening meshes of 5,800 and 9,800 triangles and laying out a kit, the pieces of non-convex
+// meshes of 1,000 and 5,000 faces, and the solid view of those pieces folding.
 #include <benchmark/benchmark.h>
 
 #include <optional>
@@ -85,6 +85,52 @@ void BM_MeshFoldingTorus(benchmark::State& st) {
   st.counters["pieces"] = opening.subject->pieces.pieceCount;
 }
 
+// A sphere of 8 · 27² = 5,832 triangles (about the size of a cow scanned for paper), opened from
+// memory: read, merged and unfolded, as the window does before it draws (goal for 10,000 faces:
+// under 2 s).
+void BM_OpenMesh(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const std::string stl = samples::StlBinary(samples::Ball(n));
+  int pieces = 0;
+  for (auto _ : st) {
+    const RawRead read = ReadRawMesh(stl, MeshFormat::kStl);
+    const MeshOpening opening = OpenRawMesh("ball.stl", read.mesh);
+    if (!opening.subject) return st.SkipWithError("no model");
+    pieces = opening.subject->pieces.pieceCount;
+  }
+  st.counters["triangles"] = 8 * n * n;
+  st.counters["pieces"] = pieces;
+}
+
+// That sphere's kit laid out at its default size on A4, as the kit dialog does when it opens
+// (goal: under 1 s), with its sheets and how many of its seams carry numbers.
+void BM_MeshKit(benchmark::State& st) {
+  const int n = static_cast<int>(st.range(0));
+  const MeshOpening opening = OpenRawMesh("ball.stl", samples::Ball(n));
+  if (!opening.subject) return st.SkipWithError("no model");
+  const kit::KitSource source = MeshKitSource(*opening.subject);
+  int sheets = 0, numbers = 0;
+  for (auto _ : st) {
+    const kit::KitResult laid = kit::LayOutKit(source, {});
+    if (!laid.ok) return st.SkipWithError("no kit");
+    sheets = static_cast<int>(laid.kit.sheets.size());
+    numbers = 0;
+    for (const kit::Sheet& sheet : laid.kit.sheets) {
+      for (const kit::PlacedPiece& piece : sheet.pieces) {
+        if (piece.number == 0) continue;  // a glue strip repeats its seam's number
+        for (const kit::Label& label : piece.labels) numbers += label.text.front() != 'P';
+      }
+    }
+  }
+  st.counters["faces"] = static_cast<double>(opening.subject->model.solid.faces.size());
+  st.counters["sheets"] = sheets;
+  // Seams, and the numbers that mark them (two per run of seams glued as one).
+  st.counters["seams"] = static_cast<double>(source.piece.glues.size());
+  st.counters["numbered"] = numbers / 2;
+}
+
+BENCHMARK(BM_OpenMesh)->Arg(27)->Arg(35)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshKit)->Arg(27)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UnfoldSample, l_block, samples::LBlockTriangles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UnfoldSample, open_box, samples::OpenBox)->Unit(benchmark::kMillisecond);

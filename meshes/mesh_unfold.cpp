@@ -811,9 +811,13 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   bool stopped = false;
   Layout best = unfolder.Greedy(options.keepGoing, stopped);
   const int n = unfolder.FaceCount();
-  for (int r = 0; r < options.restarts && !stopped && best.pieces > 1; ++r) {
-    const int seed =
-        static_cast<int>((static_cast<long long>(r) * n) / std::max(1, options.restarts));
+  // Each run takes time in proportion to the faces: a large mesh gets fewer, so that opening one
+  // of 10,000 faces stays within a couple of seconds.
+  constexpr long long kFaceRuns = 40000;
+  const int restarts =
+      static_cast<int>(std::min<long long>(options.restarts, std::max(2LL, kFaceRuns / n)));
+  for (int r = 0; r < restarts && !stopped && best.pieces > 1; ++r) {
+    const int seed = static_cast<int>((static_cast<long long>(r) * n) / std::max(1, restarts));
     Layout layout = unfolder.Grow(seed, options.keepGoing, stopped);
     if (!stopped && layout.pieces < best.pieces) best = std::move(layout);
   }

@@ -502,6 +502,41 @@ TEST(KitLayout, Pages) {
   ExpectClean(result.kit);
 }
 
+// A tall box on the left and a wide one beside it leave a 50 by 60 mm hole that four 25 mm squares
+// fill two by two; shelves stack boxes in a column as wide as the one beneath and would take a
+// second sheet for two of them. However packed, every box lies inside the area and clear of the
+// others by the gap.
+TEST(KitLayout, PackingFillsTheHolesShelvesLeave) {
+  const std::vector<Mm> boxes = {{50, 100}, {50, 40}, {25, 25}, {25, 25}, {25, 25}, {25, 25}};
+  for (const double gap : {0.0, 2.0}) {
+    SCOPED_TRACE(gap);
+    const layout::Area area{100 + 2 * gap, 100 + 2 * gap};
+    int sheets = 0;
+    const std::vector<layout::Placement> placed = layout::Pack(boxes, area, gap, &sheets);
+    EXPECT_EQ(sheets, 1);
+    std::vector<std::array<double, 4>> rects;  // left, top, right, bottom
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      const Mm size = placed[i].quarter ? Mm{boxes[i].y, boxes[i].x} : boxes[i];
+      rects.push_back(
+          {placed[i].at.x, placed[i].at.y, placed[i].at.x + size.x, placed[i].at.y + size.y});
+      EXPECT_EQ(placed[i].sheet, 0);
+      EXPECT_GE(rects[i][0], -1e-9);
+      EXPECT_GE(rects[i][1], -1e-9);
+      EXPECT_LE(rects[i][2], area.width + 1e-9);
+      EXPECT_LE(rects[i][3], area.height + 1e-9);
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        if (placed[i].sheet != placed[j].sheet) continue;
+        const bool apart =
+            rects[i][2] + gap <= rects[j][0] + 1e-9 || rects[j][2] + gap <= rects[i][0] + 1e-9 ||
+            rects[i][3] + gap <= rects[j][1] + 1e-9 || rects[j][3] + gap <= rects[i][1] + 1e-9;
+        EXPECT_TRUE(apart) << i << " and " << j;
+      }
+    }
+  }
+}
+
 // The cross of a 60 mm cube with its tabs is at least 240 by 180 mm and at most 250 by 190: lying
 // flat only one fits the 400 by 277 mm inside A3 landscape, standing up two fit side by side
 // (190 + 2 + 190) and never three (3 · 180 > 400). A hundred of them take fifty pages.

@@ -1,6 +1,5 @@
-// Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file (the checks before a reader runs,
-// and now and then the reader in its child), as a reader's report, or as points and faces
-// directly.
+// Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file (the checks before a reader
+// runs), as a reader's report, or as points and faces directly (welding, merging, the checks).
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -47,16 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   } else if (choice == 5) {
     read = DecodeReaderReport(bytes);
   } else {
-    const auto format = static_cast<MeshFormat>(data[0] % 4);
-    if (const std::optional<MeshProblem> fault = FaultBeforeReading(bytes, format)) {
-      if (Describe(*fault).empty()) __builtin_trap();
-      return 0;
-    }
-    // OpenMesh's readers crash or loop on some broken files, which the window survives by
-    // running them in a child; a child per input would slow the run a hundredfold, so only a
-    // few inputs go that way.
-    if (data[0] < 248) return 0;
-    read = ReadRawMesh(bytes, format, 3000);
+    // The checks made before OpenMesh's readers run. The readers themselves crash or loop on some
+    // broken files, which the window survives by running them in a child; a child per input
+    // would slow the run a hundredfold, and their faults are not ours to mend.
+    const std::optional<MeshProblem> fault =
+        FaultBeforeReading(bytes, static_cast<MeshFormat>(data[0] % 4));
+    if (fault && Describe(*fault).empty()) __builtin_trap();
+    return 0;
   }
   if (read.problem.fault != MeshFault::kNone) {
     if (Describe(read.problem).empty()) __builtin_trap();

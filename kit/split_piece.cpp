@@ -200,15 +200,12 @@ void SplitPiece::Split() {
 
 void SplitPiece::Glue() {
   pairs_ = GluedPairs(*topo_.piece, pieceOfFace_);
+  OrientRuns();
   if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_);
   NumberRuns();
 }
 
-// A curved model meets its neighbour piece along chains of short seams, each of which would
-// carry its own pair of least-size numbers, too many for the little faces. A chain is glued as
-// one run instead: its longest seam carries the run's number, the rest none. Seams glued by a
-// strip of their own keep their numbers, or nobody could tell where the strip goes.
-void SplitPiece::NumberRuns() {
+std::vector<int> SplitPiece::Runs() const {
   std::vector<std::vector<int>> pairAt(faces_.size());
   for (size_t f = 0; f < faces_.size(); ++f) pairAt[f].assign(faces_[f].size(), -1);
   std::vector<char> stripped(pairs_.size(), 0);
@@ -252,21 +249,46 @@ void SplitPiece::NumberRuns() {
       if (after[nextPartner.face][nextPartner.edge] == partner) run[find(p)] = find(q);
     }
   }
+  for (size_t p = 0; p < run.size(); ++p) run[p] = find(static_cast<int>(p));
+  return run;
+}
+
+// A run between two pieces gets its tabs on one of them where they fit, one row of tabs along
+// the chain rather than tabs changing sides from seam to seam: every seam of the run has its
+// first edge, the one a tab is tried on first, on the same piece.
+void SplitPiece::OrientRuns() {
+  const std::vector<int> run = Runs();
+  for (size_t p = 0; p < pairs_.size(); ++p) {
+    const GluedPair& first = pairs_[run[p]];
+    GluedPair& pair = pairs_[p];
+    const int side = pieceOfFace_[first.a.face];
+    if (pieceOfFace_[first.b.face] != side && pieceOfFace_[pair.a.face] != side) {
+      std::swap(pair.a, pair.b);
+    }
+  }
+}
+
+// A curved model meets its neighbour piece along chains of short seams, each of which would
+// carry its own pair of least-size numbers, too many for the little faces. A chain is glued as
+// one run instead: its longest seam carries the run's number, the rest none. Seams glued by a
+// strip of their own keep their numbers, or nobody could tell where the strip goes.
+void SplitPiece::NumberRuns() {
+  const std::vector<int> run = Runs();
   auto length = [this](int p) {
     const std::vector<Mm> edge = Segment(faces_, pairs_[p].a);
     return Length(edge[1] - edge[0]);
   };
   std::vector<int> speaker(pairs_.size(), -1), number(pairs_.size(), 0);
   for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
-    int& said = speaker[find(p)];
+    int& said = speaker[run[p]];
     if (pairs_[p].label != 0 && (said < 0 || length(p) > length(said) + 1e-9)) said = p;
   }
   int label = 0;
   for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
-    if (pairs_[p].label != 0 && number[find(p)] == 0) number[find(p)] = ++label;
+    if (pairs_[p].label != 0 && number[run[p]] == 0) number[run[p]] = ++label;
   }
   for (int p = 0; p < static_cast<int>(pairs_.size()); ++p) {
-    if (pairs_[p].label != 0) pairs_[p].label = speaker[find(p)] == p ? number[find(p)] : 0;
+    if (pairs_[p].label != 0) pairs_[p].label = speaker[run[p]] == p ? number[run[p]] : 0;
   }
 }
 

@@ -51,6 +51,10 @@ class SplitPiece {
   std::vector<std::vector<Mm>> DrawStrokes(size_t piece, PlacedPiece& drawn) const;
   void DrawLabels(size_t piece, const std::vector<std::vector<Mm>>& strokes, int numberCharacters,
                   PieceDrawing& drawing) const;
+  // Each glued pair's run, named by one of its pairs: chains of short seams side by side between
+  // two pieces (seams with a strip of their own stand alone).
+  std::vector<int> Runs() const;
+  void OrientRuns();
   void NumberRuns();
   int LargestLabel() const;
   std::vector<Mm> TabOn(EdgeRef e) const;

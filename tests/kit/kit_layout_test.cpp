@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -500,6 +501,44 @@ TEST(KitLayout, Pages) {
   // printable page (130 + 2 + 130), and no third.
   EXPECT_EQ(count, 6);
   ExpectClean(result.kit);
+}
+
+// Two rows of three squares glued along their long sides, as two pieces of a curved model meet:
+// at 4 mm the three seams are one run, with one number and its tabs all on one piece, though the
+// seams name their edges in either order; at 20 mm each seam has its own number, and its tab
+// goes on the edge it names first.
+TEST(KitLayout, ShortSeamsBetweenTwoPiecesAreOneRun) {
+  Piece piece;
+  for (long double y : {0.0L, 2.0L}) {
+    for (long double x : {0.0L, 1.0L, 2.0L}) {
+      piece.faces.push_back(FaceOf({{x, y}, {x, y + 1}, {x + 1, y + 1}, {x + 1, y}}));
+    }
+  }
+  FoldSharedEdges(piece);
+  GlueAt(piece, {0.5L, 1}, {0.5L, 2});
+  GlueAt(piece, {1.5L, 2}, {1.5L, 1});
+  GlueAt(piece, {2.5L, 1}, {2.5L, 2});
+  struct Case {
+    double edgeMm;
+    size_t numbers;
+    std::vector<size_t> tabs;  // per piece, fewest first
+  };
+  for (const Case& c : {Case{4, 1, {0, 3}}, Case{20, 3, {1, 2}}}) {
+    SCOPED_TRACE(c.edgeMm);
+    const KitResult result = LayOut(piece, Options(c.edgeMm));
+    std::set<std::string> numbers;
+    std::vector<size_t> tabs;
+    for (const PlacedPiece* placed : AllPieces(result.kit)) {
+      tabs.push_back(placed->tabs.size());
+      for (const Label& label : placed->labels) {
+        if (IsGlueLabel(label)) numbers.insert(label.text);
+      }
+    }
+    std::sort(tabs.begin(), tabs.end());
+    EXPECT_EQ(numbers.size(), c.numbers);
+    EXPECT_EQ(tabs, c.tabs);
+    ExpectClean(result.kit);
+  }
 }
 
 // A tall box on the left and a wide one beside it leave a 50 by 60 mm hole that four 25 mm squares

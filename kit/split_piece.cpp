@@ -259,6 +259,8 @@ std::vector<int> SplitPiece::Runs() const {
 void SplitPiece::OrientRuns() {
   const std::vector<int> run = Runs();
   for (size_t p = 0; p < pairs_.size(); ++p) {
+    // Only pairs of two edges join runs; a seam alone stays as it is.
+    if (run[p] == static_cast<int>(p)) continue;
     const GluedPair& first = pairs_[run[p]];
     GluedPair& pair = pairs_[p];
     const int side = pieceOfFace_[first.a.face];

@@ -2,7 +2,6 @@
 // laid out on a worker thread so that the dialog never freezes.
 #include "app/kit_dialog.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -481,7 +480,6 @@ void KitDialog::StartLayout() {
 void KitDialog::WaitForLayout() {
   while (worker_) {
     worker_->wait();
-    QCoreApplication::sendPostedEvents(this);
     QCoreApplication::processEvents();
   }
 }

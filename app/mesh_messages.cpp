@@ -19,6 +19,10 @@ QString Point(const Vec3& p) {
 QStringList MeshMessages::Filters() { return {tr("メッシュ (*.obj *.off *.stl *.ply)")}; }
 
 QString MeshMessages::Problem(const meshes::MeshProblem& problem) {
+  // A message naming where (a line, a triangle) and the word found there.
+  const auto where = [&problem](const QString& text) {
+    return text.arg(problem.count).arg(QString::fromStdString(problem.word));
+  };
   using meshes::MeshFault;
   switch (problem.fault) {
     case MeshFault::kNone:
@@ -67,21 +71,13 @@ QString MeshMessages::Problem(const meshes::MeshProblem& problem) {
     case MeshFault::kNotPly:
       return tr("PLY のファイルではありません（最初の行が「ply」ではありません）。");
     case MeshFault::kBadNumberOnLine:
-      return tr("%1 行目の「%2」は有限の数ではありません。")
-          .arg(problem.count)
-          .arg(QString::fromStdString(problem.word));
+      return where(tr("%1 行目の「%2」は有限の数ではありません。"));
     case MeshFault::kBadNumberInTriangle:
-      return tr("三角形 %1 の座標 %2 は有限の数ではありません。")
-          .arg(problem.count)
-          .arg(QString::fromStdString(problem.word));
+      return where(tr("三角形 %1 の座標 %2 は有限の数ではありません。"));
     case MeshFault::kBadFaceCorner:
-      return tr("%1 行目の「%2」は面の頂点として読めません。")
-          .arg(problem.count)
-          .arg(QString::fromStdString(problem.word));
+      return where(tr("%1 行目の「%2」は面の頂点として読めません。"));
     case MeshFault::kBadPlyHeader:
-      return tr("PLY のヘッダーの %1 行目「%2」が読めません。")
-          .arg(problem.count)
-          .arg(QString::fromStdString(problem.word));
+      return where(tr("PLY のヘッダーの %1 行目「%2」が読めません。"));
   }
   return {};
 }

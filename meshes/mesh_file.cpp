@@ -156,8 +156,12 @@ const char* Extension(MeshFormat format) {
   return "";
 }
 
-// The reader over the bytes, and what it read as the child reports it.
-std::string ReaderOutput(std::string_view bytes, MeshFormat format, bool binary) {
+// Runs in the child: the reader, then the result down the pipe.
+[[noreturn]] void ChildRead(std::string_view bytes, MeshFormat format, bool binary, int fd) {
+  if (int null = open("/dev/null", O_WRONLY); null >= 0) {
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+  }
   RawImporter importer(bytes.size() + 16);
   ChildStatus status = ChildStatus::kFailed;
   std::istringstream in{std::string(bytes)};
@@ -177,16 +181,7 @@ std::string ReaderOutput(std::string_view bytes, MeshFormat format, bool binary)
   } catch (...) {
     status = ChildStatus::kFailed;
   }
-  return Serialise(status, importer);
-}
-
-// Runs in the child: the reader, then the result down the pipe.
-[[noreturn]] void ChildRead(std::string_view bytes, MeshFormat format, bool binary, int fd) {
-  if (int null = open("/dev/null", O_WRONLY); null >= 0) {
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-  }
-  const std::string out = ReaderOutput(bytes, format, binary);
+  const std::string out = Serialise(status, importer);
   for (size_t done = 0; done < out.size();) {
     ssize_t n = write(fd, out.data() + done, out.size() - done);
     if (n <= 0) _exit(1);
@@ -323,6 +318,38 @@ MeshProblem BadNumber(MeshFault fault, long long where, std::string_view word) {
   return problem;
 }
 
+// Calls `visit(number, text)` for each line of the bytes from offset `from` on, the first being
+// line `number`, until it returns true.
+template <typename Visit>
+void EachLine(std::string_view bytes, std::size_t from, long long number, Visit visit) {
+  while (from < bytes.size()) {
+    std::size_t end = bytes.find('\n', from);
+    if (end == std::string_view::npos) end = bytes.size();
+    if (visit(number, bytes.substr(from, end - from))) return;
+    from = end + 1;
+    ++number;
+  }
+}
+
+// The words of a line, split at white space, into `words` (kept from line to line, so that a
+// large file's lines take no allocation each).
+void SplitWords(std::string_view line, std::vector<std::string_view>& words) {
+  words.clear();
+  for (std::size_t at = 0; at < line.size();) {
+    while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
+    std::size_t stop = at;
+    while (stop < line.size() && !std::isspace(static_cast<unsigned char>(line[stop]))) ++stop;
+    if (stop > at) words.push_back(line.substr(at, stop - at));
+    at = stop;
+  }
+}
+
+// Whether the word is a whole number of at most ten digits, sign-less.
+bool Digits(std::string_view word) {
+  return !word.empty() && word.size() <= 10 &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The first line of a PLY header that is none of the header's lines, or whose element count is
 // more than the file could hold. OpenMesh's PLY reader trusts its header: a count spelled with
 // stray bytes or in the billions sends it running or crashing before a single element is read.
@@ -334,27 +361,14 @@ std::optional<MeshProblem> BadPlyHeader(std::string_view bytes) {
     return std::find(std::begin(kTypes), std::end(kTypes), word) != std::end(kTypes);
   };
   auto isCount = [&bytes](std::string_view word) {
-    return !word.empty() && word.size() <= 10 &&
-           std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
-           std::stoull(std::string(word)) <= bytes.size();
+    return Digits(word) && std::stoull(std::string(word)) <= bytes.size();
   };
-  long long line = 0;
-  for (size_t from = 0; from < bytes.size();) {
-    size_t end = bytes.find('\n', from);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view text = bytes.substr(from, end - from);
-    from = end + 1;
-    ++line;
-    std::vector<std::string_view> words;
-    for (size_t at = 0; at < text.size();) {
-      while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-      size_t stop = at;
-      while (stop < text.size() && !std::isspace(static_cast<unsigned char>(text[stop]))) ++stop;
-      if (stop > at) words.push_back(text.substr(at, stop - at));
-      at = stop;
-    }
+  std::optional<MeshProblem> bad;
+  std::vector<std::string_view> words;
+  EachLine(bytes, 0, 1, [&](long long line, std::string_view text) {
+    SplitWords(text, words);
     const std::string_view first = words.empty() ? std::string_view() : words[0];
-    if (first == "end_header") return std::nullopt;
+    if (first == "end_header") return true;
     const bool good = (line == 1 && words.size() == 1 && first == "ply") ||
                       (line > 1 && (first == "comment" || first == "obj_info")) ||
                       (line > 1 && first == "format" && words.size() == 3 && words[2] == "1.0" &&
@@ -364,9 +378,10 @@ std::optional<MeshProblem> BadPlyHeader(std::string_view bytes) {
                       (line > 1 && first == "property" && words.size() == 3 && isType(words[1])) ||
                       (line > 1 && first == "property" && words.size() == 5 && words[1] == "list" &&
                        isType(words[2]) && isType(words[3]));
-    if (!good) return BadNumber(MeshFault::kBadPlyHeader, line, text);
-  }
-  return std::nullopt;
+    if (!good) bad = BadNumber(MeshFault::kBadPlyHeader, line, text);
+    return bad.has_value();
+  });
+  return bad;
 }
 
 // The first corner of an OBJ face that is not "v", "v/vt", "v//vn" or "v/vt/vn" with whole
@@ -376,35 +391,31 @@ std::optional<MeshProblem> BadObjCorner(std::string_view bytes) {
   auto isIndex = [](std::string_view text, bool optional) {
     if (text.empty()) return optional;
     if (text.front() == '-') text.remove_prefix(1);
-    return !text.empty() && text.size() <= 10 && text.front() != '0' &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return Digits(text) && text.front() != '0';
   };
-  long long line = 0, points = 0;
-  for (size_t from = 0; from < bytes.size();) {
-    size_t end = bytes.find('\n', from);
-    if (end == std::string_view::npos) end = bytes.size();
-    const std::string_view text = bytes.substr(from, end - from);
-    from = end + 1;
-    ++line;
-    std::istringstream words{std::string(text)};
-    std::string word;
-    if (!(words >> word)) continue;
-    if (word == "v") ++points;
-    if (word != "f") continue;
-    while (words >> word) {
-      const size_t slash = word.find('/');
-      const std::string_view corner(word);
+  long long points = 0;
+  std::optional<MeshProblem> bad;
+  std::vector<std::string_view> words;
+  EachLine(bytes, 0, 1, [&](long long line, std::string_view text) {
+    SplitWords(text, words);
+    if (words.empty()) return false;
+    if (words[0] == "v") ++points;
+    if (words[0] != "f") return false;
+    for (std::size_t k = 1; k < words.size() && !bad; ++k) {
+      const std::string_view corner = words[k];
+      const std::size_t slash = corner.find('/');
       const std::string_view vertex = corner.substr(0, slash);
       const std::string_view rest =
           slash == std::string_view::npos ? std::string_view() : corner.substr(slash + 1);
-      const size_t second = rest.find('/');
+      const std::size_t second = rest.find('/');
       bool good = isIndex(vertex, false) && isIndex(rest.substr(0, second), true) &&
                   (second == std::string_view::npos || isIndex(rest.substr(second + 1), true));
       if (good && vertex.front() == '-') good = std::stoll(std::string(vertex.substr(1))) <= points;
-      if (!good) return BadNumber(MeshFault::kBadFaceCorner, line, word);
+      if (!good) bad = BadNumber(MeshFault::kBadFaceCorner, line, corner);
     }
-  }
-  return std::nullopt;
+    return bad.has_value();
+  });
+  return bad;
 }
 
 // Whether a token is a number, but no finite one: "nan", "-inf", "1e999".
@@ -452,31 +463,18 @@ std::optional<MeshProblem> FirstBadNumber(std::string_view bytes, MeshFormat for
     ++from;
     ++line;
   }
-  while (from < bytes.size()) {
-    std::size_t end = bytes.find('\n', from);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view text = bytes.substr(from, end - from);
-    text = text.substr(0, text.find('#'));
-    bool first = true;
-    bool coordinates = !wordsAfterKey;
-    for (std::size_t at = 0; at < text.size();) {
-      while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
-      std::size_t stop = at;
-      while (stop < text.size() && !std::isspace(static_cast<unsigned char>(text[stop]))) ++stop;
-      const std::string_view word = text.substr(at, stop - at);
-      at = stop;
-      if (word.empty()) break;
-      if (first && wordsAfterKey) {
-        coordinates = word == "v" || word == "vertex";
-      } else if (coordinates && NonFiniteToken(word)) {
-        return BadNumber(MeshFault::kBadNumberOnLine, line, word);
-      }
-      first = false;
+  std::optional<MeshProblem> bad;
+  std::vector<std::string_view> words;
+  EachLine(bytes, from, line, [&](long long number, std::string_view text) {
+    SplitWords(text.substr(0, text.find('#')), words);
+    const bool coordinates =
+        !wordsAfterKey || (!words.empty() && (words[0] == "v" || words[0] == "vertex"));
+    for (std::size_t k = wordsAfterKey ? 1 : 0; k < words.size() && coordinates && !bad; ++k) {
+      if (NonFiniteToken(words[k])) bad = BadNumber(MeshFault::kBadNumberOnLine, number, words[k]);
     }
-    from = end + 1;
-    ++line;
-  }
-  return std::nullopt;
+    return bad.has_value();
+  });
+  return bad;
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ constexpr const char* kUsage =
     "       korvesta-render --item ITEM --kit [--edge-mm L | --size-mm S]\n"
     "                       [--paper A4|A3|B4|B5|Letter]\n"
     "                       [--landscape] [--copies N] [--no-tabs] [--tab-mm D] [--no-labels]\n"
-    "                       [--perforate] [--marks] -o FILE[.svg|.pdf|.dxf]\n"
+    "                       [--perforate] [--marks] [--colours none|file|kinds|neighbours]\n"
+    "                       [--colour-tabs] -o FILE[.svg|.pdf|.dxf]\n"
     "       korvesta-render --item ITEM --solid [--fold T] [--turn DEG] [--target WxH]\n"
     "                       [--edge-mm L | --size-mm S] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
@@ -76,10 +77,11 @@ struct Options {
   std::string output;
   bool kit = false;
   kit::KitOptions kitOptions;
-  double sizeMm = 0;       // --size-mm: the model's largest extent, which sets the length
-  int simplify = 0;        // --simplify: a mesh file's triangles at most, 0 for as read
-  std::string kitOnlyArg;  // the first kit option given, which needs --kit
-  std::string pixelArg;    // the first picture option given, which --kit has no use for
+  double sizeMm = 0;          // --size-mm: the model's largest extent, which sets the length
+  int simplify = 0;           // --simplify: a mesh file's triangles at most, 0 for as read
+  bool coloursGiven = false;  // else a mesh file's own colours, where it has them
+  std::string kitOnlyArg;     // the first kit option given, which needs --kit
+  std::string pixelArg;       // the first picture option given, which --kit has no use for
   bool solid = false;
   double fold = 1;  // from 0 (flat) to 1 (closed)
   double turnDegrees = 0;
@@ -217,6 +219,13 @@ bool ParseKitArg(const std::string& arg, const std::function<std::string()>& val
     kit.perforate = true;
   } else if (arg == "--marks") {
     kit.marks = true;
+  } else if (arg == "--colours") {
+    const std::string name = value();
+    const std::optional<kit::Colouring> colouring = kit::ColouringNamed(name);
+    if (!colouring) UsageError("bad --colours '" + name + "' (none, file, kinds or neighbours)");
+    kit.colours = *colouring;
+  } else if (arg == "--colour-tabs") {
+    kit.colourTabs = true;
   } else {
     return false;
   }
@@ -353,6 +362,7 @@ Options ParseArgs(int argc, char** argv) {
       NoteModeArg("--edge-mm", true, options);
       continue;
     }
+    if (arg == "--colours") options.coloursGiven = true;
     const bool kitArg = ParseKitArg(arg, value, options.kitOptions);
     if (!kitArg && !ParsePictureArg(arg, value, options)) {
       UsageError("unknown argument '" + arg + "'");
@@ -503,9 +513,17 @@ std::string WriteKitFile(const Options& options, const kit::KitSource& source, i
 }
 
 // Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
-int RenderKit(const Options& options, const Named& named, int argc, char** argv) {
+int RenderKit(const Options& given, const Named& named, int argc, char** argv) {
   const std::optional<kit::KitSource> source = named.subject.KitSource();
   if (!source) UsageError(named.given + " has no kit");
+  Options options = given;
+  kit::Colouring& colours = options.kitOptions.colours;
+  const bool fileColours = !source->fileColours.empty();
+  if (!options.coloursGiven && fileColours) colours = kit::Colouring::kFile;
+  if (colours == kit::Colouring::kFile && !fileColours) {
+    UsageError("--colours file: " + named.given +
+               " has no colours of its own (kinds or neighbours colour any solid)");
+  }
   return Finish(WriteKitFile(options, *source, argc, argv));
 }
 

@@ -221,7 +221,8 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   if (edgeMm == 0) return Failure({.fault = KitFault::kTooSmallForPaper});
   if (KitProblem problem = FaceTooLarge(topo, edgeMm, tabMm, area)) return Failure(problem);
 
-  layout::SplitPiece split(topo, options, edgeMm, tabMm, area);
+  layout::SplitPiece split(topo, options, edgeMm, tabMm, area,
+                          FaceColours(piece, options.colours, source.fileColours));
   split.Split();
   split.Glue();
   const std::vector<layout::PieceDrawing> drawings = split.Draw(copies);

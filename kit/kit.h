@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kit/colours.h"
 #include "kit/problem.h"
 #include "kit/sheet.h"
 #include "pieces/piece.h"
@@ -30,6 +31,8 @@ struct KitOptions {
   bool labels = true;
   bool perforate = false;  // folds written as short cut segments
   bool marks = false;      // registration marks for print-then-cut machines
+  Colouring colours = Colouring::kNone;
+  bool colourTabs = false;  // coloured tabs take the colour of the face they glue under; else white
 };
 
 // What the kit is made from: one piece at unit length (a net's edge, or the length the part's
@@ -41,6 +44,9 @@ struct KitSource {
   // The length the kit takes when none is asked, when the pieces have one of their own (a mesh's
   // size that fills a few pages); 0: the largest whole length that fits the paper.
   double preferredEdgeMm = 0;
+  // The colours a mesh file gives the piece's faces (kNoColour for a face it leaves plain); empty
+  // when it gives none.
+  std::vector<Rgb> fileColours = {};
 };
 
 struct KitResult {

@@ -1,6 +1,7 @@
 // A laid-out kit: sheets of paper in millimetres, each line with its meaning, ready for a writer.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +38,10 @@ inline constexpr double kMarkedMarginMm = kMarkInsetMm + kMarkSquareMm + 5;
 // A number printed on the sheet: a glued pair's label near its edge, or a piece number.
 struct Label {
   std::string text;
-  Mm at;                // centre of the text
-  double heightMm = 3;  // text height
-  double angleDeg = 0;  // counter-clockwise as seen on the page, 0: upright
+  Mm at;                           // centre of the text
+  double heightMm = 3;             // text height
+  double angleDeg = 0;             // counter-clockwise as seen on the page, 0: upright
+  std::int32_t colour = 0x000000;  // 0xRRGGBB: black, or white on a dark face
 };
 
 // One piece as placed on a sheet: faces of the item's piece joined by folds, or a glue strip, a
@@ -54,6 +56,10 @@ struct PlacedPiece {
   std::vector<std::vector<Mm>> valley;
   std::vector<std::vector<Mm>> cuts;  // further cut strokes inside the outline
   std::vector<Label> labels;
+  // 0xRRGGBB per face and per tab when the kit is coloured (-1: a face left white); empty for
+  // black lines on white with grey tabs.
+  std::vector<std::int32_t> faceColours;
+  std::vector<std::int32_t> tabColours;
 };
 
 struct Sheet {

@@ -1,6 +1,7 @@
 // The order of a sheet's lines, the same in SVG, DXF, PDF, print and preview.
 #include "kit/sheet_walk.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace korvesta::kit {
@@ -12,15 +13,49 @@ void Paths(SheetWriter& writer, LineRole role, const std::vector<std::vector<Mm>
   for (const auto& line : lines) writer.Path(role, line, closed);
 }
 
+bool Painted(const PlacedPiece& piece) {
+  return !piece.faceColours.empty() || !piece.tabColours.empty();
+}
+
+// A piece's colours: every coloured face grown past its lines, its tabs over that, then every
+// face at its own size over its neighbours' bleed, so that colour runs past the cut lines only.
+void PaintPiece(const PlacedPiece& piece, SheetWriter& writer) {
+  auto colourOf = [](const std::vector<std::int32_t>& colours, size_t i) {
+    return i < colours.size() && colours[i] >= 0 ? colours[i] : 0xffffff;
+  };
+  for (size_t f = 0; f < piece.faces.size(); ++f) {
+    if (f < piece.faceColours.size() && piece.faceColours[f] >= 0) {
+      writer.Paint(piece.faces[f], piece.faceColours[f], kBleedMm);
+    }
+  }
+  for (size_t t = 0; t < piece.tabs.size(); ++t) {
+    writer.Paint(piece.tabs[t], colourOf(piece.tabColours, t), 0);
+  }
+  for (size_t f = 0; f < piece.faces.size(); ++f) {
+    writer.Paint(piece.faces[f], colourOf(piece.faceColours, f), 0);
+  }
+}
+
 }  // namespace
+
+bool Coloured(const Sheet& sheet) {
+  return std::any_of(sheet.pieces.begin(), sheet.pieces.end(), Painted);
+}
 
 void WalkSheet(const Sheet& sheet, SheetWriter& writer) {
   writer.BeginSheet(sheet);
+  if (Coloured(sheet) && writer.BeginLayer(SheetLayer::kColour)) {
+    for (const PlacedPiece& piece : sheet.pieces) {
+      if (Painted(piece)) PaintPiece(piece, writer);
+    }
+    writer.EndLayer();
+  }
   // Printed lines piece by piece, so that each piece's faces cover nothing of another's.
   if (writer.BeginLayer(SheetLayer::kPrint)) {
     for (const PlacedPiece& piece : sheet.pieces) {
-      Paths(writer, LineRole::kTab, piece.tabs, true);
-      Paths(writer, LineRole::kFace, piece.faces, true);
+      const bool painted = Painted(piece);
+      Paths(writer, painted ? LineRole::kPaintedTab : LineRole::kTab, piece.tabs, true);
+      Paths(writer, painted ? LineRole::kPaintedFace : LineRole::kFace, piece.faces, true);
       Paths(writer, LineRole::kMountainFold, piece.mountain, false);
       Paths(writer, LineRole::kValleyFold, piece.valley, false);
       for (const Label& label : piece.labels) writer.Text(label);

@@ -9,10 +9,11 @@ namespace korvesta::kit {
 
 // The layers of a sheet. kMountain and kValley open inside kFold.
 enum class SheetLayer {
-  kPrint,  // what is printed: faces, tabs, fold lines, labels
-  kMarks,  // print-then-cut registration marks
-  kCut,    // the lines a cutter cuts: outlines and cut strokes
-  kFold,   // the lines a cutter scores, in the two below
+  kColour,  // a coloured kit's colours, under everything printed
+  kPrint,   // what is printed: faces, tabs, fold lines, labels
+  kMarks,   // print-then-cut registration marks
+  kCut,     // the lines a cutter cuts: outlines and cut strokes
+  kFold,    // the lines a cutter scores, in the two below
   kMountain,
   kValley,
 };
@@ -23,10 +24,16 @@ enum class LineRole {
   kFace,          // a face polygon, closed
   kMountainFold,  // a fold away from the viewer
   kValleyFold,
-  kOutline,    // a piece's cut outline, closed
-  kCutStroke,  // a further cut inside the outline (a part's slit, a perforation dash)
-  kMark,       // a filled registration mark, closed
+  kOutline,      // a piece's cut outline, closed
+  kCutStroke,    // a further cut inside the outline (a part's slit, a perforation dash)
+  kMark,         // a filled registration mark, closed
+  kPaintedTab,   // a tab whose colour the colour layer painted: its outline only
+  kPaintedFace,  // the same for a face
 };
+
+// How far a face's colour runs past its cut lines, so that a cut a little off the line leaves no
+// white edge.
+inline constexpr double kBleedMm = 0.5;
 
 // One output format. The walk calls BeginSheet, then for each layer BeginLayer; a layer the
 // format has no use for returns false and is skipped, else its lines and labels follow and
@@ -40,7 +47,12 @@ class SheetWriter {
   virtual void EndLayer() {}
   virtual void Path(LineRole role, std::span<const Mm> points, bool closed) = 0;
   virtual void Text(const Label& /*label*/) {}
+  // In the colour layer: a polygon filled with 0xRRGGBB, grown by `bleedMm` all round.
+  virtual void Paint(std::span<const Mm> /*polygon*/, std::int32_t /*rgb*/, double /*bleedMm*/) {}
 };
+
+// Whether any piece of the sheet is coloured.
+bool Coloured(const Sheet& sheet);
 
 void WalkSheet(const Sheet& sheet, SheetWriter& writer);
 

@@ -122,6 +122,18 @@ void ChooseTurn(PieceDrawing& drawing, const std::vector<Mm>& reach, Area area) 
 
 int Digits(int number) { return static_cast<int>(std::to_string(number).size()); }
 
+// Black digits, or white ones on a face or tab too dark for black.
+Rgb LabelColour(const PlacedPiece& drawn, Mm at) {
+  Rgb behind = kWhite;
+  for (size_t f = 0; f < drawn.faces.size(); ++f) {
+    if (Contains(drawn.faces[f], at)) behind = drawn.faceColours[f];
+  }
+  for (size_t t = 0; t < drawn.tabs.size(); ++t) {
+    if (Contains(drawn.tabs[t], at)) behind = drawn.tabColours[t];
+  }
+  return TextColourOn(behind);
+}
+
 }  // namespace
 
 std::vector<Mm> PointsOf(const PlacedPiece& piece) {
@@ -351,13 +363,16 @@ PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
                     {text, {length / 2, 1.5 * depth}, height, 0}};
   }
   if (options_.perforate) Perforate(drawn.mountain, drawn.cuts);
+  if (!colours_.empty()) drawn.tabColours = {kWhite, kWhite};
   drawing.size = {length, 2 * depth};
   return drawing;
 }
 
 void SplitPiece::DrawFaces(size_t piece, PlacedPiece& drawn) const {
   for (size_t f = 0; f < faces_.size(); ++f) {
-    if (groups_[piece][f]) drawn.faces.push_back(faces_[f]);
+    if (!groups_[piece][f]) continue;
+    drawn.faces.push_back(faces_[f]);
+    if (!colours_.empty()) drawn.faceColours.push_back(colours_[f]);
   }
 }
 
@@ -380,6 +395,7 @@ void SplitPiece::DrawTabsAndOutline(size_t piece, PlacedPiece& drawn) const {
     if (!inGroup[tabs[t].edge.face]) continue;
     tabAt[tabs[t].edge.face][tabs[t].edge.edge] = static_cast<int>(t);
     drawn.tabs.emplace_back(tabs[t].corners.begin(), tabs[t].corners.end());
+    if (!colours_.empty()) drawn.tabColours.push_back(TabColour(tabs[t].edge));
     drawn.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
   }
   for (EdgeRef e : outer_[piece]) {
@@ -436,6 +452,21 @@ void SplitPiece::DrawLabels(size_t piece, const std::vector<std::vector<Mm>>& st
   drawing.piece.labels = std::move(labels.labels);
   drawing.unplaced = std::move(labels.unplaced);
   drawing.number = labels.pieceNumber;
+  if (colours_.empty()) return;
+  for (Label& label : drawing.piece.labels) label.colour = LabelColour(drawing.piece, label.at);
+  drawing.number->colour = LabelColour(drawing.piece, drawing.number->at);
+}
+
+// A coloured tab takes the colour of the face it is glued under; else it stays white, a plain
+// place for glue under the colour.
+Rgb SplitPiece::TabColour(EdgeRef e) const {
+  if (!options_.colourTabs) return kWhite;
+  for (const GluedPair& pair : pairs_) {
+    if (pair.kind != GlueKind::kSelf) continue;
+    if (pair.a == e) return colours_[pair.b.face] == kNoColour ? kWhite : colours_[pair.b.face];
+    if (pair.b == e) return colours_[pair.a.face] == kNoColour ? kWhite : colours_[pair.a.face];
+  }
+  return kWhite;
 }
 
 int SplitPiece::LargestLabel() const {

@@ -28,9 +28,15 @@ void Transform(PlacedPiece& piece, double turn, Mm shift);
 // The stages run in order: Split, Glue, Draw.
 class SplitPiece {
  public:
+  // `colours` per face of the item's piece; empty for a kit of black lines on white.
   SplitPiece(const Topology& topo, const KitOptions& options, double edgeMm, double tabMm,
-             Area area)
-      : topo_(topo), options_(options), edgeMm_(edgeMm), tabMm_(tabMm), area_(area) {}
+             Area area, std::vector<Rgb> colours = {})
+      : topo_(topo),
+        options_(options),
+        edgeMm_(edgeMm),
+        tabMm_(tabMm),
+        area_(area),
+        colours_(std::move(colours)) {}
 
   // Cuts the piece along folds into pieces that fit and finds each one's outline loops.
   void Split();
@@ -58,12 +64,14 @@ class SplitPiece {
   void NumberRuns();
   int LargestLabel() const;
   std::vector<Mm> TabOn(EdgeRef e) const;
+  Rgb TabColour(EdgeRef e) const;
 
   const Topology& topo_;
   const KitOptions& options_;
   double edgeMm_;
   double tabMm_;
   Area area_;
+  std::vector<Rgb> colours_;
   std::vector<Group> groups_;                             // the faces of each piece
   std::vector<int> pieceOfFace_;                          // per face of the item's piece
   std::vector<std::vector<Mm>> faces_;                    // at true size

@@ -23,6 +23,8 @@ inline constexpr double kDashedMm[] = {2, 1};           // valley fold
 // The printed sheet.
 inline constexpr LineStyle kFaceStyle{0xffffff, 0x808080, 0.2, {}};
 inline constexpr LineStyle kTabStyle{0xd9d9d9, 0x808080, 0.2, {}};
+// Over the colour layer, which filled them.
+inline constexpr LineStyle kPaintedStyle{kNoFill, 0x808080, 0.2, {}};
 inline constexpr LineStyle kMountainPrintStyle{kNoFill, 0x404040, 0.3, kDashDotMm};
 inline constexpr LineStyle kValleyPrintStyle{kNoFill, 0x404040, 0.3, kDashedMm};
 inline constexpr LineStyle kCutPrintStyle{kNoFill, 0x000000, 0.25, {}};
@@ -31,9 +33,6 @@ inline constexpr LineStyle kMarkStyle{0x000000, 0x000000, 0, {}};  // solid blac
 inline constexpr LineStyle kCutStyle{kNoFill, 0x000000, 0.1, {}};
 inline constexpr LineStyle kMountainStyle{kNoFill, 0xff0000, 0.1, {}};
 inline constexpr LineStyle kValleyStyle{kNoFill, 0x0000ff, 0.1, {}};
-
-// The numbers printed on a sheet.
-inline constexpr std::int32_t kLabelColor = 0x000000;
 
 // How a line looks in a file's layer: in the printed layer by what it is, elsewhere by the layer.
 inline const LineStyle& StyleOf(SheetLayer layer, LineRole role) {
@@ -46,6 +45,9 @@ inline const LineStyle& StyleOf(SheetLayer layer, LineRole role) {
           return kMountainPrintStyle;
         case LineRole::kValleyFold:
           return kValleyPrintStyle;
+        case LineRole::kPaintedTab:
+        case LineRole::kPaintedFace:
+          return kPaintedStyle;
         default:
           return kFaceStyle;
       }
@@ -57,6 +59,7 @@ inline const LineStyle& StyleOf(SheetLayer layer, LineRole role) {
       return kValleyStyle;
     case SheetLayer::kCut:
     case SheetLayer::kFold:
+    case SheetLayer::kColour:
       break;
   }
   return kCutStyle;

@@ -163,6 +163,7 @@ class DxfSheetWriter final : public SheetWriter {
         return true;
       case SheetLayer::kFold:
         return true;
+      case SheetLayer::kColour:
       case SheetLayer::kPrint:
       case SheetLayer::kMarks:
         break;

@@ -71,6 +71,18 @@ class PainterSheetWriter final : public kit::SheetWriter {
     }
   }
   void Text(const kit::Label& label) override;
+  void Paint(std::span<const Mm> polygon, std::int32_t rgb, double bleedMm) override {
+    const QColor colour = QColor::fromRgb(static_cast<QRgb>(rgb));
+    if (bleedMm > 0) {
+      QPen pen(colour, 2 * bleedMm);
+      pen.setJoinStyle(Qt::RoundJoin);
+      painter_.setPen(pen);
+    } else {
+      painter_.setPen(Qt::NoPen);
+    }
+    painter_.setBrush(colour);
+    painter_.drawPolygon(PolygonOf(polygon));
+  }
 
  private:
   QPainter& painter_;
@@ -90,7 +102,7 @@ void PainterSheetWriter::Text(const kit::Label& label) {
   painter_.rotate(-label.angleDeg);  // y points down: counter-clockwise is negative
   painter_.scale(scale, scale);
   painter_.translate(-centre);
-  painter_.fillPath(glyphs, QColor(QRgb(kit::kLabelColor)));
+  painter_.fillPath(glyphs, QColor(QRgb(label.colour)));
   painter_.restore();
 }
 

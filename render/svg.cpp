@@ -95,9 +95,22 @@ class Writer {
         .append(Number(label.heightMm / 2))
         .append("\" font-family=\"sans-serif\"");
     out_.append(" font-size=\"").append(Number(FontSizeMm(label)));
-    out_.append("\" text-anchor=\"middle\" fill=\"").append(Color(kLabelColor)).append("\">");
+    out_.append("\" text-anchor=\"middle\" fill=\"").append(Color(label.colour)).append("\">");
     out_.append(Escaped(label.text));
     out_ += "</text>\n";
+  }
+  // A filled polygon without a line, or grown by a line of its own colour twice `bleed` wide.
+  void Fill(std::span<const Mm> points, std::int32_t rgb, double bleed) {
+    if (points.empty()) return;
+    Indent();
+    out_.append("<path d=\"").append(PathData(points, true)).append("\" fill=\"");
+    out_.append(Color(rgb)).append("\" stroke=\"");
+    if (bleed > 0) {
+      out_.append(Color(rgb)).append("\" stroke-width=\"").append(Number(2 * bleed));
+      out_.append("\" stroke-linejoin=\"round\"/>\n");
+    } else {
+      out_ += "none\"/>\n";
+    }
   }
   void OpenLayer(const char* id) {
     Indent();
@@ -123,7 +136,10 @@ class SvgSheetWriter final : public SheetWriter {
  public:
   explicit SvgSheetWriter(bool printLayer) : printLayer_(printLayer) {}
   bool BeginLayer(SheetLayer layer) override {
-    if (!printLayer_ && (layer == SheetLayer::kPrint || layer == SheetLayer::kMarks)) return false;
+    if (!printLayer_ && (layer == SheetLayer::kPrint || layer == SheetLayer::kMarks ||
+                         layer == SheetLayer::kColour)) {
+      return false;
+    }
     layers_.push_back(layer);
     out_.OpenLayer(NameOf(layer));
     return true;
@@ -136,11 +152,16 @@ class SvgSheetWriter final : public SheetWriter {
     out_.Path(points, closed, StyleOf(layers_.back(), role));
   }
   void Text(const Label& label) override { out_.Text(label); }
+  void Paint(std::span<const Mm> polygon, std::int32_t rgb, double bleedMm) override {
+    out_.Fill(polygon, rgb, bleedMm);
+  }
   std::string Take() { return out_.Take(); }
 
  private:
   static const char* NameOf(SheetLayer layer) {
     switch (layer) {
+      case SheetLayer::kColour:
+        return "colour";
       case SheetLayer::kPrint:
         return "print";
       case SheetLayer::kMarks:

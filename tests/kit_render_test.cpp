@@ -191,6 +191,60 @@ TEST_F(KitPaintTest, PreviewShowsFacesTabsLabelsAndCuts) {
   EXPECT_TRUE(SheetPreview(Sheet{0.001, 1e9, 1, 1, {}, {}}, 400).isNull());
 }
 
+// A coloured square: its colour runs half a millimetre past the cut, never onto its white tab,
+// under the lines; the same in the PDF and in the SVG's colour layer.
+TEST_F(KitPaintTest, ColourFillsTheFaceAndBleedsPastTheCutOnly) {
+  kit::PlacedPiece square = SquareWithTab();
+  square.faceColours = {0x1a237e};  // navy, so that the digits turn white
+  square.tabColours = {0xffffff};
+  square.labels.front().colour = 0xffffff;
+  const Kit kit{"colour", 40, {Sheet{210, 297, 1, 1, {square}, {}}}};
+  const fs::path pdf = dir_ / "colour.pdf";
+  ASSERT_TRUE(WritePdf(kit, pdf.string()));
+  const QImage page = Rasterise(pdf);  // 10 pixels per millimetre
+  ASSERT_FALSE(page.isNull());
+  auto at = [&](double xMm, double yMm) { return page.pixelColor(int(xMm * 10), int(yMm * 10)); };
+  const QColor navy(0x1a, 0x23, 0x7e);
+  auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) <
+           40;
+  };
+  const struct {
+    double xMm, yMm;
+    QColor color;
+    const char* what;
+  } probes[] = {
+      {30, 50, navy, "inside the face"},
+      {19.6, 50, navy, "0.4 mm past the left cut"},
+      {40, 60.4, navy, "0.4 mm past the bottom cut"},
+      {19.2, 50, Qt::white, "0.8 mm past the left cut"},
+      {40, 19.5, Qt::white, "inside the tab, by the fold"},
+      {40, 14, Qt::white, "inside the tab"},
+      {120, 150, Qt::white, "the bare sheet"},
+  };
+  for (const auto& p : probes) {
+    EXPECT_TRUE(near(at(p.xMm, p.yMm), p.color))
+        << p.what << ": " << at(p.xMm, p.yMm).name().toStdString();
+  }
+  // The digits "12" are white on the navy face.
+  int light = 0;
+  for (double x = 37; x < 43; x += 0.1) light += at(x, 40).lightness() > 200;
+  EXPECT_GT(light, 3);
+
+  const std::string svg = kit::SheetSvg(kit.sheets[0], {});
+  const auto colour = svg.find("id=\"colour\"");
+  ASSERT_NE(colour, std::string::npos);
+  EXPECT_LT(colour, svg.find("id=\"print\""));
+  EXPECT_NE(svg.find("fill=\"#1a237e\" stroke=\"#1a237e\" stroke-width=\"1\""), std::string::npos);
+  EXPECT_NE(svg.find("text-anchor=\"middle\" fill=\"#ffffff\">12<"), std::string::npos);
+  // Plain kits have no colour layer at all, and the cutter's file never has one.
+  EXPECT_EQ(kit::SheetSvg(Sheet{210, 297, 1, 1, {SquareWithTab()}, {}}, {}).find("colour"),
+            std::string::npos);
+  EXPECT_EQ(kit::SheetSvg(kit.sheets[0], {.title = "", .printLayer = false}).find("colour"),
+            std::string::npos);
+}
+
 // Takes away the right to write into a folder; root keeps it unless it acts as another user.
 class ReadOnlyFolder {
  public:

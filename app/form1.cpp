@@ -127,6 +127,7 @@ meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& prog
     return opening;
   }
   std::atomic<bool> stop = false;
+  opening.warnings = read.warnings;
   std::future<meshes::MeshOpening> unfolding = std::async(std::launch::async, [&] {
     const auto keepGoing = [&] { return !stop.load(); };
     if (simplifyTo <= 0) return meshes::OpenRawMesh(file, read.mesh, keepGoing);
@@ -142,7 +143,9 @@ meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& prog
   while (unfolding.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
     if (progress.CancelRequested()) stop = true;
   }
+  std::vector<meshes::MeshProblem> warnings = std::move(opening.warnings);
   opening = unfolding.get();
+  opening.warnings = std::move(warnings);
   // Cancel pressed just as the work ended is still a cancel.
   if (progress.CancelRequested()) opening.stopped = true;
   return opening;
@@ -855,6 +858,10 @@ void TForm1::OpenMesh(const QString& path, int simplifyTo) {
     return;
   }
   ShowMesh(Subject::MeshFile(opening.subject));
+  // What was read in spite of a warning (a material file missing) says so after the counts.
+  for (const meshes::MeshProblem& warning : opening.warnings) {
+    ShowStatus(statusText->text() + QStringLiteral("  ") + MeshMessages::Problem(warning));
+  }
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {

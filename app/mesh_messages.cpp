@@ -78,6 +78,9 @@ QString MeshMessages::Problem(const meshes::MeshProblem& problem) {
       return where(tr("%1 行目の「%2」は面の頂点として読めません。"));
     case MeshFault::kBadPlyHeader:
       return where(tr("PLY のヘッダーの %1 行目「%2」が読めません。"));
+    case MeshFault::kMissingMaterialFile:
+      return tr("材質のファイル「%1」が読めません。面は色なしで作ります。")
+          .arg(QString::fromStdString(problem.word));
   }
   return {};
 }

@@ -594,6 +594,9 @@ Named MeshSubjectOrExit(const std::string& path, int simplify) {
   }
   const meshes::MeshOpening opening = meshes::OpenMeshFile(path, {}, simplify);
   if (!opening.subject) UsageError(path + ": " + meshes::Describe(opening.problem));
+  for (const meshes::MeshProblem& warning : opening.warnings) {
+    std::cerr << "korvesta-render: " << Printable(path + ": " + meshes::Describe(warning)) << '\n';
+  }
   return {Subject::MeshFile(opening.subject), "mesh file '" + path + "'"};
 }
 

@@ -1,10 +1,12 @@
 // Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file (the checks before a reader
-// runs), as a reader's report, or as points and faces directly (welding, merging, the checks).
+// runs), as a coloured OFF or PLY file (our own readers), as a reader's report, or as points and
+// faces directly (welding, merging, the checks).
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
+#include "meshes/colour_files.h"
 #include "meshes/mesh_model.h"
 
 namespace {
@@ -45,6 +47,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     read.mesh = Direct(bytes);
   } else if (choice == 5) {
     read = DecodeReaderReport(bytes);
+  } else if (choice >= 6) {
+    // The coloured readers run in the process, after the same checks as in ReadRawMesh.
+    const MeshFormat format = choice == 6 ? MeshFormat::kOff : MeshFormat::kPly;
+    if (FaultBeforeReading(bytes, format)) return 0;
+    std::optional<RawRead> coloured = ReadColouredMesh(bytes, format);
+    if (!coloured) return 0;
+    read = std::move(*coloured);
+    if (read.problem.fault == MeshFault::kNone && !read.mesh.faceColours.empty() &&
+        read.mesh.faceColours.size() != read.mesh.faces.size()) {
+      __builtin_trap();
+    }
   } else {
     // The checks made before OpenMesh's readers run. The readers themselves crash or loop on some
     // broken files, which the window survives by running them in a child; a child per input

@@ -22,6 +22,9 @@
 #include <optional>
 #include <sstream>
 
+#include "meshes/colour_files.h"
+#include "meshes/mesh_words.h"
+
 namespace korvesta::meshes {
 namespace {
 
@@ -318,38 +321,6 @@ MeshProblem BadNumber(MeshFault fault, long long where, std::string_view word) {
   return problem;
 }
 
-// Calls `visit(number, text)` for each line of the bytes from offset `from` on, the first being
-// line `number`, until it returns true.
-template <typename Visit>
-void EachLine(std::string_view bytes, std::size_t from, long long number, Visit visit) {
-  while (from < bytes.size()) {
-    std::size_t end = bytes.find('\n', from);
-    if (end == std::string_view::npos) end = bytes.size();
-    if (visit(number, bytes.substr(from, end - from))) return;
-    from = end + 1;
-    ++number;
-  }
-}
-
-// The words of a line, split at white space, into `words` (kept from line to line, so that a
-// large file's lines take no allocation each).
-void SplitWords(std::string_view line, std::vector<std::string_view>& words) {
-  words.clear();
-  for (std::size_t at = 0; at < line.size();) {
-    while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at]))) ++at;
-    std::size_t stop = at;
-    while (stop < line.size() && !std::isspace(static_cast<unsigned char>(line[stop]))) ++stop;
-    if (stop > at) words.push_back(line.substr(at, stop - at));
-    at = stop;
-  }
-}
-
-// Whether the word is a whole number of at most ten digits, sign-less.
-bool Digits(std::string_view word) {
-  return !word.empty() && word.size() <= 10 &&
-         std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // The first line of a PLY header that is none of the header's lines, or whose element count is
 // more than the file could hold. OpenMesh's PLY reader trusts its header: a count spelled with
 // stray bytes or in the billions sends it running or crashing before a single element is read.
@@ -544,6 +515,7 @@ RawRead ReadRawMesh(std::string_view bytes, MeshFormat format, int timeoutMs,
   if (std::optional<MeshProblem> refused = BeforeReading(bytes, format, binary)) {
     return Failed(*refused);
   }
+  if (std::optional<RawRead> coloured = ReadColouredMesh(bytes, format)) return *coloured;
   int fds[2];
   if (pipe(fds) != 0) return Failed(Problem(MeshFault::kUnreadable));
   std::fflush(nullptr);
@@ -595,7 +567,13 @@ RawRead ReadRawMeshFile(const std::string& path, int timeoutMs,
   in.seekg(0);
   std::string bytes(static_cast<size_t>(size), '\0');
   if (!in.read(bytes.data(), size)) return Failed(Problem(MeshFault::kUnreadable));
-  return ReadRawMesh(bytes, *format, timeoutMs, keepGoing);
+  RawRead read = ReadRawMesh(bytes, *format, timeoutMs, keepGoing);
+  if (*format == MeshFormat::kObj && read.problem.fault == MeshFault::kNone && !read.stopped) {
+    ObjColours colours = ReadObjColours(bytes, path, read.mesh.faces.size());
+    read.mesh.faceColours = std::move(colours.faceColours);
+    read.warnings = std::move(colours.warnings);
+  }
+  return read;
 }
 
 std::string Describe(const MeshProblem& problem) {
@@ -649,6 +627,8 @@ std::string Describe(const MeshProblem& problem) {
       return "triangle " + count + " has a coordinate " + problem.word + ", not a finite number";
     case MeshFault::kBadFaceCorner:
       return "line " + count + ": \"" + problem.word + "\" is no face corner";
+    case MeshFault::kMissingMaterialFile:
+      return "the material file \"" + problem.word + "\" cannot be read: the faces stay plain";
     case MeshFault::kBadPlyHeader:
       return "line " + count + " of the PLY header is not understood: \"" + problem.word + "\"";
   }

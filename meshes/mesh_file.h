@@ -1,6 +1,7 @@
 // Reading polygon meshes (OBJ, OFF, STL, PLY) into a plain list of points and faces, safely.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ enum class MeshFault {
   kBadNumberInTriangle,  // triangle `count` (1-based) of a binary STL has the coordinate `word`
   kBadPlyHeader,         // line `count` of a PLY header, `word`, is no header line
   kBadFaceCorner,        // line `count` of an OBJ file names a face corner `word` that is none
+  kMissingMaterialFile,  // a warning: the material file `word` cannot be read; faces stay plain
 };
 
 struct MeshProblem {
@@ -53,12 +55,16 @@ std::string Describe(const MeshProblem& problem);
 struct RawMesh {
   std::vector<Vec3> points;
   std::vector<std::vector<int>> faces;
+  // Per face, 0xRRGGBB or -1 for none: the file's face colour, else the mean of its vertices'
+  // colours; empty when the file colours nothing.
+  std::vector<std::int32_t> faceColours;
 };
 
 struct RawRead {
   RawMesh mesh;
   MeshProblem problem;
   bool stopped = false;  // `keepGoing` said no while the reader ran: nothing was read
+  std::vector<MeshProblem> warnings;  // what was read in spite of them (a missing material file)
 };
 
 // Reads the bytes of a file in the given format. The reader runs in a child process that is given

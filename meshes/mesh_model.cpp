@@ -270,10 +270,17 @@ class ModelBuilder {
     return loop;
   }
 
+  // The colour of the face read that the triangle comes from; -1 for none.
+  std::int32_t ColourOf(int t) const {
+    const size_t source = static_cast<size_t>(sourceFace_[t]);
+    return source < raw_.faceColours.size() ? raw_.faceColours[source] : -1;
+  }
+
   void AddTriangles(const std::vector<int>& list) {
     for (int t : list) {
       faces_.push_back({triangles_[t][0], triangles_[t][1], triangles_[t][2]});
       facePart_.push_back(partOf_[t]);
+      faceColour_.push_back(ColourOf(t));
     }
   }
 
@@ -303,6 +310,7 @@ class ModelBuilder {
       } else if (std::vector<int> loop = OutlineLoop(members, regionOf_, seed); !loop.empty()) {
         faces_.push_back(std::move(loop));
         facePart_.push_back(partOf_[seed]);
+        faceColour_.push_back(ColourOf(seed));
       } else {
         SplitIntoDiscs(members, seed);
       }
@@ -319,6 +327,8 @@ class ModelBuilder {
       for (int k = 0; k < 3; ++k) {
         const int next = Across(members[q], k);
         if (next < 0 || regionOf_[next] >= 0 || Dot(normal_[next], n) < 0.5L) continue;
+        // Faces of different colours stay apart, each printed in its own.
+        if (ColourOf(next) != ColourOf(seed)) continue;
         bool flat = true;
         for (int v : triangles_[next]) {
           flat = flat && std::abs(Dot(n, points_[v]) - offset) <= planeTolerance_;
@@ -348,6 +358,7 @@ class ModelBuilder {
       } else {
         faces_.push_back(std::move(loop));
         facePart_.push_back(partOf_[start]);
+        faceColour_.push_back(ColourOf(start));
       }
     }
   }
@@ -446,6 +457,10 @@ class ModelBuilder {
     model.solid.name = "mesh";
     model.solid.faces = std::move(faces_);
     model.partOfFace = std::move(facePart_);
+    if (std::any_of(faceColour_.begin(), faceColour_.end(),
+                    [](std::int32_t c) { return c >= 0; })) {
+      model.faceColours = std::move(faceColour_);
+    }
     model.closedPart = std::move(closed_);
     model.facesRead = static_cast<long long>(raw_.faces.size());
     model.size = size_;
@@ -469,6 +484,7 @@ class ModelBuilder {
   std::vector<int> cornerOf_;            // per point: the disc that last took it
   std::vector<std::vector<int>> faces_;
   std::vector<int> facePart_;
+  std::vector<std::int32_t> faceColour_;
 };
 
 }  // namespace

@@ -23,6 +23,8 @@ struct MeshModel {
   // The connected parts: per face the part it belongs to, and per part whether it is closed.
   std::vector<int> partOfFace;
   std::vector<bool> closedPart;
+  // Per face, 0xRRGGBB or -1, as the file coloured the faces merged into it; empty for none.
+  std::vector<std::int32_t> faceColours;
   long long facesRead = 0;  // as the file listed them
   long double size = 0;     // the largest extent of the bounding box
 };

@@ -26,9 +26,13 @@ MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoin
       opening.stopped = simple.stopped;
       return opening;
     }
-    return OpenRawMesh(path, simple.mesh, std::move(keepGoing));
+    MeshOpening opening = OpenRawMesh(path, simple.mesh, std::move(keepGoing));
+    opening.warnings = read.warnings;
+    return opening;
   }
-  return OpenRawMesh(path, read.mesh, std::move(keepGoing));
+  MeshOpening opening = OpenRawMesh(path, read.mesh, std::move(keepGoing));
+  opening.warnings = read.warnings;
+  return opening;
 }
 
 MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
@@ -87,6 +91,12 @@ kit::KitSource MeshKitSource(const MeshSubject& subject) {
   }
   source.preferredEdgeMm =
       PreferredModelMm(subject.model, {}) * static_cast<double>(EdgePerExtent(subject));
+  if (const auto& colours = subject.model.faceColours; !colours.empty()) {
+    for (int face : subject.pieces.modelFace) {
+      source.fileColours.push_back(
+          face >= 0 && static_cast<size_t>(face) < colours.size() ? colours[face] : kit::kNoColour);
+    }
+  }
   return source;
 }
 

@@ -26,6 +26,7 @@ struct MeshOpening {
   std::shared_ptr<const MeshSubject> subject;  // null when the file cannot be used
   MeshProblem problem;
   bool stopped = false;  // the unfolding was stopped by `keepGoing`
+  std::vector<MeshProblem> warnings;  // what the file was opened in spite of
 };
 
 // Reads, checks and unfolds a mesh file, simplified first to at most `simplifyTo` triangles when

@@ -209,6 +209,10 @@
       <translation>Line %1 of the PLY header, "%2", is not understood.</translation>
     </message>
     <message>
+      <source>材質のファイル「%1」が読めません。面は色なしで作ります。</source>
+      <translation>The material file "%1" cannot be read: the faces stay plain.</translation>
+    </message>
+    <message>
       <source>%1 行目の「%2」は有限の数ではありません。</source>
       <translation>Line %1: "%2" is not a finite number.</translation>
     </message>

@@ -238,35 +238,49 @@ class Recorder final : public SheetWriter {
     log.append(closed ? "c" : "o").append(std::to_string(points.size()));
   }
   void Text(const Label& label) override { log.append(" T").append(label.text); }
+  void Paint(std::span<const Mm> polygon, std::int32_t rgb, double bleedMm) override {
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "#%06x", static_cast<unsigned>(rgb));
+    log.append(" P").append(std::to_string(polygon.size())).append(colour);
+    if (bleedMm > 0) log.append("+").append(std::to_string(bleedMm).substr(0, 3));
+  }
   std::string log;
 
  private:
   std::vector<SheetLayer> declined_;
 };
 
-// Layers: 0 print, 1 marks, 2 cut, 3 fold, 4 mountain, 5 valley. Roles: 0 tab, 1 face,
-// 2 mountain, 3 valley, 4 outline, 5 cut stroke, 6 mark.
+// Layers: 0 colour, 1 print, 2 marks, 3 cut, 4 fold, 5 mountain, 6 valley. Roles: 0 tab, 1 face,
+// 2 mountain, 3 valley, 4 outline, 5 cut stroke, 6 mark, 7 painted tab, 8 painted face; P is a
+// painted polygon with its colour and bleed.
 TEST(KitSheetWalk, OneOrderOfLayersForEveryFormat) {
   Sheet marked = A4({SquareWithTab(), Rhombus()});
   marked.marks = {{{10, 10}, {15, 10}, {15, 15}}};
+  PlacedPiece navy = SquareWithTab();
+  navy.faceColours = {0x1a237e};
+  navy.tabColours = {0xffffff};
   const struct {
     Sheet sheet;
     std::vector<SheetLayer> declined;
     const char* log;
   } rows[] = {
-      {A4({SquareWithTab()}), {}, "[ L0{ 0c4 1c4 2o2 T12 } L2{ 4c6 } L3{ L4{ 2o2 } L5{ } } ]"},
+      {A4({SquareWithTab()}), {}, "[ L1{ 0c4 1c4 2o2 T12 } L3{ 4c6 } L4{ L5{ 2o2 } L6{ } } ]"},
       {marked,
        {},
-       "[ L0{ 0c4 1c4 2o2 T12 1c3 1c3 3o2 TA&<2> } L1{ 6c3 } L2{ 4c6 4c4 5o2 } L3{ L4{ 2o2 } "
-       "L5{ 3o2 } } ]"},
+       "[ L1{ 0c4 1c4 2o2 T12 1c3 1c3 3o2 TA&<2> } L2{ 6c3 } L3{ 4c6 4c4 5o2 } L4{ L5{ 2o2 } "
+       "L6{ 3o2 } } ]"},
       {marked,
        {SheetLayer::kFold},
-       "[ L0{ 0c4 1c4 2o2 T12 1c3 1c3 3o2 TA&<2> } L1{ 6c3 } "
-       "L2{ 4c6 4c4 5o2 } ]"},
+       "[ L1{ 0c4 1c4 2o2 T12 1c3 1c3 3o2 TA&<2> } L2{ 6c3 } "
+       "L3{ 4c6 4c4 5o2 } ]"},
       {marked,
        {SheetLayer::kPrint, SheetLayer::kMarks, SheetLayer::kValley},
-       "[ L2{ 4c6 4c4 5o2 } L3{ L4{ 2o2 } } ]"},
-      {A4({}), {}, "[ L0{ } L2{ } L3{ L4{ } L5{ } } ]"},
+       "[ L3{ 4c6 4c4 5o2 } L4{ L5{ 2o2 } } ]"},
+      {A4({}), {}, "[ L1{ } L3{ } L4{ L5{ } L6{ } } ]"},
+      {A4({navy}),
+       {},
+       "[ L0{ P4#1a237e+0.5 P4#ffffff P4#1a237e } L1{ 7c4 8c4 2o2 T12 } L3{ 4c6 } "
+       "L4{ L5{ 2o2 } L6{ } } ]"},
   };
   for (const auto& row : rows) {
     Recorder recorder(row.declined);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "tests/kit/kit_checks.h"
 #include "tests/meshes/mesh_samples.h"
@@ -76,6 +77,34 @@ TEST(MeshSubject, KitLengthIsTheLongestEdgeAndTheDefaultFillsAFewSheets) {
   ASSERT_TRUE(standard.ok) << kit::Describe(standard.problem);
   EXPECT_LE(standard.kit.sheets.size(), 4u);
   EXPECT_LT(standard.kit.edgeMm, kit::LargestWholeEdgeMm(source.piece, {}));
+}
+
+// A file's face colours reach the kit's faces, each printed face in its own side's colour.
+TEST(MeshSubject, FileColoursColourTheKitsFaces) {
+  const auto cube = Open("korvesta-test-coloured.off",
+                         "OFF\n8 6 0\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n0 0 1\n1 0 1\n1 1 1\n0 1 1\n"
+                         "4 0 3 2 1 255 0 0\n4 4 5 6 7 0 255 0\n4 0 1 5 4 0 0 255\n"
+                         "4 1 2 6 5 255 255 0\n4 2 3 7 6 0 255 255\n4 3 0 4 7 255 0 255\n");
+  ASSERT_TRUE(cube);
+  const kit::KitSource source = MeshKitSource(*cube);
+  kit::KitOptions options;
+  options.colours = kit::Colouring::kFile;
+  const kit::KitResult coloured = kit::LayOutKit(source, options);
+  ASSERT_TRUE(coloured.ok) << kit::Describe(coloured.problem);
+  std::multiset<kit::Rgb> printed;
+  for (const kit::Sheet& sheet : coloured.kit.sheets) {
+    for (const kit::PlacedPiece& piece : sheet.pieces) {
+      printed.insert(piece.faceColours.begin(), piece.faceColours.end());
+    }
+  }
+  EXPECT_EQ(printed,
+            (std::multiset<kit::Rgb>{0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0x00ffff, 0xff00ff}));
+  // The bottom (red) and the top (green) lie opposite: never side by side in the net.
+  for (const auto& fold : source.piece.folds) {
+    const std::set<kit::Rgb> pair = {source.fileColours[fold.a.face],
+                                     source.fileColours[fold.b.face]};
+    EXPECT_NE(pair, (std::set<kit::Rgb>{0xff0000, 0x00ff00}));
+  }
 }
 
 // A curved model meets itself along many short seams: at the default size their numbers never

@@ -28,7 +28,7 @@ std::optional<double> Number(std::string_view word) {
 }
 
 std::int32_t Channel(double value, bool unit) {
-  const double byte = unit ? value * 255 : value;
+  const double byte = !std::isfinite(value) ? 0 : unit ? value * 255 : value;
   return static_cast<std::int32_t>(std::lround(std::clamp(byte, 0.0, 255.0)));
 }
 
@@ -113,7 +113,7 @@ std::optional<RawRead> ReadOff(std::string_view bytes) {
   const bool colourVertices = header == "COFF" || header == "CNOFF";
   if (!colourVertices && header != "OFF" && header != "NOFF") return std::nullopt;
   const size_t normals = header.find('N') != std::string_view::npos ? 3 : 0;
-  if (!Digits(lines[1][0]) || !Digits(lines[1][1])) return std::nullopt;
+  if (lines[1].size() < 2 || !Digits(lines[1][0]) || !Digits(lines[1][1])) return std::nullopt;
   const size_t points = std::stoull(std::string(lines[1][0]));
   const size_t faces = std::stoull(std::string(lines[1][1]));
   if (lines.size() < 2 + points + faces) return Refused(MeshFault::kTruncated);
@@ -291,7 +291,7 @@ std::optional<RawRead> ReadPly(std::string_view bytes) {
           }
           continue;
         }
-        if (*first < 0 || *first > 1e6 || *first > double(bytes.size())) {
+        if (!(*first >= 0 && *first <= 1e6 && *first <= double(bytes.size()))) {
           return Refused(MeshFault::kUnreadable);
         }
         const bool isCorners = property.name == "vertex_indices" || property.name == "vertex_index";

@@ -212,6 +212,12 @@ Piece NetForPicture(const Subject& what, QSize size) {
   return ShelvedPieces(what.mesh().pieces, aspect);
 }
 
+// A coloured file's net is shown in its colours; any other net is plain.
+std::vector<std::int32_t> PictureColours(const Subject& what) {
+  return what.HasFileColours() ? what.FaceColours(kit::Colouring::kFile)
+                               : std::vector<std::int32_t>{};
+}
+
 // The locale's decimal separator, as the size text conversion expects it.
 char DecimalSeparator() {
   const QString point = QLocale().decimalPoint();
@@ -810,7 +816,7 @@ bool TForm1::ShowNet(const Subject& what, const Piece& net) {
     picture = QImage(Image1->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    PaintNet(painter, QRectF(picture.rect()), net);
+    PaintNet(painter, QRectF(picture.rect()), net, PictureColours(what));
   }
   Image1->ShowPicture(std::move(picture));
   return true;
@@ -991,9 +997,10 @@ void TForm1::SaveAs1Click() {
   } else {
     const QSize size = Image1->picture().size();
     const RenderResult result =
-        subject_->IsItem() ? RenderToFile(*lastJob_, format->format, path.toStdString())
-                           : RenderNetToFile(NetForPicture(*subject_, size), size.width(),
-                                             size.height(), format->format, path.toStdString());
+        subject_->IsItem()
+            ? RenderToFile(*lastJob_, format->format, path.toStdString())
+            : RenderNetToFile(NetForPicture(*subject_, size), PictureColours(*subject_),
+                              size.width(), size.height(), format->format, path.toStdString());
     writeFailure = result.writeFailure;
     if (!result.ok && !writeFailure) error = Q(result.error);
   }

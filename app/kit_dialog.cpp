@@ -196,6 +196,10 @@ QFormLayout* KitDialog::BuildOptions() {
   // Registration marks (トンボ) for cutting machines that find the printed sheet by them.
   MarksBox = new QCheckBox(tr("カッター用のトンボを付ける(&K)"), this);
   MarksBox->setObjectName("MarksBox");
+  ColoursBox = new ColouringBox(this);
+  ColoursBox->setObjectName("ColoursBox");
+  ColourTabsBox = new QCheckBox(tr("のりしろも面の色にする(&B)"), this);
+  ColourTabsBox->setObjectName("ColourTabsBox");
 
   auto* form = new QFormLayout;
   auto* length = new QHBoxLayout;
@@ -220,6 +224,8 @@ QFormLayout* KitDialog::BuildOptions() {
   form->addRow(LabelsBox);
   form->addRow(PerforateBox);
   form->addRow(MarksBox);
+  form->addRow(tr("面の色(&F):"), ColoursBox);
+  form->addRow(ColourTabsBox);
   return form;
 }
 
@@ -349,10 +355,19 @@ void KitDialog::FollowOptions() {
   connect(TabsBox, &QCheckBox::toggled, this, refit);
   connect(EdgeBox, &QDoubleSpinBox::valueChanged, this, &KitDialog::Update);
   connect(CopiesBox, &QSpinBox::valueChanged, this, &KitDialog::Update);
-  for (QCheckBox* box : {LabelsBox, PerforateBox, MarksBox}) {
+  for (QCheckBox* box : {LabelsBox, PerforateBox, MarksBox, ColourTabsBox}) {
     connect(box, &QCheckBox::toggled, this, &KitDialog::Update);
   }
+  connect(ColoursBox, &QComboBox::currentIndexChanged, this, &KitDialog::Update);
   connect(TabsBox, &QCheckBox::toggled, TabDepthBox, &QWidget::setEnabled);
+  // Tabs take a colour only where the faces have one.
+  const auto colourTabsOn = [this] {
+    ColourTabsBox->setEnabled(TabsBox->isChecked() &&
+                              ColoursBox->Colouring() != kit::Colouring::kNone);
+  };
+  connect(TabsBox, &QCheckBox::toggled, this, colourTabsOn);
+  connect(ColoursBox, &QComboBox::currentIndexChanged, this, colourTabsOn);
+  colourTabsOn();
 }
 
 KitDialog::~KitDialog() {
@@ -370,6 +385,11 @@ KitDialog::~KitDialog() {
   settings->setValue("labels", LabelsBox->isChecked());
   settings->setValue("perforate", PerforateBox->isChecked());
   settings->setValue("marks", MarksBox->isChecked());
+  // A file's own colours belong to that file; the next subject starts from the choice before.
+  if (ColoursBox->Colouring() != kit::Colouring::kFile) {
+    settings->setValue("colours", QString::fromUtf8(kit::NameOf(ColoursBox->Colouring())));
+  }
+  settings->setValue("colourTabs", ColourTabsBox->isChecked());
   settings->endGroup();
 }
 
@@ -389,6 +409,9 @@ kit::KitOptions RememberedKitOptions() {
   options.labels = settings->value("labels", true).toBool();
   options.perforate = settings->value("perforate", false).toBool();
   options.marks = settings->value("marks", false).toBool();
+  options.colours = kit::ColouringNamed(settings->value("colours").toString().toStdString())
+                        .value_or(kit::Colouring::kNone);
+  options.colourTabs = settings->value("colourTabs", false).toBool();
   settings->endGroup();
   return options;
 }
@@ -410,6 +433,8 @@ void KitDialog::LoadSettings() {
   LabelsBox->setChecked(options.labels);
   PerforateBox->setChecked(options.perforate);
   MarksBox->setChecked(options.marks);
+  ColoursBox->SetSubject(what_, options.colours);
+  ColourTabsBox->setChecked(options.colourTabs);
 }
 
 int KitDialog::PiecesPerModel() const { return source_ ? std::max(1, source_->copiesNeeded) : 1; }
@@ -435,6 +460,8 @@ kit::KitOptions KitDialog::Options() const {
   options.labels = LabelsBox->isChecked();
   options.perforate = PerforateBox->isChecked();
   options.marks = MarksBox->isChecked();
+  options.colours = ColoursBox->Colouring();
+  options.colourTabs = ColourTabsBox->isChecked();
   return options;
 }
 

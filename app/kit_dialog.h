@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "app/colouring_box.h"
 #include "app/file_dialog.h"
 #include "app/model_size_box.h"
 #include "app/subject_name.h"
@@ -75,6 +76,8 @@ class KitDialog final : public QDialog {
   QCheckBox* LabelsBox;
   QCheckBox* PerforateBox;
   QCheckBox* MarksBox;
+  ColouringBox* ColoursBox;
+  QCheckBox* ColourTabsBox;  // tabs in the colour of the face they glue under
   QLabel* Preview;
   QPushButton* PreviousButton;
   QPushButton* NextButton;

@@ -103,10 +103,14 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
   saveButton = new QPushButton(tr("保存..."), this);
   saveButton->setObjectName("SolidSave");
   saveButton->setToolTip(tr("立体を STL または OBJ で保存します"));
+  colours = new ColouringBox(this);
+  colours->setObjectName("SolidColours");
+  colours->setToolTip(tr("面の色"));
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(playButton);
   controls->addWidget(slider, 1);
+  controls->addWidget(colours);
   controls->addWidget(edgeMm);
   controls->addWidget(sizeMm);
   controls->addWidget(saveButton);
@@ -133,6 +137,10 @@ SolidView::SolidView(QWidget* parent) : QWidget(parent) {
     SetProgress(static_cast<double>(value) / kSliderSteps);
   });
   connect(saveButton, &QPushButton::clicked, this, &SolidView::SaveSolid);
+  connect(colours, &QComboBox::currentIndexChanged, this, [this] {
+    Colour();
+    Refresh();
+  });
   timer_.setInterval(kFrameMs);
   connect(&timer_, &QTimer::timeout, this, &SolidView::Step);
   ShowHint();
@@ -145,7 +153,7 @@ void SolidView::ShowHint() {
   picture->frame = {};
   picture->params.caption = tr(kHint);
   for (QWidget* w :
-       std::initializer_list<QWidget*>{playButton, slider, edgeMm, sizeMm, saveButton}) {
+       std::initializer_list<QWidget*>{playButton, slider, colours, edgeMm, sizeMm, saveButton}) {
     w->setEnabled(false);
   }
   picture->update();
@@ -156,6 +164,11 @@ void SolidView::Show(const Subject& what) {
   playButton->setText(tr("再生"));
   shown_ = what;
   folding_ = what.Folding();
+  {
+    const QSignalBlocker blocker(colours);
+    colours->SetSubject(what, colours->Colouring());
+  }
+  Colour();
   const std::optional<long double> extent = what.ExtentPerLength();
   sizeMm->SetExtentPerLength(extent ? static_cast<double>(*extent) : 0);
   // STL and OBJ come out at the size the kit has, so that the printed model and the file agree.
@@ -168,6 +181,7 @@ void SolidView::Show(const Subject& what) {
 void SolidView::Enable() {
   playButton->setEnabled(true);
   slider->setEnabled(true);
+  colours->setEnabled(true);
   const bool folds = folding_.Folds();
   edgeMm->setEnabled(folds);
   if (!folds) sizeMm->setEnabled(false);
@@ -185,6 +199,10 @@ void SolidView::SetProgress(double progress) {
   const QSignalBlocker blocker(slider);
   slider->setValue(static_cast<int>(std::lround(progress_ * kSliderSteps)));
   Refresh();
+}
+
+void SolidView::Colour() {
+  if (shown_) folding_.SetColours(shown_->FaceColours(colours->Colouring()));
 }
 
 void SolidView::Refresh() {

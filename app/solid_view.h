@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/colouring_box.h"
 #include "app/file_dialog.h"
 #include "app/model_size_box.h"
 #include "app/subject_name.h"
@@ -79,7 +80,8 @@ class SolidView final : public QWidget {
   QPushButton* playButton = nullptr;
   QPushButton* saveButton = nullptr;
   QDoubleSpinBox* edgeMm = nullptr;
-  ModelSizeBox* sizeMm = nullptr;  // the model's largest extent, in step with edgeMm
+  ModelSizeBox* sizeMm = nullptr;   // the model's largest extent, in step with edgeMm
+  ColouringBox* colours = nullptr;  // how the faces are coloured, as a kit would print them
 
  public slots:
   void SaveSolid();
@@ -88,6 +90,7 @@ class SolidView final : public QWidget {
   void Enable();
   void Step();
   void Refresh();
+  void Colour();
 
   std::optional<Subject> shown_;
   SubjectFolding folding_;

@@ -240,6 +240,8 @@ void NoteModeArg(const std::string& arg, bool kitArg, Options& options) {
   if (pixelArg && arg != "--target" && options.notForSolidArg.empty()) {
     options.notForSolidArg = arg;
   }
+  // Colours go to a kit, a net's picture and the solid view alike.
+  if (arg == "--colours") return;
   if (kitArg && options.kitOnlyArg.empty()) options.kitOnlyArg = arg;
   // The solid's files take the kit's edge length and nothing else of it.
   if (kitArg && arg != "--edge-mm" && options.notForSolidArg.empty()) {
@@ -295,6 +297,10 @@ void CheckSolidMode(Options& options) {
     UsageError(options.notForSolidArg + " does not apply to --solid");
   }
   options.format = OutputFormat("--solid", options.output, {"png", "stl", "obj"});
+  if (options.coloursGiven && options.format != "png") {
+    UsageError("--colours does not apply to ." + options.format +
+               " (a PNG of the solid shows them)");
+  }
 }
 
 // --kit: the kit as SVG, PDF or DXF.
@@ -332,6 +338,8 @@ void CheckMode(Options& options) {
   if (!options.kit && !options.kitOnlyArg.empty()) UsageError(options.kitOnlyArg + " needs --kit");
   if (options.kit) return CheckKitMode(options);
   if (options.polyhedron) return CheckNetMode(options);
+  // An item's drawing is its own; its kit and its solid take colours.
+  if (options.coloursGiven) UsageError("--colours needs --kit or --solid with --item");
   if (options.format.empty()) {
     const auto dot = options.output.rfind('.');
     const std::string ext = dot == std::string::npos ? "" : options.output.substr(dot + 1);
@@ -512,18 +520,23 @@ std::string WriteKitFile(const Options& options, const kit::KitSource& source, i
   return kit::Describe(WriteKit(laidOut.kit, options.output, kit::KitFormat::kSvg).problem);
 }
 
+// The colouring asked for: by default a coloured file's own colours, else none.
+kit::Colouring ColouringOf(const Options& options, const Named& named) {
+  const bool fileColours = named.subject.HasFileColours();
+  if (!options.coloursGiven) return fileColours ? kit::Colouring::kFile : kit::Colouring::kNone;
+  if (options.kitOptions.colours == kit::Colouring::kFile && !fileColours) {
+    UsageError("--colours file: " + named.given +
+               " has no colours of its own (kinds or neighbours colour any solid)");
+  }
+  return options.kitOptions.colours;
+}
+
 // Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
 int RenderKit(const Options& given, const Named& named, int argc, char** argv) {
   const std::optional<kit::KitSource> source = named.subject.KitSource();
   if (!source) UsageError(named.given + " has no kit");
   Options options = given;
-  kit::Colouring& colours = options.kitOptions.colours;
-  const bool fileColours = !source->fileColours.empty();
-  if (!options.coloursGiven && fileColours) colours = kit::Colouring::kFile;
-  if (colours == kit::Colouring::kFile && !fileColours) {
-    UsageError("--colours file: " + named.given +
-               " has no colours of its own (kinds or neighbours colour any solid)");
-  }
+  options.kitOptions.colours = ColouringOf(options, named);
   return Finish(WriteKitFile(options, *source, argc, argv));
 }
 
@@ -556,7 +569,9 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
   if (named.subject.IsItem())
     params.caption = QString::fromStdString(PieceCaption(named.subject.item()));
   SolidFrame frame;
-  named.subject.Folding().FrameAt(options.fold, TowardsViewer(params.turn), frame);
+  SubjectFolding folding = named.subject.Folding();
+  folding.SetColours(named.subject.FaceColours(ColouringOf(options, named)));
+  folding.FrameAt(options.fold, TowardsViewer(params.turn), frame);
   QPainter painter(&image);
   PaintSolidView(painter, image.rect(), frame, params);
   painter.end();
@@ -571,7 +586,8 @@ int RenderNet(const Options& options, const Named& named, int argc, char** argv)
   const PaintingApp app(argc, argv);
   const FileFormat format = PictureFormat(options.format);
   const RenderResult result =
-      RenderNetToFile(*net, options.width, options.height, format, options.output);
+      RenderNetToFile(*net, named.subject.FaceColours(ColouringOf(options, named)), options.width,
+                      options.height, format, options.output);
   return Finish(result.ok ? "" : result.error);
 }
 

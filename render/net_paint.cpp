@@ -46,7 +46,8 @@ QPen LinePen(const QColor& colour, double width, std::span<const double> dashes 
 
 }  // namespace
 
-void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece) {
+void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
+              std::span<const std::int32_t> colours) {
   long double minX = std::numeric_limits<long double>::infinity(), minY = minX;
   long double maxX = -minX, maxY = -minX;
   for (const ModelFace& face : piece.faces) {
@@ -74,10 +75,11 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece) {
   // Line widths follow the picture's size so a small thumbnail and a full page both read.
   const double line = std::max(1.0, std::min(area.width(), area.height()) / 400);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::white);
-  for (const ModelFace& face : piece.faces) {
+  const bool coloured = colours.size() == piece.faces.size();
+  for (std::size_t f = 0; f < piece.faces.size(); ++f) {
     QPolygonF polygon;
-    for (const Vec2& p : face.corners) polygon.append(at(p));
+    for (const Vec2& p : piece.faces[f].corners) polygon.append(at(p));
+    painter.setBrush(coloured && colours[f] >= 0 ? QColor(QRgb(colours[f])) : QColor(Qt::white));
     painter.drawPolygon(polygon);
   }
   painter.setBrush(Qt::NoBrush);

@@ -3,6 +3,8 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <cstdint>
+#include <span>
 
 #include "pieces/piece.h"
 
@@ -11,7 +13,8 @@ namespace korvesta {
 // The net fitted into `area` (a small margin kept, proportions kept, centred): faces on white,
 // cut outlines solid black, mountain folds dash-dotted and valley folds dashed in grey, so that
 // what to cut and what to fold are told apart at a glance. Nothing is drawn for an empty piece
-// or an empty area.
-void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece);
+// or an empty area. `colours` fill the faces (0xRRGGBB, -1 for white) where there is one per face.
+void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
+              std::span<const std::int32_t> colours = {});
 
 }  // namespace korvesta

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "drawing/job.h"
@@ -39,7 +41,7 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const
 
 // Draws a found net fitted to a picture of width × height pixels into `path`, written the same
 // way.
-RenderResult RenderNetToFile(const Piece& net, int width, int height, FileFormat format,
-                             const std::string& path);
+RenderResult RenderNetToFile(const Piece& net, std::span<const std::int32_t> colours, int width,
+                             int height, FileFormat format, const std::string& path);
 
 }  // namespace korvesta

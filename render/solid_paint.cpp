@@ -146,7 +146,8 @@ void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& fram
                                : std::max(2.0, scale * 0.04);
   for (const Projected& p : faces) {
     const QColor base = p.face->flap ? kFlapColour
-                        : p.front    ? FaceColour(p.face->corners.size())
+                        : p.front    ? (p.face->colour >= 0 ? QColor(QRgb(p.face->colour))
+                                                            : FaceColour(p.face->corners.size()))
                                      : kBackColour;
     painter.setPen(Qt::NoPen);
     painter.setBrush(Shaded(base, p.light));

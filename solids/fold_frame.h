@@ -1,6 +1,7 @@
 // A net folding up as the solid view shows it: every face in space for a fold parameter.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,7 +19,8 @@ struct FrameFace {
   std::vector<Vec3> corners;  // counter-clockwise seen from the printed side
   // Per edge k (corner k to k + 1): the index of the glued pair it belongs to, -1 for a fold.
   std::vector<int> glue;
-  bool flap = false;  // a part's own glue flap
+  bool flap = false;         // a part's own glue flap
+  std::int32_t colour = -1;  // 0xRRGGBB where the faces are coloured, else -1: by its shape
 };
 
 // One picture's worth of geometry, centred on the origin.

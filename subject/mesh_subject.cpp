@@ -215,7 +215,7 @@ MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
   glueWidth_ = std::min(0.04L, MedianEdge(subject_->model) / unit / 10);
 }
 
-SolidFrame MeshFolding::FrameAt(long double t) const {
+SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> colours) const {
   const MeshPieces& pieces = subject_->pieces;
   const MeshModel& model = subject_->model;
   std::map<std::pair<int, int>, int> glueAt;  // (face of the kit piece, edge) -> glued pair
@@ -227,6 +227,7 @@ SolidFrame MeshFolding::FrameAt(long double t) const {
     const auto it = glueAt.find({face, edge});
     return it == glueAt.end() ? -1 : it->second;
   };
+  auto colourOf = [&](size_t face) { return face < colours.size() ? colours[face] : -1; };
   SolidFrame frame;
   frame.glueCount = static_cast<int>(pieces.piece.glues.size());
   frame.glueWidth = glueWidth_;
@@ -243,6 +244,7 @@ SolidFrame MeshFolding::FrameAt(long double t) const {
       for (size_t k = 0; k < loop.size(); ++k) {
         face.glue.push_back(glueOf(static_cast<int>(s), static_cast<int>(k)));
       }
+      face.colour = colourOf(s);
       frame.faces.push_back(std::move(face));
     }
     frame.closed = std::all_of(model.closedPart.begin(), model.closedPart.end(),
@@ -258,6 +260,7 @@ SolidFrame MeshFolding::FrameAt(long double t) const {
       for (size_t k = 0; k < face.glue.size(); ++k) {
         face.glue[k] = glueOf(faces_[p][i], static_cast<int>(k));
       }
+      face.colour = colourOf(static_cast<size_t>(faces_[p][i]));
       frame.faces.push_back(std::move(face));
     }
   }

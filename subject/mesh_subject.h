@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct MeshSubject {
 struct MeshOpening {
   std::shared_ptr<const MeshSubject> subject;  // null when the file cannot be used
   MeshProblem problem;
-  bool stopped = false;  // the unfolding was stopped by `keepGoing`
+  bool stopped = false;               // the unfolding was stopped by `keepGoing`
   std::vector<MeshProblem> warnings;  // what the file was opened in spite of
 };
 
@@ -52,7 +53,8 @@ Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm);
 class MeshFolding {
  public:
   explicit MeshFolding(std::shared_ptr<const MeshSubject> subject);
-  SolidFrame FrameAt(long double t) const;
+  // `colours`: per face of the kit piece, as the kit prints them; empty for none.
+  SolidFrame FrameAt(long double t, std::span<const std::int32_t> colours = {}) const;
 
  private:
   std::shared_ptr<const MeshSubject> subject_;

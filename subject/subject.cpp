@@ -17,14 +17,21 @@ SubjectFolding::SubjectFolding(SubjectFolding&&) noexcept = default;
 SubjectFolding& SubjectFolding::operator=(SubjectFolding&&) noexcept = default;
 
 void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& frame) const {
+  if (mesh_) {
+    frame = mesh_->FrameAt(t, colours_);
+    return;
+  }
   if (net_) {
     net_->FrameAt(t, frame);
-  } else if (mesh_) {
-    frame = mesh_->FrameAt(t);
   } else if (star_ != nullptr) {
     frame = StarFrameAt(*star_, t, towardsViewer);
   } else {
     frame = flat_;
+  }
+  // A net's and a flat part's faces are the kit piece's, one for one; a star's are not.
+  const bool coloured = star_ == nullptr && colours_.size() == frame.faces.size();
+  for (size_t f = 0; f < frame.faces.size(); ++f) {
+    frame.faces[f].colour = coloured ? colours_[f] : -1;
   }
 }
 
@@ -74,6 +81,14 @@ SubjectFolding Subject::Folding() const {
   }
   return folding;
 }
+
+std::vector<std::int32_t> Subject::FaceColours(kit::Colouring colouring) const {
+  const std::optional<kit::KitSource> source = KitSource();
+  if (!source) return {};
+  return kit::FaceColours(source->piece, colouring, source->fileColours);
+}
+
+bool Subject::HasFileColours() const { return IsMeshFile() && !mesh().model.faceColours.empty(); }
 
 std::optional<Surface> Subject::ClosedSurface(long double sizeMm) const {
   if (IsMeshFile()) return meshes::SurfaceOfMesh(mesh(), sizeMm);

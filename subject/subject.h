@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "drawing/net_type.h"
 #include "kit/kit.h"
@@ -44,6 +45,8 @@ class SubjectFolding {
   void FrameAt(long double t, Vec3 towardsViewer, SolidFrame& frame) const;
   // Whether it folds at all: a flat part only turns.
   bool Folds() const;
+  // Paints the faces: per face of the subject's kit piece, 0xRRGGBB or -1; empty for none.
+  void SetColours(std::vector<std::int32_t> colours) { colours_ = std::move(colours); }
 
  private:
   friend class Subject;
@@ -51,6 +54,7 @@ class SubjectFolding {
   std::unique_ptr<meshes::MeshFolding> mesh_;
   const StarWhole* star_ = nullptr;
   SolidFrame flat_;
+  std::vector<std::int32_t> colours_;
 };
 
 class Subject {
@@ -83,6 +87,10 @@ class Subject {
   std::optional<Piece> FlatNet() const;
   // What the solid view shows.
   SubjectFolding Folding() const;
+  // The colours of the kit piece's faces in a colouring; empty for none (or no kit).
+  std::vector<std::int32_t> FaceColours(kit::Colouring colouring) const;
+  // Whether the file the subject was read from colours its faces.
+  bool HasFileColours() const;
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
   std::optional<Surface> ClosedSurface(long double sizeMm) const;

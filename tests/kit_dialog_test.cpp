@@ -4,15 +4,19 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 
 #include "app/form1.h"
 #include "app/problem_text.h"
+#include "subject/mesh_subject.h"
 #include "tests/private_settings.h"
 
 using korvesta::KitDialog;
@@ -108,6 +112,54 @@ class KitDialogTest : public QObject {
     form.findChild<QAction*>("Kit1")->trigger();
     QCOMPARE(opened, 1);
     QCOMPARE(NetTypeSeen, 1);
+  }
+
+  // Colours fill the faces and never move them; the file's own colours are offered only where a
+  // file has them, and are where a coloured file's kit starts.
+  void coloursFillTheFacesWithoutMovingThem() {
+    using korvesta::kit::Colouring;
+    auto faces = [](const korvesta::kit::Kit& kit) {
+      std::vector<std::vector<korvesta::kit::Mm>> all;
+      for (const auto& sheet : kit.sheets) {
+        for (const auto& piece : sheet.pieces)
+          all.insert(all.end(), piece.faces.begin(), piece.faces.end());
+      }
+      return all;
+    };
+    {
+      KitDialog dialog(korvesta::Subject::Solid("icosahedron"));
+      QCOMPARE(dialog.ColoursBox->Colouring(), Colouring::kNone);
+      QVERIFY(!dialog.ColourTabsBox->isEnabled());
+      const korvesta::kit::Kit plain = *dialog.CurrentKit();
+      dialog.ColoursBox->SetColouring(Colouring::kNeighbours);
+      QVERIFY(dialog.ColourTabsBox->isEnabled());
+      const korvesta::kit::Kit& coloured = *dialog.CurrentKit();
+      QVERIFY(faces(coloured) == faces(plain));
+      for (const auto& piece : coloured.sheets[0].pieces) {
+        if (piece.faces.empty()) continue;
+        QCOMPARE(piece.faceColours.size(), piece.faces.size());
+      }
+      // The file's colours are no choice for a solid of the catalogue.
+      const auto* choices = qobject_cast<QStandardItemModel*>(dialog.ColoursBox->model());
+      QVERIFY(choices && !choices->item(1)->isEnabled());
+    }
+    // The choice is remembered for the next kit.
+    KitDialog next(korvesta::Subject::Solid("cube"));
+    QCOMPARE(next.ColoursBox->Colouring(), Colouring::kNeighbours);
+
+    QTemporaryDir dir;
+    const std::string path = (dir.path() + "/coloured.off").toStdString();
+    std::ofstream(path) << "OFF\n4 4 0\n0 0 0\n1 0 0\n0 1 0\n0 0 1\n"
+                           "3 0 2 1 255 0 0\n3 0 1 3 0 255 0\n3 0 3 2 0 0 255\n3 1 2 3 255 255 0\n";
+    const korvesta::meshes::MeshOpening opening = korvesta::meshes::OpenMeshFile(path);
+    QVERIFY(opening.subject);
+    KitDialog mesh(korvesta::Subject::MeshFile(opening.subject));
+    QCOMPARE(mesh.ColoursBox->Colouring(), Colouring::kFile);
+    std::set<korvesta::kit::Rgb> printed;
+    for (const auto& piece : mesh.CurrentKit()->sheets[0].pieces) {
+      printed.insert(piece.faceColours.begin(), piece.faceColours.end());
+    }
+    QVERIFY(printed == (std::set<korvesta::kit::Rgb>{0xff0000, 0x00ff00, 0x0000ff, 0xffff00}));
   }
 
   void previewFollowsTheControls() {

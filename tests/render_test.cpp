@@ -288,6 +288,10 @@ TEST_F(RenderTest, SolidOptionsAreChecked) {
       {{"--item", "1", "--solid", "--paper", "A3", "-o", png}, "--paper does not apply to --solid"},
       {{"--item", "1", "--solid", "--kit", "-o", png}, "--solid does not apply to --kit"},
       {{"--item", "1", "--fold", "0.5"}, "--fold needs --solid"},
+      {{"--item", "1", "--colours", "kinds", "-o", png}, "--colours needs --kit or --solid"},
+      {{"--item", "1", "--solid", "--colours", "kinds", "-o", "a.stl"},
+       "--colours does not apply to .stl"},
+      {{"--item", "1", "--solid", "--colour-tabs", "-o", png}, "--colour-tabs does not apply"},
       {{"--item", "1", "--solid", "--target", "0x10", "-o", png}, "--target of 1x1 or more"},
       {{"--item", "19", "--solid", "-o", (dir_ / "part.stl").string()}, "is no net of a solid"},
   });

@@ -47,6 +47,45 @@ class SolidViewTest : public QObject {
   void init() { settings_.emplace(); }
   void cleanup() { settings_.reset(); }
 
+  // The view colours the faces as a kit would print them: on the closed octahedron no two faces
+  // that meet along an edge share a colour, and each face keeps its colour while it folds.
+  void coloursTheFacesAsTheKitWould() {
+    SolidView view;
+    view.Show(korvesta::Subject::Solid("octahedron"));
+    QCOMPARE(view.colours->Colouring(), korvesta::kit::Colouring::kNone);
+    for (const auto& face : view.picture->frame.faces) QCOMPARE(face.colour, -1);
+    view.colours->SetColouring(korvesta::kit::Colouring::kNeighbours);
+    const auto closed = view.picture->frame.faces;
+    QCOMPARE(closed.size(), std::size_t(8));
+    auto same = [](const korvesta::Vec3& a, const korvesta::Vec3& b) {
+      return std::abs(double(a.x - b.x)) + std::abs(double(a.y - b.y)) +
+                 std::abs(double(a.z - b.z)) <
+             1e-6;
+    };
+    int sharedEdges = 0;
+    for (std::size_t f = 0; f < closed.size(); ++f) {
+      QVERIFY(closed[f].colour >= 0);
+      for (std::size_t g = f + 1; g < closed.size(); ++g) {
+        int common = 0;
+        for (const auto& a : closed[f].corners) {
+          for (const auto& b : closed[g].corners) common += same(a, b);
+        }
+        if (common < 2) continue;
+        ++sharedEdges;
+        QVERIFY(closed[f].colour != closed[g].colour);
+      }
+    }
+    QCOMPARE(sharedEdges, 12);
+    view.SetProgress(0.5);
+    for (std::size_t f = 0; f < closed.size(); ++f) {
+      QCOMPARE(view.picture->frame.faces[f].colour, closed[f].colour);
+    }
+    // A new subject keeps the choice.
+    view.Show(korvesta::Subject::Solid("cube"));
+    QCOMPARE(view.colours->Colouring(), korvesta::kit::Colouring::kNeighbours);
+    QVERIFY(view.picture->frame.faces[0].colour >= 0);
+  }
+
   void beforeAnyDrawingItShowsAHint() {
     TForm1 form;
     form.show();

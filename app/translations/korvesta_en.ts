@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
   <context>
+    <name>korvesta::ColouringBox</name>
+    <message>
+      <source>色なし</source>
+      <translation>No colours</translation>
+    </message>
+    <message>
+      <source>ファイルの色</source>
+      <translation>The file's colours</translation>
+    </message>
+    <message>
+      <source>面の形ごとに色分け</source>
+      <translation>One colour per kind of face</translation>
+    </message>
+    <message>
+      <source>隣り合う面を色分け</source>
+      <translation>Neighbouring faces differ</translation>
+    </message>
+  </context>
+  <context>
     <name>korvesta::DrawingProgress</name>
     <message>
       <source>描画しています…</source>
@@ -185,6 +204,14 @@
     <message>
       <source>カッター用のトンボを付ける(&amp;K)</source>
       <translation>Registration mar&amp;ks for cutting machines</translation>
+    </message>
+    <message>
+      <source>面の色(&amp;F):</source>
+      <translation>&amp;Face colours:</translation>
+    </message>
+    <message>
+      <source>のりしろも面の色にする(&amp;B)</source>
+      <translation>Ta&amp;bs in the colour of their faces</translation>
     </message>
   </context>
   <context>
@@ -497,6 +524,10 @@
   </context>
   <context>
     <name>korvesta::SolidView</name>
+    <message>
+      <source>面の色</source>
+      <translation>Face colours</translation>
+    </message>
     <message>
       <source>再生</source>
       <translation>Play</translation>

@@ -81,6 +81,9 @@ QString MeshMessages::Problem(const meshes::MeshProblem& problem) {
     case MeshFault::kMissingMaterialFile:
       return tr("材質のファイル「%1」が読めません。面は色なしで作ります。")
           .arg(QString::fromStdString(problem.word));
+    case MeshFault::kMissingTexture:
+      return tr("画像「%1」が読めません。その面は絵なしで作ります。")
+          .arg(QString::fromStdString(problem.word));
   }
   return {};
 }

@@ -221,8 +221,11 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   if (edgeMm == 0) return Failure({.fault = KitFault::kTooSmallForPaper});
   if (KitProblem problem = FaceTooLarge(topo, edgeMm, tabMm, area)) return Failure(problem);
 
-  layout::SplitPiece split(topo, options, edgeMm, tabMm, area,
-                          FaceColours(piece, options.colours, source.fileColours));
+  // A file's pictures come with its colours.
+  const bool pictures = options.colours == Colouring::kFile;
+  layout::SplitPiece split(
+      topo, options, edgeMm, tabMm, area, FaceColours(piece, options.colours, source.fileColours),
+      pictures ? std::span(source.facePictures) : std::span<const std::vector<FacePicture>>());
   split.Split();
   split.Glue();
   const std::vector<layout::PieceDrawing> drawings = split.Draw(copies);
@@ -231,6 +234,12 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   result.ok = true;
   result.kit = PlaceOnSheets(drawings, copies, options, area);
   result.kit.title = source.title;
+  if (pictures && !source.images.empty()) {
+    for (Sheet& sheet : result.kit.sheets) {
+      sheet.images = source.images;
+      sheet.pictureDpi = options.pictureDpi;
+    }
+  }
   result.kit.edgeMm = edgeMm;
   return result;
 }

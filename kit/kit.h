@@ -1,7 +1,9 @@
 // Lays out a printable kit from an item's piece: true size, splitting, glue tabs, labels, pages.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "kit/colours.h"
 #include "kit/problem.h"
@@ -33,6 +35,15 @@ struct KitOptions {
   bool marks = false;      // registration marks for print-then-cut machines
   Colouring colours = Colouring::kNone;
   bool colourTabs = false;  // coloured tabs take the colour of the face they glue under; else white
+  int pictureDpi = 300;     // how finely faces' pictures are printed: 150, 300 or 600
+};
+
+// A triangle of a face of the piece that shows part of a picture: its corners in the piece's
+// coordinates and the points of the picture they show.
+struct FacePicture {
+  int image = 0;  // index into KitSource::images
+  std::array<Vec2, 3> at;
+  std::array<PicturePoint, 3> picture;
 };
 
 // What the kit is made from: one piece at unit length (a net's edge, or the length the part's
@@ -47,6 +58,9 @@ struct KitSource {
   // The colours a mesh file gives the piece's faces (kNoColour for a face it leaves plain); empty
   // when it gives none.
   std::vector<Rgb> fileColours = {};
+  // Per face of the piece, the parts of pictures it shows, and the pictures' files; empty for none.
+  std::vector<std::vector<FacePicture>> facePictures = {};
+  std::vector<std::string> images = {};
 };
 
 struct KitResult {

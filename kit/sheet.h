@@ -1,6 +1,7 @@
 // A laid-out kit: sheets of paper in millimetres, each line with its meaning, ready for a writer.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,17 @@ struct Label {
   std::int32_t colour = 0x000000;  // 0xRRGGBB: black, or white on a dark face
 };
 
+// A point of a picture: u to the right, v up, each from 0 to 1.
+using PicturePoint = std::array<float, 2>;
+
+// A triangle of a face that shows part of a picture: where it lies on the sheet and the points of
+// the picture its corners show. The picture is mapped affinely across it.
+struct PicturePatch {
+  int image = 0;  // index into Sheet::images
+  std::array<Mm, 3> at;
+  std::array<PicturePoint, 3> picture;
+};
+
 // One piece as placed on a sheet: faces of the item's piece joined by folds, or a glue strip, a
 // rectangle folded down its middle that joins two edges from behind where neither has room for a
 // tab.
@@ -60,6 +72,8 @@ struct PlacedPiece {
   // black lines on white with grey tabs.
   std::vector<std::int32_t> faceColours;
   std::vector<std::int32_t> tabColours;
+  // Per face, the parts of pictures it shows (over its colour); empty for none.
+  std::vector<std::vector<PicturePatch>> facePictures = {};
 };
 
 struct Sheet {
@@ -68,7 +82,9 @@ struct Sheet {
   int number = 1;  // 1-based page number
   int count = 1;   // pages in the kit
   std::vector<PlacedPiece> pieces;
-  std::vector<std::vector<Mm>> marks;  // registration marks, filled black polygons
+  std::vector<std::vector<Mm>> marks;    // registration marks, filled black polygons
+  std::vector<std::string> images = {};  // the pictures' files, where pieces show pictures
+  int pictureDpi = 300;                  // how finely pictures are printed
 };
 
 // The registration marks of a sheet this size.

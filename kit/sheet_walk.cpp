@@ -14,11 +14,25 @@ void Paths(SheetWriter& writer, LineRole role, const std::vector<std::vector<Mm>
 }
 
 bool Painted(const PlacedPiece& piece) {
-  return !piece.faceColours.empty() || !piece.tabColours.empty();
+  return !piece.faceColours.empty() || !piece.tabColours.empty() || !piece.facePictures.empty();
 }
 
-// A piece's colours: every coloured face grown past its lines, its tabs over that, then every
-// face at its own size over its neighbours' bleed, so that colour runs past the cut lines only.
+// How far a picture's sharp corner may run out when it bleeds.
+constexpr double kMostPictureBleedMm = 2;
+
+// The face's pictures, each patch grown past its lines or at its own size.
+void PaintPictures(const PlacedPiece& piece, size_t face, bool bleed, SheetWriter& writer) {
+  if (face >= piece.facePictures.size()) return;
+  for (const PicturePatch& patch : piece.facePictures[face]) {
+    const std::array<Mm, 3> clip =
+        bleed ? Grown(patch.at, kBleedMm, kMostPictureBleedMm) : patch.at;
+    writer.Picture(patch, clip);
+  }
+}
+
+// A piece's colours: every coloured face and picture grown past its lines, its tabs over that,
+// then every face and picture at its own size over its neighbours' bleed, so that colour runs
+// past the cut lines only.
 void PaintPiece(const PlacedPiece& piece, SheetWriter& writer) {
   auto colourOf = [](const std::vector<std::int32_t>& colours, size_t i) {
     return i < colours.size() && colours[i] >= 0 ? colours[i] : 0xffffff;
@@ -27,16 +41,36 @@ void PaintPiece(const PlacedPiece& piece, SheetWriter& writer) {
     if (f < piece.faceColours.size() && piece.faceColours[f] >= 0) {
       writer.Paint(piece.faces[f], piece.faceColours[f], kBleedMm);
     }
+    PaintPictures(piece, f, true, writer);
   }
   for (size_t t = 0; t < piece.tabs.size(); ++t) {
     writer.Paint(piece.tabs[t], colourOf(piece.tabColours, t), 0);
   }
   for (size_t f = 0; f < piece.faces.size(); ++f) {
     writer.Paint(piece.faces[f], colourOf(piece.faceColours, f), 0);
+    PaintPictures(piece, f, false, writer);
   }
 }
 
 }  // namespace
+
+std::array<Mm, 3> Grown(const std::array<Mm, 3>& triangle, double by, double most) {
+  const double a = Length(triangle[1] - triangle[2]), b = Length(triangle[2] - triangle[0]),
+               c = Length(triangle[0] - triangle[1]);
+  const double perimeter = a + b + c;
+  const double area = std::abs(Cross(triangle[1] - triangle[0], triangle[2] - triangle[0])) / 2;
+  if (!(perimeter > 0) || !(area > 0)) return triangle;
+  const Mm centre = (1 / perimeter) * (a * triangle[0] + b * triangle[1] + c * triangle[2]);
+  const double inner = 2 * area / perimeter;
+  double scale = (inner + by) / inner;
+  for (const Mm& corner : triangle) {
+    const double reach = Length(corner - centre);
+    if (reach > 0) scale = std::min(scale, 1 + most / reach);
+  }
+  std::array<Mm, 3> grown;
+  for (int k = 0; k < 3; ++k) grown[k] = centre + scale * (triangle[k] - centre);
+  return grown;
+}
 
 bool Coloured(const Sheet& sheet) {
   return std::any_of(sheet.pieces.begin(), sheet.pieces.end(), Painted);

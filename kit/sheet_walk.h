@@ -49,10 +49,17 @@ class SheetWriter {
   virtual void Text(const Label& /*label*/) {}
   // In the colour layer: a polygon filled with 0xRRGGBB, grown by `bleedMm` all round.
   virtual void Paint(std::span<const Mm> /*polygon*/, std::int32_t /*rgb*/, double /*bleedMm*/) {}
+  // In the colour layer: the patch's part of its picture (one of the sheet's images), mapped
+  // affinely onto the patch and shown only inside `clip`.
+  virtual void Picture(const PicturePatch& /*patch*/, std::span<const Mm> /*clip*/) {}
 };
 
 // Whether any piece of the sheet is coloured.
 bool Coloured(const Sheet& sheet);
+
+// The triangle with each edge moved `by` outward (a triangle of the same shape about the same
+// inner centre), its corners moved at most `most` however sharp they are.
+std::array<Mm, 3> Grown(const std::array<Mm, 3>& triangle, double by, double most);
 
 void WalkSheet(const Sheet& sheet, SheetWriter& writer);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "kit/kit.h"
@@ -28,15 +29,18 @@ void Transform(PlacedPiece& piece, double turn, Mm shift);
 // The stages run in order: Split, Glue, Draw.
 class SplitPiece {
  public:
-  // `colours` per face of the item's piece; empty for a kit of black lines on white.
+  // `colours` per face of the item's piece; empty for a kit of black lines on white. `pictures`
+  // per face, the parts of pictures it shows; empty for none.
   SplitPiece(const Topology& topo, const KitOptions& options, double edgeMm, double tabMm,
-             Area area, std::vector<Rgb> colours = {})
+             Area area, std::vector<Rgb> colours = {},
+             std::span<const std::vector<FacePicture>> pictures = {})
       : topo_(topo),
         options_(options),
         edgeMm_(edgeMm),
         tabMm_(tabMm),
         area_(area),
-        colours_(std::move(colours)) {}
+        colours_(std::move(colours)),
+        pictures_(pictures) {}
 
   // Cuts the piece along folds into pieces that fit and finds each one's outline loops.
   void Split();
@@ -52,6 +56,7 @@ class SplitPiece {
   PieceDrawing DrawPiece(size_t piece, int numberCharacters) const;
   PieceDrawing DrawStrip(size_t strip) const;
   void DrawFaces(size_t piece, PlacedPiece& drawn) const;
+  std::vector<PicturePatch> DrawPictures(size_t face) const;
   void DrawFolds(size_t piece, PlacedPiece& drawn) const;
   void DrawTabsAndOutline(size_t piece, PlacedPiece& drawn) const;
   std::vector<std::vector<Mm>> DrawStrokes(size_t piece, PlacedPiece& drawn) const;
@@ -72,6 +77,7 @@ class SplitPiece {
   double tabMm_;
   Area area_;
   std::vector<Rgb> colours_;
+  std::span<const std::vector<FacePicture>> pictures_;
   std::vector<Group> groups_;                             // the faces of each piece
   std::vector<int> pieceOfFace_;                          // per face of the item's piece
   std::vector<std::vector<Mm>> faces_;                    // at true size

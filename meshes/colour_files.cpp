@@ -3,12 +3,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <map>
 
 #include "meshes/mesh_words.h"
 
@@ -16,25 +12,6 @@ namespace korvesta::meshes {
 namespace {
 
 constexpr std::int32_t kNone = -1;
-
-// A number as a file spells it; nothing for a word that is none or not finite.
-std::optional<double> Number(std::string_view word) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::int32_t Channel(double value, bool unit) {
-  const double byte = !std::isfinite(value) ? 0 : unit ? value * 255 : value;
-  return static_cast<std::int32_t>(std::lround(std::clamp(byte, 0.0, 255.0)));
-}
-
-std::int32_t Rgb(const double (&c)[3], bool unit) {
-  return Channel(c[0], unit) << 16 | Channel(c[1], unit) << 8 | Channel(c[2], unit);
-}
 
 // Three colour words: whole numbers from 0 to 255, or fractions from 0 to 1 where any has a point
 // or an exponent, or all are 0 or 1 (a writer spells the fraction 1.0 as "1", and "1 0 0" means
@@ -318,89 +295,12 @@ std::optional<RawRead> ReadPly(std::string_view bytes) {
   return read;
 }
 
-// ---- OBJ: "mtllib" names material files, "usemtl" picks one for the faces that follow.
-
-std::map<std::string, std::int32_t, std::less<>> ReadMaterials(const std::filesystem::path& path,
-                                                               bool& readable) {
-  std::map<std::string, std::int32_t, std::less<>> colours;
-  std::ifstream in(path, std::ios::binary);
-  readable = static_cast<bool>(in);
-  if (!readable) return colours;
-  constexpr std::streamsize kMostBytes = 64 << 20;
-  std::string bytes(static_cast<size_t>(kMostBytes), '\0');
-  in.read(bytes.data(), kMostBytes);
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  std::vector<std::string_view> words;
-  std::string current;
-  EachLine(bytes, 0, 1, [&](long long, std::string_view text) {
-    SplitWords(text.substr(0, text.find('#')), words);
-    if (words.size() >= 2 && words[0] == "newmtl") {
-      current = std::string(words[1]);
-      colours.emplace(current, kNone);
-    } else if (words.size() >= 4 && words[0] == "Kd" && !current.empty()) {
-      // Kd is a fraction however it is spelled.
-      double c[3];
-      bool numbers = true;
-      for (int k = 0; k < 3; ++k) {
-        const std::optional<double> value = Number(words[1 + k]);
-        numbers = numbers && value;
-        c[k] = value.value_or(0);
-      }
-      if (numbers) colours[current] = Rgb(c, true);
-    }
-    return false;
-  });
-  return colours;
-}
-
 }  // namespace
 
 std::optional<RawRead> ReadColouredMesh(std::string_view bytes, MeshFormat format) {
   if (format == MeshFormat::kOff) return ReadOff(bytes);
   if (format == MeshFormat::kPly) return ReadPly(bytes);
   return std::nullopt;
-}
-
-ObjColours ReadObjColours(std::string_view bytes, const std::string& objPath, size_t faces) {
-  ObjColours result;
-  std::map<std::string, std::int32_t, std::less<>> materials;
-  std::vector<std::int32_t> colours;
-  std::int32_t current = kNone;
-  bool anyColour = false;
-  std::vector<std::string_view> words;
-  EachLine(bytes, 0, 1, [&](long long, std::string_view text) {
-    SplitWords(text.substr(0, text.find('#')), words);
-    if (words.size() >= 2 && words[0] == "mtllib") {
-      // A name may hold spaces; where the whole rest of the line names no file, each word does.
-      const size_t from = text.find(words[1]);
-      std::string rest(text.substr(from, text.find_last_not_of(" \t\r") + 1 - from));
-      std::vector<std::string> names{rest};
-      const auto folder = std::filesystem::path(objPath).parent_path();
-      if (!std::filesystem::exists(folder / rest) && words.size() > 2) {
-        names.assign(words.begin() + 1, words.end());
-      }
-      for (const std::string& name : names) {
-        bool readable = false;
-        materials.merge(ReadMaterials(folder / name, readable));
-        if (!readable) {
-          MeshProblem warning;
-          warning.fault = MeshFault::kMissingMaterialFile;
-          warning.word = name.substr(0, 200);
-          result.warnings.push_back(warning);
-        }
-      }
-    } else if (words.size() >= 2 && words[0] == "usemtl") {
-      const auto found = materials.find(words[1]);
-      current = found == materials.end() ? kNone : found->second;
-      anyColour = anyColour || current != kNone;
-    } else if (!words.empty() && words[0] == "f") {
-      colours.push_back(current);
-    }
-    return false;
-  });
-  // Faces the reader took otherwise than the file's lines give them cannot be matched up.
-  if (anyColour && colours.size() == faces) result.faceColours = std::move(colours);
-  return result;
 }
 
 }  // namespace korvesta::meshes

@@ -1,4 +1,4 @@
-// The colours a mesh file gives its faces: PLY and OFF colour properties, OBJ materials.
+// The colours a PLY or OFF file gives its faces or vertices.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +15,5 @@ namespace korvesta::meshes {
 // faces of such files (a PLY face with colours after its corners, an OFF face line with a colour).
 // Nothing when the file has no colours, or is not one this reader takes (OpenMesh reads it).
 std::optional<RawRead> ReadColouredMesh(std::string_view bytes, MeshFormat format);
-
-struct ObjColours {
-  std::vector<std::int32_t> faceColours;  // per face, as RawMesh; empty for none
-  std::vector<MeshProblem> warnings;      // a material file that cannot be read
-};
-
-// The diffuse colours (Kd) an OBJ file's materials give its `faces` faces, from the material
-// files it names beside `objPath`.
-ObjColours ReadObjColours(std::string_view bytes, const std::string& objPath, size_t faces);
 
 }  // namespace korvesta::meshes

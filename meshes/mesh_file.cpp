@@ -24,6 +24,7 @@
 
 #include "meshes/colour_files.h"
 #include "meshes/mesh_words.h"
+#include "meshes/obj_materials.h"
 
 namespace korvesta::meshes {
 namespace {
@@ -567,13 +568,14 @@ RawRead ReadRawMeshFile(const std::string& path, int timeoutMs,
   in.seekg(0);
   std::string bytes(static_cast<size_t>(size), '\0');
   if (!in.read(bytes.data(), size)) return Failed(Problem(MeshFault::kUnreadable));
-  RawRead read = ReadRawMesh(bytes, *format, timeoutMs, keepGoing);
-  if (*format == MeshFormat::kObj && read.problem.fault == MeshFault::kNone && !read.stopped) {
-    ObjColours colours = ReadObjColours(bytes, path, read.mesh.faces.size());
-    read.mesh.faceColours = std::move(colours.faceColours);
-    read.warnings = std::move(colours.warnings);
+  // Materials live in files beside the OBJ: only a reader given its path finds them.
+  if (*format == MeshFormat::kObj) {
+    if (std::optional<MeshProblem> refused = FaultBeforeReading(bytes, *format)) {
+      return Failed(*refused);
+    }
+    if (std::optional<RawRead> read = ReadObjWithMaterials(bytes, path)) return *read;
   }
-  return read;
+  return ReadRawMesh(bytes, *format, timeoutMs, keepGoing);
 }
 
 std::string Describe(const MeshProblem& problem) {
@@ -629,6 +631,8 @@ std::string Describe(const MeshProblem& problem) {
       return "line " + count + ": \"" + problem.word + "\" is no face corner";
     case MeshFault::kMissingMaterialFile:
       return "the material file \"" + problem.word + "\" cannot be read: the faces stay plain";
+    case MeshFault::kMissingTexture:
+      return "the picture \"" + problem.word + "\" cannot be read: its faces stay plain";
     case MeshFault::kBadPlyHeader:
       return "line " + count + " of the PLY header is not understood: \"" + problem.word + "\"";
   }

@@ -1,6 +1,7 @@
 // Reading polygon meshes (OBJ, OFF, STL, PLY) into a plain list of points and faces, safely.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -37,6 +38,7 @@ enum class MeshFault {
   kBadPlyHeader,         // line `count` of a PLY header, `word`, is no header line
   kBadFaceCorner,        // line `count` of an OBJ file names a face corner `word` that is none
   kMissingMaterialFile,  // a warning: the material file `word` cannot be read; faces stay plain
+  kMissingTexture,       // a warning: the picture `word` cannot be read; its faces stay plain
 };
 
 struct MeshProblem {
@@ -51,6 +53,14 @@ struct MeshProblem {
 // One line in English naming the fault and where it is, for the renderer and logs.
 std::string Describe(const MeshProblem& problem);
 
+// Where a picture lies on a face: per corner, the point of the picture (u to the right, v up,
+// each from 0 to 1) that the corner shows.
+using TexturePoint = std::array<float, 2>;
+struct FaceTexture {
+  int image = -1;  // index into RawMesh::images; -1 for none
+  std::vector<TexturePoint> corners;
+};
+
 // What a reader delivers: points and faces as the file lists them, nothing checked yet.
 struct RawMesh {
   std::vector<Vec3> points;
@@ -58,12 +68,15 @@ struct RawMesh {
   // Per face, 0xRRGGBB or -1 for none: the file's face colour, else the mean of its vertices'
   // colours; empty when the file colours nothing.
   std::vector<std::int32_t> faceColours;
+  // Per face, its part of a picture; empty when no face has one.
+  std::vector<FaceTexture> faceTextures;
+  std::vector<std::string> images;  // the pictures' files, as paths that can be opened
 };
 
 struct RawRead {
   RawMesh mesh;
   MeshProblem problem;
-  bool stopped = false;  // `keepGoing` said no while the reader ran: nothing was read
+  bool stopped = false;               // `keepGoing` said no while the reader ran: nothing was read
   std::vector<MeshProblem> warnings;  // what was read in spite of them (a missing material file)
 };
 

@@ -149,12 +149,18 @@ class ModelBuilder {
   // triangles are merged below.
   void Fan(const std::vector<int>& weld) {
     for (size_t f = 0; f < raw_.faces.size(); ++f) {
-      std::vector<int> loop;
-      for (int i : raw_.faces[f]) {
-        const int v = weld[i];
-        if (loop.empty() || loop.back() != v) loop.push_back(v);
+      std::vector<int> loop, corner;  // welded points, and the face's corner each comes from
+      for (size_t k = 0; k < raw_.faces[f].size(); ++k) {
+        const int v = weld[raw_.faces[f][k]];
+        if (loop.empty() || loop.back() != v) {
+          loop.push_back(v);
+          corner.push_back(static_cast<int>(k));
+        }
       }
-      while (loop.size() > 1 && loop.front() == loop.back()) loop.pop_back();
+      while (loop.size() > 1 && loop.front() == loop.back()) {
+        loop.pop_back();
+        corner.pop_back();
+      }
       for (size_t k = 1; k + 1 < loop.size(); ++k) {
         const std::array<int, 3> t{loop[0], loop[k], loop[k + 1]};
         if (t[0] == t[1] || t[1] == t[2] || t[0] == t[2]) continue;
@@ -164,6 +170,7 @@ class ModelBuilder {
         if (twiceArea <= weldTolerance_ * longest) continue;  // a sliver narrower than the weld
         triangles_.push_back(t);
         sourceFace_.push_back(static_cast<int>(f));
+        textureOf_.push_back(Texture(f, {corner[0], corner[k], corner[k + 1]}, t));
       }
     }
   }
@@ -270,18 +277,45 @@ class ModelBuilder {
     return loop;
   }
 
+  // The part of a picture the triangle of face f with these corners shows; image -1 for none.
+  TexturedTriangle Texture(size_t f, std::array<int, 3> corners, std::array<int, 3> t) const {
+    TexturedTriangle texture;
+    if (f >= raw_.faceTextures.size()) return texture;
+    const FaceTexture& face = raw_.faceTextures[f];
+    if (face.image < 0 || face.corners.size() != raw_.faces[f].size()) return texture;
+    texture.image = face.image;
+    for (int k = 0; k < 3; ++k) {
+      texture.at[k] = points_[t[k]];
+      texture.picture[k] = face.corners[corners[k]];
+    }
+    return texture;
+  }
+
   // The colour of the face read that the triangle comes from; -1 for none.
   std::int32_t ColourOf(int t) const {
     const size_t source = static_cast<size_t>(sourceFace_[t]);
     return source < raw_.faceColours.size() ? raw_.faceColours[source] : -1;
   }
 
-  void AddTriangles(const std::vector<int>& list) {
-    for (int t : list) {
-      faces_.push_back({triangles_[t][0], triangles_[t][1], triangles_[t][2]});
-      facePart_.push_back(partOf_[t]);
-      faceColour_.push_back(ColourOf(t));
+  // Triangles merge into one face only where they look alike: the same colour, the same picture.
+  bool LookAlike(int t, int u) const {
+    return ColourOf(t) == ColourOf(u) && textureOf_[t].image == textureOf_[u].image;
+  }
+
+  // A face of the model: its outline, and what the triangles it is made of show.
+  void AddFace(std::vector<int> loop, const std::vector<int>& triangles) {
+    faces_.push_back(std::move(loop));
+    facePart_.push_back(partOf_[triangles.front()]);
+    faceColour_.push_back(ColourOf(triangles.front()));
+    std::vector<TexturedTriangle> textures;
+    for (int t : triangles) {
+      if (textureOf_[t].image >= 0) textures.push_back(textureOf_[t]);
     }
+    faceTextures_.push_back(std::move(textures));
+  }
+
+  void AddTriangles(const std::vector<int>& list) {
+    for (int t : list) AddFace({triangles_[t][0], triangles_[t][1], triangles_[t][2]}, {t});
   }
 
   // Regions of triangles in one plane, grown from a seed so that they cannot drift along a
@@ -308,9 +342,7 @@ class ModelBuilder {
       if (members.size() == 1) {
         AddTriangles(members);
       } else if (std::vector<int> loop = OutlineLoop(members, regionOf_, seed); !loop.empty()) {
-        faces_.push_back(std::move(loop));
-        facePart_.push_back(partOf_[seed]);
-        faceColour_.push_back(ColourOf(seed));
+        AddFace(std::move(loop), members);
       } else {
         SplitIntoDiscs(members, seed);
       }
@@ -327,8 +359,8 @@ class ModelBuilder {
       for (int k = 0; k < 3; ++k) {
         const int next = Across(members[q], k);
         if (next < 0 || regionOf_[next] >= 0 || Dot(normal_[next], n) < 0.5L) continue;
-        // Faces of different colours stay apart, each printed in its own.
-        if (ColourOf(next) != ColourOf(seed)) continue;
+        // Faces of different colours or pictures stay apart, each printed in its own.
+        if (!LookAlike(next, seed)) continue;
         bool flat = true;
         for (int v : triangles_[next]) {
           flat = flat && std::abs(Dot(n, points_[v]) - offset) <= planeTolerance_;
@@ -356,9 +388,7 @@ class ModelBuilder {
       if (loop.empty()) {
         AddTriangles(disc);
       } else {
-        faces_.push_back(std::move(loop));
-        facePart_.push_back(partOf_[start]);
-        faceColour_.push_back(ColourOf(start));
+        AddFace(std::move(loop), disc);
       }
     }
   }
@@ -461,6 +491,11 @@ class ModelBuilder {
                     [](std::int32_t c) { return c >= 0; })) {
       model.faceColours = std::move(faceColour_);
     }
+    if (std::any_of(faceTextures_.begin(), faceTextures_.end(),
+                    [](const auto& textures) { return !textures.empty(); })) {
+      model.faceTextures = std::move(faceTextures_);
+      model.images = raw_.images;
+    }
     model.closedPart = std::move(closed_);
     model.facesRead = static_cast<long long>(raw_.faces.size());
     model.size = size_;
@@ -485,6 +520,8 @@ class ModelBuilder {
   std::vector<std::vector<int>> faces_;
   std::vector<int> facePart_;
   std::vector<std::int32_t> faceColour_;
+  std::vector<TexturedTriangle> textureOf_;  // per triangle
+  std::vector<std::vector<TexturedTriangle>> faceTextures_;
 };
 
 }  // namespace

@@ -13,6 +13,14 @@ namespace korvesta::meshes {
 
 inline constexpr int kMostFaces = 10'000;
 
+// A triangle of a face and the part of a picture it shows: its corners in space and the points
+// of the picture they show.
+struct TexturedTriangle {
+  int image = -1;  // index into MeshModel::images
+  std::array<Vec3, 3> at;
+  std::array<TexturePoint, 3> picture;
+};
+
 struct MeshModel {
   // Vertices in the file's units; every face one polygon, counter-clockwise seen from the side
   // the file calls outside (closed parts are turned outward where the file has them inside out).
@@ -25,8 +33,11 @@ struct MeshModel {
   std::vector<bool> closedPart;
   // Per face, 0xRRGGBB or -1, as the file coloured the faces merged into it; empty for none.
   std::vector<std::int32_t> faceColours;
-  long long facesRead = 0;  // as the file listed them
-  long double size = 0;     // the largest extent of the bounding box
+  // Per face, the triangles of it that show a picture; empty when no face has one.
+  std::vector<std::vector<TexturedTriangle>> faceTextures;
+  std::vector<std::string> images;  // the pictures' files
+  long long facesRead = 0;          // as the file listed them
+  long double size = 0;             // the largest extent of the bounding box
 };
 
 struct MeshLoad {

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +36,27 @@ inline void SplitWords(std::string_view line, std::vector<std::string_view>& wor
     if (stop > at) words.push_back(line.substr(at, stop - at));
     at = stop;
   }
+}
+
+// A number as a file spells it; nothing for a word that is none or not finite.
+inline std::optional<double> Number(std::string_view word) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// A colour channel as a byte: `value` from 0 to 1 where `unit`, else from 0 to 255; clamped, and
+// 0 for what is no number.
+inline std::int32_t Channel(double value, bool unit) {
+  const double byte = !std::isfinite(value) ? 0 : unit ? value * 255 : value;
+  return static_cast<std::int32_t>(std::lround(std::clamp(byte, 0.0, 255.0)));
+}
+
+inline std::int32_t Rgb(const double (&c)[3], bool unit) {
+  return Channel(c[0], unit) << 16 | Channel(c[1], unit) << 8 | Channel(c[2], unit);
 }
 
 // Whether the word is a whole number of at most ten digits, sign-less.

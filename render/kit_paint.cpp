@@ -2,6 +2,7 @@
 #include "render/kit_paint.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainterPath>
@@ -9,9 +10,13 @@
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "geometry/affine.h"
 #include "kit/sheet_walk.h"
 #include "kit/style.h"
 
@@ -49,11 +54,75 @@ QPolygonF PolygonOf(std::span<const Mm> points) {
   return polygon;
 }
 
+// Pictures larger than this each way are scaled down as they are read.
+constexpr int kMostPicturePx = 8192;
+
+// The finest a picture is drawn on the sheet: its pixels per millimetre where the patches that show
+// it stretch it least.
+double PictureDensity(const kit::Sheet& sheet, int image, QSize size) {
+  double densest = 0;
+  for (const kit::PlacedPiece& piece : sheet.pieces) {
+    for (const auto& patches : piece.facePictures) {
+      for (const kit::PicturePatch& patch : patches) {
+        if (patch.image != image) continue;
+        for (int k = 0; k < 3; ++k) {
+          const int n = (k + 1) % 3;
+          const double mm = Length(patch.at[n] - patch.at[k]);
+          const double px = std::hypot((patch.picture[n][0] - patch.picture[k][0]) * size.width(),
+                                       (patch.picture[n][1] - patch.picture[k][1]) * size.height());
+          if (mm > 0.01) densest = std::max(densest, px / mm);
+        }
+      }
+    }
+  }
+  return densest;
+}
+
+// The pictures a sheet shows, read once and kept for the sheets that follow (a PDF then holds
+// each once): halved until they are no finer on paper than the sheet's resolution asks.
+class PictureCache {
+ public:
+  QImage Get(const kit::Sheet& sheet, int image) {
+    const std::string& path = sheet.images[static_cast<size_t>(image)];
+    QImageReader reader(QString::fromStdString(path));
+    QSize size = reader.size();
+    if (!size.isValid()) return {};
+    if (size.width() > kMostPicturePx || size.height() > kMostPicturePx) {
+      size.scale(kMostPicturePx, kMostPicturePx, Qt::KeepAspectRatio);
+    }
+    const double wanted = sheet.pictureDpi / kMmPerInch;
+    const double density = PictureDensity(sheet, image, size);
+    int halvings = 0;
+    while (density > 0 && density / (1 << halvings) > 2 * wanted && halvings < 12) ++halvings;
+    const std::pair key{path, halvings};
+    const std::lock_guard lock(mutex_);
+    if (const auto found = images_.find(key); found != images_.end()) return found->second;
+    size = QSize(std::max(1, size.width() >> halvings), std::max(1, size.height() >> halvings));
+    if (size != reader.size()) reader.setScaledSize(size);
+    QImage read = reader.read();
+    if (images_.size() >= kKept) images_.clear();
+    images_.emplace(key, read);
+    return read;
+  }
+
+ private:
+  static constexpr size_t kKept = 16;
+  std::mutex mutex_;
+  std::map<std::pair<std::string, int>, QImage> images_;
+};
+
+PictureCache& Pictures() {
+  static PictureCache cache;
+  return cache;
+}
+
 // The printed sheet: every layer a printer shows, in the walk's order. The cutter's fold layer
 // repeats the printed folds and is left out.
 class PainterSheetWriter final : public kit::SheetWriter {
  public:
   explicit PainterSheetWriter(QPainter& painter) : painter_(painter) {}
+  void BeginSheet(const kit::Sheet& sheet) override { sheet_ = &sheet; }
+  void Picture(const kit::PicturePatch& patch, std::span<const Mm> clip) override;
   bool BeginLayer(kit::SheetLayer layer) override {
     layer_ = layer;
     return layer != kit::SheetLayer::kFold;
@@ -87,7 +156,35 @@ class PainterSheetWriter final : public kit::SheetWriter {
  private:
   QPainter& painter_;
   kit::SheetLayer layer_ = kit::SheetLayer::kPrint;
+  const kit::Sheet* sheet_ = nullptr;
+  std::map<int, QImage> images_;
 };
+
+void PainterSheetWriter::Picture(const kit::PicturePatch& patch, std::span<const Mm> clip) {
+  if (sheet_ == nullptr || patch.image < 0 ||
+      static_cast<size_t>(patch.image) >= sheet_->images.size()) {
+    return;
+  }
+  auto found = images_.find(patch.image);
+  if (found == images_.end()) {
+    found = images_.emplace(patch.image, Pictures().Get(*sheet_, patch.image)).first;
+  }
+  if (found->second.isNull()) return;
+  // The picture as the unit square, v up as pictures count it, onto the patch.
+  std::array<Vec2d, 3> square;
+  for (int k = 0; k < 3; ++k) square[k] = {patch.picture[k][0], 1.0 - patch.picture[k][1]};
+  const std::optional<Affine> map = Affine::Through(square, patch.at);
+  if (!map) return;
+  painter_.save();
+  QPainterPath outline;
+  outline.addPolygon(PolygonOf(clip));
+  outline.closeSubpath();
+  painter_.setClipPath(outline, Qt::IntersectClip);
+  painter_.setTransform(QTransform(map->xx, map->yx, map->xy, map->yy, map->x0, map->y0), true);
+  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter_.drawImage(QRectF(0, 0, 1, 1), found->second);
+  painter_.restore();
+}
 
 void PainterSheetWriter::Text(const kit::Label& label) {
   QFont font(QStringLiteral("Sans Serif"));

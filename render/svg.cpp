@@ -1,11 +1,16 @@
 // The SVG writer: millimetre user units, Inkscape layers, plain absolute paths for cutters.
 #include "render/svg.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "geometry/affine.h"
 #include "kit/sheet_walk.h"
 #include "kit/style.h"
 
@@ -70,6 +75,31 @@ std::string Color(std::int32_t rgb) {
   return text;
 }
 
+// A picture file as a data address, so that the SVG stands on its own; empty where the file
+// cannot be read or is no PNG or JPEG.
+std::string DataAddress(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const char* type = bytes.starts_with("\x89PNG")    ? "image/png"
+                     : bytes.starts_with("\xff\xd8") ? "image/jpeg"
+                                                     : nullptr;
+  if (type == nullptr) return {};
+  constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text = std::string("data:") + type + ";base64,";
+  text.reserve(text.size() + (bytes.size() + 2) / 3 * 4);
+  for (size_t i = 0; i < bytes.size(); i += 3) {
+    const size_t n = std::min<size_t>(3, bytes.size() - i);
+    std::uint32_t group = 0;
+    for (size_t k = 0; k < 3; ++k) {
+      group = group << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+    }
+    for (size_t k = 0; k < 4; ++k) {
+      text += k <= n ? kDigits[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+  }
+  return text;
+}
+
 class Writer {
  public:
   void Path(std::span<const Mm> points, bool closed, const LineStyle& style) {
@@ -112,6 +142,39 @@ class Writer {
       out_ += "none\"/>\n";
     }
   }
+  // The picture's part on a patch: the picture once per sheet as a unit square, then each patch
+  // a use of it mapped onto the patch, clipped.
+  void Picture(const PicturePatch& patch, std::span<const Mm> clip,
+               const std::vector<std::string>& images) {
+    if (patch.image < 0 || static_cast<size_t>(patch.image) >= images.size()) return;
+    std::array<Vec2d, 3> square;
+    for (int k = 0; k < 3; ++k) square[k] = {patch.picture[k][0], 1.0 - patch.picture[k][1]};
+    const std::optional<Affine> map = Affine::Through(square, patch.at);
+    if (!map) return;
+    if (written_.size() < images.size()) written_.resize(images.size(), 0);
+    if (written_[patch.image] == 0) {
+      const std::string address = DataAddress(images[patch.image]);
+      written_[patch.image] = address.empty() ? -1 : 1;
+      if (address.empty()) return;
+      Indent();
+      out_.append("<defs><image id=\"picture-").append(std::to_string(patch.image));
+      out_.append("\" width=\"1\" height=\"1\" preserveAspectRatio=\"none\" xlink:href=\"");
+      out_.append(address).append("\"/></defs>\n");
+    }
+    if (written_[patch.image] < 0) return;
+    const std::string id = "clip-" + std::to_string(++clips_);
+    Indent();
+    out_.append("<clipPath id=\"").append(id).append("\"><path d=\"");
+    out_.append(PathData(clip, true)).append("\"/></clipPath>\n");
+    Indent();
+    out_.append("<g clip-path=\"url(#").append(id).append(")\"><use xlink:href=\"#picture-");
+    out_.append(std::to_string(patch.image)).append("\" transform=\"matrix(");
+    for (const double value : {map->xx, map->yx, map->xy, map->yy, map->x0, map->y0}) {
+      out_.append(Number(value)).append(" ");
+    }
+    out_.back() = ')';
+    out_ += "\"/></g>\n";
+  }
   void OpenLayer(const char* id) {
     Indent();
     out_.append("<g inkscape:groupmode=\"layer\" id=\"").append(id).append("\" inkscape:label=\"");
@@ -128,13 +191,16 @@ class Writer {
  private:
   void Indent() { out_.append(2 * depth_, ' '); }
   std::string out_;
-  int depth_ = 1;  // inside the svg element
+  int depth_ = 1;             // inside the svg element
+  std::vector<int> written_;  // per picture: 1 written, -1 unreadable, 0 not yet
+  int clips_ = 0;
 };
 
 // The sheet's layers as Inkscape layers, each line styled by its layer and role.
 class SvgSheetWriter final : public SheetWriter {
  public:
   explicit SvgSheetWriter(bool printLayer) : printLayer_(printLayer) {}
+  void BeginSheet(const Sheet& sheet) override { images_ = &sheet.images; }
   bool BeginLayer(SheetLayer layer) override {
     if (!printLayer_ && (layer == SheetLayer::kPrint || layer == SheetLayer::kMarks ||
                          layer == SheetLayer::kColour)) {
@@ -154,6 +220,9 @@ class SvgSheetWriter final : public SheetWriter {
   void Text(const Label& label) override { out_.Text(label); }
   void Paint(std::span<const Mm> polygon, std::int32_t rgb, double bleedMm) override {
     out_.Fill(polygon, rgb, bleedMm);
+  }
+  void Picture(const PicturePatch& patch, std::span<const Mm> clip) override {
+    if (images_ != nullptr) out_.Picture(patch, clip, *images_);
   }
   std::string Take() { return out_.Take(); }
 
@@ -178,6 +247,7 @@ class SvgSheetWriter final : public SheetWriter {
     return "valley";
   }
   bool printLayer_;
+  const std::vector<std::string>* images_ = nullptr;
   std::vector<SheetLayer> layers_;
   Writer out_;
 };
@@ -190,6 +260,9 @@ std::string SheetSvg(const Sheet& sheet, const SvgOptions& options) {
   std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   head.append("<svg xmlns=\"http://www.w3.org/2000/svg\"");
   head.append(" xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"");
+  const bool pictures = std::any_of(sheet.pieces.begin(), sheet.pieces.end(),
+                                    [](const PlacedPiece& p) { return !p.facePictures.empty(); });
+  if (pictures && options.printLayer) head.append(" xmlns:xlink=\"http://www.w3.org/1999/xlink\"");
   head.append(" width=\"" + width + "mm\" height=\"" + height + "mm\"");
   head.append(" viewBox=\"0 0 " + width + " " + height + "\">\n");
   if (!options.title.empty()) head.append("  <title>" + Escaped(options.title) + "</title>\n");

@@ -78,6 +78,50 @@ long double EdgePerExtent(const MeshSubject& subject) {
   return size > 0 && subject.longestEdge > 0 ? subject.longestEdge / size : 1;
 }
 
+namespace {
+
+// The parts of pictures a face of the kit piece shows, carried from the model's face in space to
+// the piece's face in the plane by the map that takes three of its corners to theirs.
+std::vector<kit::FacePicture> PicturesOnFace(const MeshModel& model, int modelFace,
+                                             const ModelFace& pieceFace) {
+  std::vector<kit::FacePicture> pictures;
+  if (modelFace < 0 || static_cast<size_t>(modelFace) >= model.faceTextures.size()) return pictures;
+  const std::vector<int>& loop = model.solid.faces[modelFace];
+  if (loop.size() < 3 || loop.size() != pieceFace.corners.size()) return pictures;
+  const auto at = [&](size_t k) { return model.solid.vertices[loop[k]]; };
+  size_t far = 1, off = 2;
+  for (size_t k = 1; k < loop.size(); ++k) {
+    if (Norm(at(k) - at(0)) > Norm(at(far) - at(0))) far = k;
+  }
+  for (size_t k = 1; k < loop.size(); ++k) {
+    if (Norm(Cross(at(far) - at(0), at(k) - at(0))) >
+        Norm(Cross(at(far) - at(0), at(off) - at(0)))) {
+      off = k;
+    }
+  }
+  const Vec3 e1 = at(far) - at(0), e2 = at(off) - at(0);
+  const long double g11 = Dot(e1, e1), g12 = Dot(e1, e2), g22 = Dot(e2, e2);
+  const long double det = g11 * g22 - g12 * g12;
+  if (!(det > 0)) return pictures;
+  const Vec2 a = pieceFace.corners[0], b = pieceFace.corners[far], c = pieceFace.corners[off];
+  const auto onPiece = [&](Vec3 p) {
+    const Vec3 d = p - at(0);
+    const long double s = (Dot(d, e1) * g22 - Dot(d, e2) * g12) / det;
+    const long double t = (Dot(d, e2) * g11 - Dot(d, e1) * g12) / det;
+    return a + s * (b - a) + t * (c - a);
+  };
+  for (const TexturedTriangle& triangle : model.faceTextures[modelFace]) {
+    kit::FacePicture picture;
+    picture.image = triangle.image;
+    picture.picture = triangle.picture;
+    for (int k = 0; k < 3; ++k) picture.at[k] = onPiece(triangle.at[k]);
+    pictures.push_back(picture);
+  }
+  return pictures;
+}
+
+}  // namespace
+
 kit::KitSource MeshKitSource(const MeshSubject& subject) {
   kit::KitSource source;
   source.title = subject.title;
@@ -96,6 +140,14 @@ kit::KitSource MeshKitSource(const MeshSubject& subject) {
       source.fileColours.push_back(
           face >= 0 && static_cast<size_t>(face) < colours.size() ? colours[face] : kit::kNoColour);
     }
+  }
+  if (!subject.model.faceTextures.empty()) {
+    const Piece& piece = subject.pieces.piece;
+    for (size_t s = 0; s < piece.faces.size() && s < subject.pieces.modelFace.size(); ++s) {
+      source.facePictures.push_back(
+          PicturesOnFace(subject.model, subject.pieces.modelFace[s], piece.faces[s]));
+    }
+    source.images = subject.model.images;
   }
   return source;
 }

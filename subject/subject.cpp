@@ -88,7 +88,9 @@ std::vector<std::int32_t> Subject::FaceColours(kit::Colouring colouring) const {
   return kit::FaceColours(source->piece, colouring, source->fileColours);
 }
 
-bool Subject::HasFileColours() const { return IsMeshFile() && !mesh().model.faceColours.empty(); }
+bool Subject::HasFileColours() const {
+  return IsMeshFile() && (!mesh().model.faceColours.empty() || !mesh().model.faceTextures.empty());
+}
 
 std::optional<Surface> Subject::ClosedSurface(long double sizeMm) const {
   if (IsMeshFile()) return meshes::SurfaceOfMesh(mesh(), sizeMm);

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPrinter>
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -243,6 +245,108 @@ TEST_F(KitPaintTest, ColourFillsTheFaceAndBleedsPastTheCutOnly) {
             std::string::npos);
   EXPECT_EQ(kit::SheetSvg(kit.sheets[0], {.title = "", .printLayer = false}).find("colour"),
             std::string::npos);
+}
+
+// The blobs of one colour on a page: each connected run of its pixels, by its centre.
+std::vector<QPointF> Blobs(const QImage& page, const std::function<bool(QColor)>& is) {
+  std::vector<QPointF> centres;
+  std::vector<char> seen(static_cast<size_t>(page.width()) * page.height(), 0);
+  for (int y0 = 0; y0 < page.height(); ++y0) {
+    for (int x0 = 0; x0 < page.width(); ++x0) {
+      if (seen[y0 * page.width() + x0] || !is(page.pixelColor(x0, y0))) continue;
+      std::vector<QPoint> todo{{x0, y0}};
+      seen[y0 * page.width() + x0] = 1;
+      double sx = 0, sy = 0;
+      for (size_t i = 0; i < todo.size(); ++i) {
+        const QPoint p = todo[i];
+        sx += p.x();
+        sy += p.y();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint q = p + step;
+          if (q.x() < 0 || q.y() < 0 || q.x() >= page.width() || q.y() >= page.height()) continue;
+          char& mark = seen[q.y() * page.width() + q.x()];
+          if (!mark && is(page.pixelColor(q))) {
+            mark = 1;
+            todo.push_back(q);
+          }
+        }
+      }
+      if (todo.size() > 100) centres.emplace_back(sx / todo.size(), sy / todo.size());
+    }
+  }
+  return centres;
+}
+
+// A cube whose every face shows the same picture: a red dot near the picture's corner (0, 0), a
+// green one a fifth further along u, a blue one a fifth further along v, all far enough inside
+// that each dot's nearest others are its face's. Printed, each face's dots
+// must stand where the picture puts them and turn the way it does: a mirrored face turns them
+// the other way round.
+TEST_F(KitPaintTest, PicturesLandWhereTheirPointsPutThemUnmirrored) {
+  QImage picture(256, 256, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  const struct {
+    double u, v;
+    QColor colour;
+  } dots[] = {{0.3, 0.3, Qt::red}, {0.5, 0.3, Qt::green}, {0.3, 0.5, Qt::blue}};
+  for (const auto& dot : dots) {
+    for (int y = 0; y < 256; ++y) {
+      for (int x = 0; x < 256; ++x) {
+        // Rows run down the picture, v up.
+        if (std::hypot(x + 0.5 - dot.u * 256, y + 0.5 - (1 - dot.v) * 256) < 12) {
+          picture.setPixelColor(x, y, dot.colour);
+        }
+      }
+    }
+  }
+  ASSERT_TRUE(picture.save(QString::fromStdString((dir_ / "dots.png").string())));
+  std::ofstream(dir_ / "cube.mtl") << "newmtl paper\nKd 1 1 1\nmap_Kd -clamp on dots.png\n";
+  // Each face counter-clockwise seen from outside, its corners at (0,0) (1,0) (1,1) (0,1) of
+  // the picture.
+  const int faces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                           {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  std::ofstream obj(dir_ / "cube.obj");
+  obj << "mtllib cube.mtl\n";
+  for (int v = 0; v < 8; ++v)
+    obj << "v " << (v == 1 || v == 2 || v == 5 || v == 6) << ' '
+        << (v == 2 || v == 3 || v == 6 || v == 7) << ' ' << (v >= 4) << '\n';
+  obj << "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nusemtl paper\n";
+  for (const auto& face : faces) {
+    obj << "f";
+    for (int k = 0; k < 4; ++k) obj << ' ' << face[k] + 1 << '/' << k + 1;
+    obj << '\n';
+  }
+  obj.close();
+  const fs::path pdf = dir_ / "cube.pdf";
+  const std::string command = std::string("'") + KORVESTA_RENDER + "' --polyhedron '" +
+                              (dir_ / "cube.obj").string() + "' --kit --edge-mm 40 -o '" +
+                              pdf.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const QImage page = Rasterise(pdf);  // 10 pixels per millimetre
+  ASSERT_FALSE(page.isNull());
+  const auto red =
+      Blobs(page, [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; });
+  const auto green =
+      Blobs(page, [](QColor c) { return c.green() > 150 && c.red() < 90 && c.blue() < 90; });
+  const auto blue =
+      Blobs(page, [](QColor c) { return c.blue() > 200 && c.red() < 90 && c.green() < 90; });
+  ASSERT_EQ(red.size(), 6u);
+  ASSERT_EQ(green.size(), 6u);
+  ASSERT_EQ(blue.size(), 6u);
+  auto nearest = [](QPointF from, const std::vector<QPointF>& among) {
+    return *std::min_element(among.begin(), among.end(), [&](QPointF a, QPointF b) {
+      return QLineF(from, a).length() < QLineF(from, b).length();
+    });
+  };
+  for (const QPointF r : red) {
+    const QPointF u = nearest(r, green) - r, v = nearest(r, blue) - r;
+    // A fifth of the 40 mm face apart, at 10 pixels per millimetre, square to each other.
+    EXPECT_NEAR(std::hypot(u.x(), u.y()), 80, 2);
+    EXPECT_NEAR(std::hypot(v.x(), v.y()), 80, 2);
+    EXPECT_NEAR(u.x() * v.x() + u.y() * v.y(), 0, 160);
+    // From u to v counter-clockwise as the page shows it (its y points down).
+    EXPECT_LT(u.x() * v.y() - u.y() * v.x(), 0) << "mirrored at " << r.x() << ", " << r.y();
+  }
 }
 
 // Takes away the right to write into a folder; root keeps it unless it acts as another user.

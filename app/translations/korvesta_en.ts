@@ -240,6 +240,10 @@
       <translation>The material file "%1" cannot be read: the faces stay plain.</translation>
     </message>
     <message>
+      <source>画像「%1」が読めません。その面は絵なしで作ります。</source>
+      <translation>The picture "%1" cannot be read: its faces stay plain.</translation>
+    </message>
+    <message>
       <source>%1 行目の「%2」は有限の数ではありません。</source>
       <translation>Line %1: "%2" is not a finite number.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "meshes/colour_files.h"
@@ -296,6 +297,68 @@ TEST_F(ObjMaterials, AMissingMaterialFileIsAWarningAndTheFacesStayPlain) {
   const MeshLoad load = BuildModel(read.mesh);
   ASSERT_TRUE(load.model);
   EXPECT_EQ(load.model->solid.faces.size(), 6u);
+}
+
+// The cube's OBJ with every face showing the whole picture, its corners at the picture's corners,
+// and one texture point out of range.
+std::string TexturedCube(const std::string& mtllib) {
+  const RawMesh cube = samples::CubeTriangles();
+  std::ostringstream out;
+  out << "mtllib " << mtllib << "\n";
+  for (const Vec3& p : cube.points) {
+    out << "v " << double(p.x) << ' ' << double(p.y) << ' ' << double(p.z) << '\n';
+  }
+  out << "vt 0 0\nvt 1 0\nvt 1.5 1\nusemtl paper\n";
+  for (const auto& face : cube.faces) {
+    out << "f";
+    for (size_t k = 0; k < face.size(); ++k) out << ' ' << face[k] + 1 << '/' << k + 1;
+    out << '\n';
+  }
+  return out.str();
+}
+
+// Pictures: map_Kd's options skipped or honoured without breaking the name (which may hold a
+// space), points out of range clamped, and every face keeping the triangles it shows.
+TEST_F(ObjMaterials, PicturesAreNamedBesideTheMaterialFileAndMappedPerTriangle) {
+  std::filesystem::create_directories(dir_ / "maps");
+  Write("maps/my picture.png", "\x89PNG not really");
+  Write("cube.mtl",
+        "newmtl paper\nKd 0.5 0.5 0.5\nmap_Kd -blendu on -s 0.5 0.5 1 -o 0.25 0.25 "
+        "-clamp on maps/my picture.png\n");
+  const auto obj = Write("cube.obj", TexturedCube("cube.mtl"));
+  const RawRead read = ReadRawMeshFile(obj.string(), 10000);
+  ASSERT_EQ(read.problem.fault, MeshFault::kNone) << Describe(read.problem);
+  EXPECT_TRUE(read.warnings.empty());
+  ASSERT_EQ(read.mesh.images.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(read.mesh.images[0]), dir_ / "maps/my picture.png");
+  const MeshLoad load = BuildModel(read.mesh);
+  ASSERT_TRUE(load.model) << Describe(load.problem);
+  const MeshModel& model = *load.model;
+  ASSERT_EQ(model.faceTextures.size(), model.solid.faces.size());
+  EXPECT_EQ(model.images, read.mesh.images);
+  for (const auto& triangles : model.faceTextures) {
+    ASSERT_FALSE(triangles.empty());
+    for (const TexturedTriangle& t : triangles) {
+      EXPECT_EQ(t.image, 0);
+      // (0, 0), (1, 0) and (1.5 -> 1, 1), halved and moved a quarter on.
+      std::multiset<std::pair<float, float>> points;
+      for (const TexturePoint& p : t.picture) points.insert({p[0], p[1]});
+      EXPECT_EQ(points, (std::multiset<std::pair<float, float>>{
+                            {0.25f, 0.25f}, {0.75f, 0.25f}, {0.75f, 0.75f}}));
+    }
+  }
+}
+
+TEST_F(ObjMaterials, AMissingPictureIsAWarningAndItsFacesKeepTheirColour) {
+  Write("cube.mtl", "newmtl paper\nKd 1 0 0\nmap_Kd gone.png\n");
+  const auto obj = Write("cube.obj", TexturedCube("cube.mtl"));
+  const RawRead read = ReadRawMeshFile(obj.string(), 10000);
+  ASSERT_EQ(read.problem.fault, MeshFault::kNone);
+  ASSERT_EQ(read.warnings.size(), 1u);
+  EXPECT_EQ(read.warnings[0].fault, MeshFault::kMissingTexture);
+  EXPECT_NE(Describe(read.warnings[0]).find("\"gone.png\""), std::string::npos);
+  EXPECT_TRUE(read.mesh.faceTextures.empty());
+  EXPECT_EQ(read.mesh.faceColours, std::vector<std::int32_t>(12, 0xff0000));
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ void TakeTypingWhenItPauses(QAbstractSpinBox& box) {
   QObject::connect(pause, &QTimer::timeout, &box, &QAbstractSpinBox::interpretText);
 }
 
+constexpr int kPictureDpis[] = {150, 300, 600};
+
 struct PaperChoice {
   const char* caption;
   kit::Paper paper;
@@ -200,6 +202,10 @@ QFormLayout* KitDialog::BuildOptions() {
   ColoursBox->setObjectName("ColoursBox");
   ColourTabsBox = new QCheckBox(tr("のりしろも面の色にする(&B)"), this);
   ColourTabsBox->setObjectName("ColourTabsBox");
+  PictureDpiBox = new QComboBox(this);
+  PictureDpiBox->setObjectName("PictureDpiBox");
+  for (const int dpi : kPictureDpis) PictureDpiBox->addItem(QStringLiteral("%1 dpi").arg(dpi));
+  PictureDpiBox->setCurrentIndex(1);
 
   auto* form = new QFormLayout;
   auto* length = new QHBoxLayout;
@@ -226,6 +232,12 @@ QFormLayout* KitDialog::BuildOptions() {
   form->addRow(MarksBox);
   form->addRow(tr("面の色(&F):"), ColoursBox);
   form->addRow(ColourTabsBox);
+  // Only a file's pictures have a resolution to choose.
+  if (what_.HasPictures()) {
+    form->addRow(tr("絵の解像度(&I):"), PictureDpiBox);
+  } else {
+    PictureDpiBox->hide();
+  }
   return form;
 }
 
@@ -359,6 +371,7 @@ void KitDialog::FollowOptions() {
     connect(box, &QCheckBox::toggled, this, &KitDialog::Update);
   }
   connect(ColoursBox, &QComboBox::currentIndexChanged, this, &KitDialog::Update);
+  connect(PictureDpiBox, &QComboBox::currentIndexChanged, this, &KitDialog::Update);
   connect(TabsBox, &QCheckBox::toggled, TabDepthBox, &QWidget::setEnabled);
   // Tabs take a colour only where the faces have one.
   const auto colourTabsOn = [this] {
@@ -390,6 +403,7 @@ KitDialog::~KitDialog() {
     settings->setValue("colours", QString::fromUtf8(kit::NameOf(ColoursBox->Colouring())));
   }
   settings->setValue("colourTabs", ColourTabsBox->isChecked());
+  settings->setValue("pictureDpi", Options().pictureDpi);
   settings->endGroup();
 }
 
@@ -412,6 +426,10 @@ kit::KitOptions RememberedKitOptions() {
   options.colours = kit::ColouringNamed(settings->value("colours").toString().toStdString())
                         .value_or(kit::Colouring::kNone);
   options.colourTabs = settings->value("colourTabs", false).toBool();
+  const int dpi = settings->value("pictureDpi", options.pictureDpi).toInt();
+  if (std::find(std::begin(kPictureDpis), std::end(kPictureDpis), dpi) != std::end(kPictureDpis)) {
+    options.pictureDpi = dpi;
+  }
   settings->endGroup();
   return options;
 }
@@ -435,6 +453,9 @@ void KitDialog::LoadSettings() {
   MarksBox->setChecked(options.marks);
   ColoursBox->SetSubject(what_, options.colours);
   ColourTabsBox->setChecked(options.colourTabs);
+  for (int i = 0; i < static_cast<int>(std::size(kPictureDpis)); ++i) {
+    if (kPictureDpis[i] == options.pictureDpi) PictureDpiBox->setCurrentIndex(i);
+  }
 }
 
 int KitDialog::PiecesPerModel() const { return source_ ? std::max(1, source_->copiesNeeded) : 1; }
@@ -462,6 +483,7 @@ kit::KitOptions KitDialog::Options() const {
   options.marks = MarksBox->isChecked();
   options.colours = ColoursBox->Colouring();
   options.colourTabs = ColourTabsBox->isChecked();
+  options.pictureDpi = kPictureDpis[std::clamp(PictureDpiBox->currentIndex(), 0, 2)];
   return options;
 }
 

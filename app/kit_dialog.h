@@ -78,6 +78,7 @@ class KitDialog final : public QDialog {
   QCheckBox* MarksBox;
   ColouringBox* ColoursBox;
   QCheckBox* ColourTabsBox;  // tabs in the colour of the face they glue under
+  QComboBox* PictureDpiBox;  // how finely a file's pictures print
   QLabel* Preview;
   QPushButton* PreviousButton;
   QPushButton* NextButton;

@@ -1,13 +1,20 @@
 // Surface files: reading and merging a large binary STL (refused above 10,000 faces), simplifying
 // it, opening meshes of 5,800 and 9,800 triangles and laying out a kit, the pieces of non-convex
-// meshes of 1,000 and 5,000 faces, and the solid view of those pieces folding.
+// meshes of 1,000 and 5,000 faces, the solid view of those pieces folding, and a ten-page kit
+// of pictures saved as PDF.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "meshes/mesh_model.h"
 #include "meshes/mesh_unfold.h"
 #include "meshes/simplify.h"
+#include "render/kit_paint.h"
 #include "subject/mesh_subject.h"
 #include "tests/meshes/mesh_samples.h"
 
@@ -129,6 +136,54 @@ void BM_MeshKit(benchmark::State& st) {
   st.counters["numbered"] = numbers / 2;
 }
 
+// A ball of 8 · 20² triangles wrapped in a 2048² picture, its kit grown to ten sheets and saved
+// as PDF with the pictures at 300 dpi (goal: under 20 s, under 50 MB).
+void BM_PictureKitPdf(benchmark::State& st) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("korvesta-bench-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  QImage picture(2048, 2048, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      picture.setPixel(x, y, qRgb(x / 8, y / 8, (x ^ y) & 255));
+    }
+  }
+  const std::string image = (dir / "picture.png").string();
+  picture.save(QString::fromStdString(image));
+  RawMesh ball = samples::Ball(20);
+  ball.images = {image};
+  for (const auto& face : ball.faces) {
+    FaceTexture texture{0, {}};
+    for (int v : face) {
+      const Vec3 p = ball.points[v];
+      texture.corners.push_back(
+          {static_cast<float>(std::atan2(p.y, p.x) / (2 * kPi) + 0.5),
+           static_cast<float>(std::asin(std::clamp(p.z, -1.0L, 1.0L)) / kPi + 0.5)});
+    }
+    ball.faceTextures.push_back(std::move(texture));
+  }
+  const MeshOpening opening = OpenRawMesh("ball.obj", ball);
+  if (!opening.subject) return st.SkipWithError("no model");
+  const kit::KitSource source = MeshKitSource(*opening.subject);
+  kit::KitOptions options;
+  options.colours = kit::Colouring::kFile;
+  for (options.edgeMm = 10; options.edgeMm < 200; options.edgeMm += 2) {
+    const kit::KitResult laid = kit::LayOutKit(source, options);
+    if (laid.ok && laid.kit.sheets.size() >= 10) break;
+  }
+  const std::string pdf = (dir / "kit.pdf").string();
+  std::size_t sheets = 0;
+  for (auto _ : st) {
+    const kit::KitResult laid = kit::LayOutKit(source, options);
+    if (!laid.ok || !WritePdf(laid.kit, pdf)) return st.SkipWithError("no kit");
+    sheets = laid.kit.sheets.size();
+  }
+  st.counters["sheets"] = static_cast<double>(sheets);
+  st.counters["MB"] = static_cast<double>(std::filesystem::file_size(pdf)) / (1 << 20);
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_PictureKitPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenMesh)->Arg(27)->Arg(35)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeshKit)->Arg(27)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UnfoldSample, l_block, samples::LBlockTriangles)

@@ -52,7 +52,7 @@ constexpr const char* kUsage =
     "                       [--paper A4|A3|B4|B5|Letter]\n"
     "                       [--landscape] [--copies N] [--no-tabs] [--tab-mm D] [--no-labels]\n"
     "                       [--perforate] [--marks] [--colours none|file|kinds|neighbours]\n"
-    "                       [--colour-tabs] -o FILE[.svg|.pdf|.dxf]\n"
+    "                       [--colour-tabs] [--picture-dpi 150|300|600] -o FILE[.svg|.pdf|.dxf]\n"
     "       korvesta-render --item ITEM --solid [--fold T] [--turn DEG] [--target WxH]\n"
     "                       [--edge-mm L | --size-mm S] -o FILE.png|FILE.stl|FILE.obj\n"
     "       korvesta-render --polyhedron KEY [--target WxH] -o FILE.png|FILE.svg|FILE.pdf\n"
@@ -61,7 +61,10 @@ constexpr const char* kUsage =
     "KEY)\n"
     "       korvesta-render --list | --list-solids\n"
     "L is the longest edge in mm (a kaleidoscope's part: its outer radius; a star's part: its\n"
-    "size), S the model's largest extent in mm.\n";
+    "size), S the model's largest extent in mm.\n"
+    "--colours colours the faces (a kit, a --polyhedron picture, a --solid PNG): file is a mesh\n"
+    "file's own colours and pictures (its default where it has them), kinds one colour per kind\n"
+    "of face, neighbours no two faces that meet alike. Pictures print at --picture-dpi (300).\n";
 
 struct Options {
   bool list = false;
@@ -226,6 +229,12 @@ bool ParseKitArg(const std::string& arg, const std::function<std::string()>& val
     kit.colours = *colouring;
   } else if (arg == "--colour-tabs") {
     kit.colourTabs = true;
+  } else if (arg == "--picture-dpi") {
+    const std::string dpi = value();
+    if (dpi != "150" && dpi != "300" && dpi != "600") {
+      UsageError("bad --picture-dpi '" + dpi + "' (150, 300 or 600)");
+    }
+    kit.pictureDpi = std::stoi(dpi);
   } else {
     return false;
   }

@@ -1,6 +1,6 @@
 // Fuzzes mesh loading: any bytes as an OBJ, OFF, STL or PLY file (the checks before a reader
-// runs), as a coloured OFF or PLY file (our own readers), as a reader's report, or as points and
-// faces directly (welding, merging, the checks).
+// runs), as a coloured OFF or PLY file or an OBJ with materials (our own readers), as a reader's
+// report, or as points and faces directly (welding, merging, the checks).
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "meshes/colour_files.h"
 #include "meshes/mesh_model.h"
+#include "meshes/obj_materials.h"
 
 namespace {
 
@@ -62,10 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // The checks made before OpenMesh's readers run. The readers themselves crash or loop on some
     // broken files, which the window survives by running them in a child; a child per input
     // would slow the run a hundredfold, and their faults are not ours to mend.
-    const std::optional<MeshProblem> fault =
-        FaultBeforeReading(bytes, static_cast<MeshFormat>(data[0] % 4));
+    const auto format = static_cast<MeshFormat>(data[0] % 4);
+    const std::optional<MeshProblem> fault = FaultBeforeReading(bytes, format);
     if (fault && Describe(*fault).empty()) __builtin_trap();
-    return 0;
+    // An OBJ that names material files is read in the process, by our own reader; its material
+    // files are looked for where there are none.
+    if (fault || format != MeshFormat::kObj) return 0;
+    std::optional<RawRead> withMaterials = ReadObjWithMaterials(bytes, "/nonexistent/fuzz.obj");
+    if (!withMaterials) return 0;
+    read = std::move(*withMaterials);
   }
   if (read.problem.fault != MeshFault::kNone) {
     if (Describe(read.problem).empty()) __builtin_trap();

@@ -88,6 +88,8 @@ std::vector<std::int32_t> Subject::FaceColours(kit::Colouring colouring) const {
   return kit::FaceColours(source->piece, colouring, source->fileColours);
 }
 
+bool Subject::HasPictures() const { return IsMeshFile() && !mesh().model.faceTextures.empty(); }
+
 bool Subject::HasFileColours() const {
   return IsMeshFile() && (!mesh().model.faceColours.empty() || !mesh().model.faceTextures.empty());
 }

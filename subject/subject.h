@@ -89,8 +89,9 @@ class Subject {
   SubjectFolding Folding() const;
   // The colours of the kit piece's faces in a colouring; empty for none (or no kit).
   std::vector<std::int32_t> FaceColours(kit::Colouring colouring) const;
-  // Whether the file the subject was read from colours its faces.
+  // Whether the file the subject was read from colours its faces, or shows pictures on them.
   bool HasFileColours() const;
+  bool HasPictures() const;
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
   std::optional<Surface> ClosedSurface(long double sizeMm) const;

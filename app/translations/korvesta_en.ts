@@ -213,6 +213,10 @@
       <source>のりしろも面の色にする(&amp;B)</source>
       <translation>Ta&amp;bs in the colour of their faces</translation>
     </message>
+    <message>
+      <source>絵の解像度(&amp;I):</source>
+      <translation>P&amp;icture resolution:</translation>
+    </message>
   </context>
   <context>
     <name>korvesta::ModelSizeBox</name>

@@ -212,7 +212,7 @@ Piece NetForPicture(const Subject& what, QSize size) {
   return ShelvedPieces(what.mesh().pieces, aspect);
 }
 
-// A coloured file's net is shown in its colours; any other net is plain.
+// A coloured file's net is shown in its colours and pictures; any other net is plain.
 std::vector<std::int32_t> PictureColours(const Subject& what) {
   return what.HasFileColours() ? what.FaceColours(kit::Colouring::kFile)
                                : std::vector<std::int32_t>{};
@@ -816,7 +816,7 @@ bool TForm1::ShowNet(const Subject& what, const Piece& net) {
     picture = QImage(Image1->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    PaintNet(painter, QRectF(picture.rect()), net, PictureColours(what));
+    PaintNet(painter, QRectF(picture.rect()), net, PictureColours(what), what.Pictures());
   }
   Image1->ShowPicture(std::move(picture));
   return true;
@@ -1000,7 +1000,8 @@ void TForm1::SaveAs1Click() {
         subject_->IsItem()
             ? RenderToFile(*lastJob_, format->format, path.toStdString())
             : RenderNetToFile(NetForPicture(*subject_, size), PictureColours(*subject_),
-                              size.width(), size.height(), format->format, path.toStdString());
+                              subject_->Pictures(), size.width(), size.height(), format->format,
+                              path.toStdString());
     writeFailure = result.writeFailure;
     if (!result.ok && !writeFailure) error = Q(result.error);
   }

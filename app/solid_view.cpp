@@ -202,7 +202,7 @@ void SolidView::SetProgress(double progress) {
 }
 
 void SolidView::Colour() {
-  if (shown_) folding_.SetColours(shown_->FaceColours(colours->Colouring()));
+  if (shown_) folding_.Colour(*shown_, colours->Colouring());
 }
 
 void SolidView::Refresh() {

@@ -579,7 +579,7 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
     params.caption = QString::fromStdString(PieceCaption(named.subject.item()));
   SolidFrame frame;
   SubjectFolding folding = named.subject.Folding();
-  folding.SetColours(named.subject.FaceColours(ColouringOf(options, named)));
+  folding.Colour(named.subject, ColouringOf(options, named));
   folding.FrameAt(options.fold, TowardsViewer(params.turn), frame);
   QPainter painter(&image);
   PaintSolidView(painter, image.rect(), frame, params);
@@ -594,9 +594,11 @@ int RenderNet(const Options& options, const Named& named, int argc, char** argv)
   if (!net) UsageError(named.given + " has no net");
   const PaintingApp app(argc, argv);
   const FileFormat format = PictureFormat(options.format);
-  const RenderResult result =
-      RenderNetToFile(*net, named.subject.FaceColours(ColouringOf(options, named)), options.width,
-                      options.height, format, options.output);
+  const kit::Colouring colouring = ColouringOf(options, named);
+  const RenderResult result = RenderNetToFile(
+      *net, named.subject.FaceColours(colouring),
+      colouring == kit::Colouring::kFile ? named.subject.Pictures() : FacePictures{}, options.width,
+      options.height, format, options.output);
   return Finish(result.ok ? "" : result.error);
 }
 

@@ -2,7 +2,6 @@
 #include "render/kit_paint.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainterPath>
@@ -11,14 +10,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <mutex>
-#include <optional>
 #include <span>
 #include <vector>
 
-#include "geometry/affine.h"
 #include "kit/sheet_walk.h"
 #include "kit/style.h"
+#include "render/pictures.h"
 
 namespace korvesta {
 
@@ -54,9 +51,6 @@ QPolygonF PolygonOf(std::span<const Mm> points) {
   return polygon;
 }
 
-// Pictures larger than this each way are scaled down as they are read.
-constexpr int kMostPicturePx = 8192;
-
 // The finest a picture is drawn on the sheet: its pixels per millimetre where the patches that show
 // it stretch it least.
 double PictureDensity(const kit::Sheet& sheet, int image, QSize size) {
@@ -78,42 +72,16 @@ double PictureDensity(const kit::Sheet& sheet, int image, QSize size) {
   return densest;
 }
 
-// The pictures a sheet shows, read once and kept for the sheets that follow (a PDF then holds
-// each once): halved until they are no finer on paper than the sheet's resolution asks.
-class PictureCache {
- public:
-  QImage Get(const kit::Sheet& sheet, int image) {
-    const std::string& path = sheet.images[static_cast<size_t>(image)];
-    QImageReader reader(QString::fromStdString(path));
-    QSize size = reader.size();
-    if (!size.isValid()) return {};
-    if (size.width() > kMostPicturePx || size.height() > kMostPicturePx) {
-      size.scale(kMostPicturePx, kMostPicturePx, Qt::KeepAspectRatio);
-    }
-    const double wanted = sheet.pictureDpi / kMmPerInch;
-    const double density = PictureDensity(sheet, image, size);
-    int halvings = 0;
-    while (density > 0 && density / (1 << halvings) > 2 * wanted && halvings < 12) ++halvings;
-    const std::pair key{path, halvings};
-    const std::lock_guard lock(mutex_);
-    if (const auto found = images_.find(key); found != images_.end()) return found->second;
-    size = QSize(std::max(1, size.width() >> halvings), std::max(1, size.height() >> halvings));
-    if (size != reader.size()) reader.setScaledSize(size);
-    QImage read = reader.read();
-    if (images_.size() >= kKept) images_.clear();
-    images_.emplace(key, read);
-    return read;
-  }
-
- private:
-  static constexpr size_t kKept = 16;
-  std::mutex mutex_;
-  std::map<std::pair<std::string, int>, QImage> images_;
-};
-
-PictureCache& Pictures() {
-  static PictureCache cache;
-  return cache;
+// The sheet's picture halved until it is no finer on paper than the sheet's resolution asks.
+QImage SheetPicture(const kit::Sheet& sheet, int image) {
+  const std::string& path = sheet.images[static_cast<size_t>(image)];
+  const QSize size = PictureSize(path);
+  if (size.isEmpty()) return {};
+  const double wanted = sheet.pictureDpi / kMmPerInch;
+  const double density = PictureDensity(sheet, image, size);
+  int halvings = 0;
+  while (density > 0 && density / (1 << halvings) > 2 * wanted && halvings < 12) ++halvings;
+  return Picture(path, halvings);
 }
 
 // The printed sheet: every layer a printer shows, in the walk's order. The cutter's fold layer
@@ -166,24 +134,11 @@ void PainterSheetWriter::Picture(const kit::PicturePatch& patch, std::span<const
     return;
   }
   auto found = images_.find(patch.image);
-  if (found == images_.end()) {
-    found = images_.emplace(patch.image, Pictures().Get(*sheet_, patch.image)).first;
-  }
-  if (found->second.isNull()) return;
-  // The picture as the unit square, v up as pictures count it, onto the patch.
-  std::array<Vec2d, 3> square;
-  for (int k = 0; k < 3; ++k) square[k] = {patch.picture[k][0], 1.0 - patch.picture[k][1]};
-  const std::optional<Affine> map = Affine::Through(square, patch.at);
-  if (!map) return;
-  painter_.save();
-  QPainterPath outline;
-  outline.addPolygon(PolygonOf(clip));
-  outline.closeSubpath();
-  painter_.setClipPath(outline, Qt::IntersectClip);
-  painter_.setTransform(QTransform(map->xx, map->yx, map->xy, map->yy, map->x0, map->y0), true);
-  painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-  painter_.drawImage(QRectF(0, 0, 1, 1), found->second);
-  painter_.restore();
+  if (found == images_.end())
+    found = images_.emplace(patch.image, SheetPicture(*sheet_, patch.image)).first;
+  std::array<QPointF, 3> to;
+  for (int k = 0; k < 3; ++k) to[k] = QPointF(patch.at[k].x, patch.at[k].y);
+  DrawPicturePart(painter_, found->second, patch.picture, to, PolygonOf(clip));
 }
 
 void PainterSheetWriter::Text(const kit::Label& label) {

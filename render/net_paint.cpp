@@ -9,6 +9,7 @@
 #include <span>
 
 #include "kit/style.h"
+#include "render/pictures.h"
 
 namespace korvesta {
 
@@ -47,7 +48,7 @@ QPen LinePen(const QColor& colour, double width, std::span<const double> dashes 
 }  // namespace
 
 void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
-              std::span<const std::int32_t> colours) {
+              std::span<const std::int32_t> colours, const FacePictures& pictures) {
   long double minX = std::numeric_limits<long double>::infinity(), minY = minX;
   long double maxX = -minX, maxY = -minX;
   for (const ModelFace& face : piece.faces) {
@@ -76,11 +77,15 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
   const double line = std::max(1.0, std::min(area.width(), area.height()) / 400);
   painter.setPen(Qt::NoPen);
   const bool coloured = colours.size() == piece.faces.size();
+  const std::vector<QImage> shown = ScreenPictures(pictures.images);
   for (std::size_t f = 0; f < piece.faces.size(); ++f) {
     QPolygonF polygon;
     for (const Vec2& p : piece.faces[f].corners) polygon.append(at(p));
     painter.setBrush(coloured && colours[f] >= 0 ? QColor(QRgb(colours[f])) : QColor(Qt::white));
     painter.drawPolygon(polygon);
+    if (pictures.faces.size() == piece.faces.size()) {
+      DrawFacePictures(painter, polygon, pictures.faces[f], shown);
+    }
   }
   painter.setBrush(Qt::NoBrush);
   for (const Fold& fold : piece.folds) {

@@ -10,6 +10,7 @@
 #include "drawing/job.h"
 #include "files/replace_file.h"
 #include "pieces/piece.h"
+#include "subject/subject.h"
 
 namespace korvesta {
 
@@ -41,7 +42,8 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const
 
 // Draws a found net fitted to a picture of width × height pixels into `path`, written the same
 // way.
-RenderResult RenderNetToFile(const Piece& net, std::span<const std::int32_t> colours, int width,
-                             int height, FileFormat format, const std::string& path);
+RenderResult RenderNetToFile(const Piece& net, std::span<const std::int32_t> colours,
+                             const FacePictures& pictures, int width, int height, FileFormat format,
+                             const std::string& path);
 
 }  // namespace korvesta

@@ -9,6 +9,8 @@
 #include <numbers>
 #include <vector>
 
+#include "render/pictures.h"
+
 namespace korvesta {
 
 namespace {
@@ -62,6 +64,14 @@ struct Projected {
   bool front = true;  // the printed side faces the viewer
   const FrameFace* face = nullptr;
 };
+
+// The face's pictures over its colour, shaded as the face is.
+void PaintPictures(QPainter& painter, const Projected& p, const std::vector<QImage>& pictures) {
+  DrawFacePictures(painter, p.points, p.face->pictures, pictures);
+  const double k = kAmbient + (1 - kAmbient) * std::clamp(p.light, 0.0, 1.0);
+  painter.setBrush(QColor(0, 0, 0, static_cast<int>(std::lround(255 * (1 - k)))));
+  painter.drawPolygon(p.points);
+}
 
 }  // namespace
 
@@ -141,6 +151,7 @@ void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& fram
   std::stable_sort(faces.begin(), faces.end(),
                    [](const Projected& a, const Projected& b) { return a.depth < b.depth; });
 
+  const std::vector<QImage> pictures = ScreenPictures(frame.images);
   const double glueWidth = frame.glueWidth > 0
                                ? std::max(1.0, scale * static_cast<double>(frame.glueWidth))
                                : std::max(2.0, scale * 0.04);
@@ -152,6 +163,7 @@ void PaintSolidView(QPainter& painter, const QRect& rect, const SolidFrame& fram
     painter.setPen(Qt::NoPen);
     painter.setBrush(Shaded(base, p.light));
     painter.drawPolygon(p.points);
+    if (p.front && !p.face->pictures.empty()) PaintPictures(painter, p, pictures);
     const qsizetype n = p.points.size();
     for (qsizetype k = 0; k < n; ++k) {
       const int glue = p.face->glue[static_cast<size_t>(k)];

@@ -1,6 +1,7 @@
 // A net folding up as the solid view shows it: every face in space for a fold parameter.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,12 +16,23 @@
 
 namespace korvesta {
 
+// Part of a picture on a face: a triangle whose corners are weighted sums of three of the face's
+// corners (so that it follows the face however it turns), and the points of the picture (u right,
+// v up, 0 to 1) at them.
+struct FramePicture {
+  int image = -1;  // index into SolidFrame::images
+  std::array<int, 3> corners{};
+  std::array<std::array<float, 3>, 3> weights{};  // per triangle corner, one per face corner
+  std::array<std::array<float, 2>, 3> picture{};
+};
+
 struct FrameFace {
   std::vector<Vec3> corners;  // counter-clockwise seen from the printed side
   // Per edge k (corner k to k + 1): the index of the glued pair it belongs to, -1 for a fold.
   std::vector<int> glue;
   bool flap = false;         // a part's own glue flap
   std::int32_t colour = -1;  // 0xRRGGBB where the faces are coloured, else -1: by its shape
+  std::vector<FramePicture> pictures;
 };
 
 // One picture's worth of geometry, centred on the origin.
@@ -32,6 +44,7 @@ struct SolidFrame {
   long double glueWidth = 0;
   bool closed = false;  // the finished solid: faces turned away from the viewer are hidden
   std::vector<std::vector<Vec3>> lines;  // a flat part's fold and cut lines inside its outline
+  std::vector<std::string> images;       // the files of the faces' pictures
 };
 
 // A net and its fold onto its solid, rooted at a central face, folding in stages.

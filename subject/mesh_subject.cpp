@@ -267,7 +267,8 @@ MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
   glueWidth_ = std::min(0.04L, MedianEdge(subject_->model) / unit / 10);
 }
 
-SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> colours) const {
+SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> colours,
+                                std::span<const std::vector<FramePicture>> pictures) const {
   const MeshPieces& pieces = subject_->pieces;
   const MeshModel& model = subject_->model;
   std::map<std::pair<int, int>, int> glueAt;  // (face of the kit piece, edge) -> glued pair
@@ -280,6 +281,9 @@ SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> col
     return it == glueAt.end() ? -1 : it->second;
   };
   auto colourOf = [&](size_t face) { return face < colours.size() ? colours[face] : -1; };
+  auto picturesOf = [&](size_t face) {
+    return face < pictures.size() ? pictures[face] : std::vector<FramePicture>{};
+  };
   SolidFrame frame;
   frame.glueCount = static_cast<int>(pieces.piece.glues.size());
   frame.glueWidth = glueWidth_;
@@ -297,6 +301,7 @@ SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> col
         face.glue.push_back(glueOf(static_cast<int>(s), static_cast<int>(k)));
       }
       face.colour = colourOf(s);
+      face.pictures = picturesOf(s);
       frame.faces.push_back(std::move(face));
     }
     frame.closed = std::all_of(model.closedPart.begin(), model.closedPart.end(),
@@ -313,6 +318,7 @@ SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> col
         face.glue[k] = glueOf(faces_[p][i], static_cast<int>(k));
       }
       face.colour = colourOf(static_cast<size_t>(faces_[p][i]));
+      face.pictures = picturesOf(static_cast<size_t>(faces_[p][i]));
       frame.faces.push_back(std::move(face));
     }
   }

@@ -54,7 +54,9 @@ class MeshFolding {
  public:
   explicit MeshFolding(std::shared_ptr<const MeshSubject> subject);
   // `colours`: per face of the kit piece, as the kit prints them; empty for none.
-  SolidFrame FrameAt(long double t, std::span<const std::int32_t> colours = {}) const;
+  // `pictures` likewise, the parts of pictures each face shows.
+  SolidFrame FrameAt(long double t, std::span<const std::int32_t> colours = {},
+                     std::span<const std::vector<FramePicture>> pictures = {}) const;
 
  private:
   std::shared_ptr<const MeshSubject> subject_;

@@ -22,6 +22,7 @@ struct MeshSubject;
 class MeshFolding;
 }  // namespace meshes
 struct StarWhole;
+class Subject;
 
 // What the kit's length and the exported solid's size measure.
 enum class LengthMeaning {
@@ -33,6 +34,13 @@ enum class LengthMeaning {
 
 // How the solid view shows a subject: a net folding onto its solid, a mesh's pieces folding, a
 // star's part folding onto the whole star, or a part or template lying flat.
+// The pictures a subject's file shows on the faces of its kit piece: per face, each part as
+// weights of the face's corners (so that it follows any copy of the face), and the files.
+struct FacePictures {
+  std::vector<std::vector<FramePicture>> faces;
+  std::vector<std::string> images;
+};
+
 class SubjectFolding {
  public:
   // Nothing to show.
@@ -45,8 +53,9 @@ class SubjectFolding {
   void FrameAt(long double t, Vec3 towardsViewer, SolidFrame& frame) const;
   // Whether it folds at all: a flat part only turns.
   bool Folds() const;
-  // Paints the faces: per face of the subject's kit piece, 0xRRGGBB or -1; empty for none.
-  void SetColours(std::vector<std::int32_t> colours) { colours_ = std::move(colours); }
+  // Colours the faces as the subject's kit would print them in `colouring`, a file's pictures
+  // included.
+  void Colour(const Subject& what, kit::Colouring colouring);
 
  private:
   friend class Subject;
@@ -54,7 +63,8 @@ class SubjectFolding {
   std::unique_ptr<meshes::MeshFolding> mesh_;
   const StarWhole* star_ = nullptr;
   SolidFrame flat_;
-  std::vector<std::int32_t> colours_;
+  std::vector<std::int32_t> colours_;  // per face of the kit piece
+  FacePictures pictures_;              // the same
 };
 
 class Subject {
@@ -92,6 +102,8 @@ class Subject {
   // Whether the file the subject was read from colours its faces, or shows pictures on them.
   bool HasFileColours() const;
   bool HasPictures() const;
+  // Empty where the file shows none.
+  FacePictures Pictures() const;
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
   std::optional<Surface> ClosedSurface(long double sizeMm) const;

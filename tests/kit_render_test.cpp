@@ -347,6 +347,30 @@ TEST_F(KitPaintTest, PicturesLandWhereTheirPointsPutThemUnmirrored) {
     // From u to v counter-clockwise as the page shows it (its y points down).
     EXPECT_LT(u.x() * v.y() - u.y() * v.x(), 0) << "mirrored at " << r.x() << ", " << r.y();
   }
+  // The solid view shows them on the outside the same way round, closed (the model) and all but
+  // closed (the pieces folding), its faces shaded darker.
+  for (const char* fold : {"1", "0.999"}) {
+    const fs::path png = dir_ / "solid.png";
+    const std::string solid = std::string("'") + KORVESTA_RENDER + "' --polyhedron '" +
+                              (dir_ / "cube.obj").string() + "' --solid --fold " + fold +
+                              " --turn 30 --target 600x600 -o '" + png.string() + "'";
+    ASSERT_EQ(std::system(solid.c_str()), 0);
+    const QImage view(QString::fromStdString(png.string()));
+    auto mostly = [](int channel) {
+      return [channel](QColor c) {
+        const int v[3] = {c.red(), c.green(), c.blue()};
+        return v[channel] > 60 && v[channel] > 2 * v[(channel + 1) % 3] &&
+               v[channel] > 2 * v[(channel + 2) % 3];
+      };
+    };
+    const auto reds = Blobs(view, mostly(0)), greens = Blobs(view, mostly(1)),
+               blues = Blobs(view, mostly(2));
+    ASSERT_EQ(reds.size(), 3u) << fold;  // three faces in sight
+    for (const QPointF r : reds) {
+      const QPointF u = nearest(r, greens) - r, v = nearest(r, blues) - r;
+      EXPECT_LT(u.x() * v.y() - u.y() * v.x(), 0) << "fold " << fold << ": mirrored at " << r.x();
+    }
+  }
 }
 
 // Takes away the right to write into a folder; root keeps it unless it acts as another user.

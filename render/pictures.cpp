@@ -1,0 +1,103 @@
+#include "render/pictures.h"
+
+#include <QImageReader>
+#include <QPainterPath>
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "geometry/affine.h"
+
+namespace korvesta {
+
+namespace {
+
+constexpr size_t kKept = 16;
+
+struct Cache {
+  std::mutex mutex;
+  std::map<std::pair<std::string, int>, QImage> images;
+};
+
+Cache& Pictures() {
+  static Cache cache;
+  return cache;
+}
+
+}  // namespace
+
+QSize PictureSize(const std::string& path) {
+  QSize size = QImageReader(QString::fromStdString(path)).size();
+  if (!size.isValid()) return {};
+  if (size.width() > kMostPicturePx || size.height() > kMostPicturePx) {
+    size.scale(kMostPicturePx, kMostPicturePx, Qt::KeepAspectRatio);
+  }
+  return size;
+}
+
+QImage Picture(const std::string& path, int halvings) {
+  Cache& cache = Pictures();
+  const std::lock_guard lock(cache.mutex);
+  const std::pair key{path, halvings};
+  if (const auto found = cache.images.find(key); found != cache.images.end()) return found->second;
+  QImageReader reader(QString::fromStdString(path));
+  QSize size = PictureSize(path);
+  if (size.isEmpty()) return {};
+  size = QSize(std::max(1, size.width() >> halvings), std::max(1, size.height() >> halvings));
+  if (size != reader.size()) reader.setScaledSize(size);
+  const QImage read = reader.read();
+  if (cache.images.size() >= kKept) cache.images.clear();
+  cache.images.emplace(key, read);
+  return read;
+}
+
+void DrawPicturePart(QPainter& painter, const QImage& picture,
+                     const std::array<kit::PicturePoint, 3>& from, const std::array<QPointF, 3>& to,
+                     const QPolygonF& clip) {
+  if (picture.isNull()) return;
+  // The picture as the unit square, its rows running down while v runs up.
+  std::array<Vec2d, 3> square, target;
+  for (int k = 0; k < 3; ++k) {
+    square[k] = {from[k][0], 1.0 - from[k][1]};
+    target[k] = {to[k].x(), to[k].y()};
+  }
+  const std::optional<Affine> map = Affine::Through(square, target);
+  if (!map) return;
+  painter.save();
+  QPainterPath outline;
+  outline.addPolygon(clip);
+  outline.closeSubpath();
+  painter.setClipPath(outline, Qt::IntersectClip);
+  painter.setTransform(QTransform(map->xx, map->yx, map->xy, map->yy, map->x0, map->y0), true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  painter.drawImage(QRectF(0, 0, 1, 1), picture);
+  painter.restore();
+}
+
+std::vector<QImage> ScreenPictures(const std::vector<std::string>& images) {
+  constexpr int kMostScreenPx = 1024;
+  std::vector<QImage> pictures;
+  for (const std::string& path : images) {
+    const QSize size = PictureSize(path);
+    int halvings = 0;
+    while (std::max(size.width(), size.height()) >> halvings > kMostScreenPx) ++halvings;
+    pictures.push_back(size.isEmpty() ? QImage() : Picture(path, halvings));
+  }
+  return pictures;
+}
+
+void DrawFacePictures(QPainter& painter, const QPolygonF& face,
+                      const std::vector<FramePicture>& parts, const std::vector<QImage>& pictures) {
+  for (const FramePicture& part : parts) {
+    if (part.image < 0 || static_cast<size_t>(part.image) >= pictures.size()) continue;
+    std::array<QPointF, 3> to;
+    for (int k = 0; k < 3; ++k) {
+      for (int c = 0; c < 3; ++c) {
+        if (part.corners[c] < face.size()) to[k] += part.weights[k][c] * face[part.corners[c]];
+      }
+    }
+    DrawPicturePart(painter, pictures[part.image], part.picture, to, face);
+  }
+}
+
+}  // namespace korvesta

@@ -78,10 +78,14 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
   painter.setPen(Qt::NoPen);
   const bool coloured = colours.size() == piece.faces.size();
   const std::vector<QImage> shown = ScreenPictures(pictures.images);
+  // One brush for a plain net, so that its SVG keeps one group of faces.
+  painter.setBrush(Qt::white);
   for (std::size_t f = 0; f < piece.faces.size(); ++f) {
     QPolygonF polygon;
     for (const Vec2& p : piece.faces[f].corners) polygon.append(at(p));
-    painter.setBrush(coloured && colours[f] >= 0 ? QColor(QRgb(colours[f])) : QColor(Qt::white));
+    if (coloured) {
+      painter.setBrush(colours[f] >= 0 ? QColor(QRgb(colours[f])) : QColor(Qt::white));
+    }
     painter.drawPolygon(polygon);
     if (pictures.faces.size() == piece.faces.size()) {
       DrawFacePictures(painter, polygon, pictures.faces[f], shown);

@@ -76,9 +76,12 @@ Materials ReadMaterials(const std::filesystem::path& path, bool& readable) {
   std::ifstream in(path, std::ios::binary);
   readable = Readable(path) && in.good();
   if (!readable) return materials;
-  std::string bytes;
-  bytes.resize(static_cast<size_t>(kMostMaterialBytes));
-  in.read(bytes.data(), kMostMaterialBytes);
+  // As much as the file holds, up to a bound no material file comes near.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  std::string bytes(
+      error ? 0 : static_cast<size_t>(std::min<std::uintmax_t>(size, kMostMaterialBytes)), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<size_t>(in.gcount()));
   const std::filesystem::path folder = path.parent_path();
   std::vector<std::string_view> words;

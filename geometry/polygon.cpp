@@ -234,4 +234,23 @@ void AddRing(std::vector<Vec3>& points, int n, long double turn, long double z,
   for (int k = 0; k < n; ++k) points.push_back(RingCorner(n, turn, k, z, radius));
 }
 
+std::vector<Vec2d> ClipToConvex(std::span<const Vec2d> polygon, std::span<const Vec2d> convex) {
+  std::vector<Vec2d> out(polygon.begin(), polygon.end());
+  const double sense = SignedArea(convex) < 0 ? -1 : 1;
+  for (size_t k = 0; k < convex.size() && !out.empty(); ++k) {
+    const Vec2d a = convex[k], b = convex[(k + 1) % convex.size()];
+    // Inside is to the left of a -> b for a counter-clockwise `convex` (in its own terms).
+    auto side = [&](Vec2d p) { return sense * Cross(b - a, p - a); };
+    std::vector<Vec2d> kept;
+    for (size_t i = 0; i < out.size(); ++i) {
+      const Vec2d p = out[i], q = out[(i + 1) % out.size()];
+      const double sp = side(p), sq = side(q);
+      if (sp >= 0) kept.push_back(p);
+      if ((sp >= 0) != (sq >= 0)) kept.push_back(p + (sp / (sp - sq)) * (q - p));
+    }
+    out = std::move(kept);
+  }
+  return out;
+}
+
 }  // namespace korvesta

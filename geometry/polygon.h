@@ -59,6 +59,10 @@ double SegmentDistance(Vec2d p, Vec2d a, Vec2d b);
 // Whether the point lies inside the polygon (points on its boundary may go either way).
 bool Contains(std::span<const Vec2d> polygon, Vec2d p);
 
+// The part of `polygon` (any simple polygon) inside the convex polygon `convex` (either turning
+// sense); empty where they do not meet.
+std::vector<Vec2d> ClipToConvex(std::span<const Vec2d> polygon, std::span<const Vec2d> convex);
+
 // A point well inside the polygon for a label: its centroid, or for a shape that does not hold
 // its centroid (a ring sector), the middle of the widest stretch inside on the centroid's level.
 Vec2d LabelPoint(std::span<const Vec2d> polygon);

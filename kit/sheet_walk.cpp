@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "geometry/polygon.h"
+
 namespace korvesta::kit {
 
 namespace {
@@ -19,14 +21,21 @@ bool Painted(const PlacedPiece& piece) {
 
 // How far a picture's sharp corner may run out when it bleeds.
 constexpr double kMostPictureBleedMm = 2;
+// At its own size, each part of a picture runs this far over its neighbours within the face, so
+// that no hairline of the face's white shows between them where printers smooth their edges.
+constexpr double kPictureOverlapMm = 0.05;
 
-// The face's pictures, each patch grown past its lines or at its own size.
+// The face's pictures, each patch grown past its lines, or kept within its face.
 void PaintPictures(const PlacedPiece& piece, size_t face, bool bleed, SheetWriter& writer) {
   if (face >= piece.facePictures.size()) return;
   for (const PicturePatch& patch : piece.facePictures[face]) {
-    const std::array<Mm, 3> clip =
-        bleed ? Grown(patch.at, kBleedMm, kMostPictureBleedMm) : patch.at;
-    writer.Picture(patch, clip);
+    if (bleed) {
+      writer.Picture(patch, Grown(patch.at, kBleedMm, kMostPictureBleedMm));
+      continue;
+    }
+    const std::array<Mm, 3> grown = Grown(patch.at, kPictureOverlapMm, kPictureOverlapMm);
+    const std::vector<Mm> clip = ClipToConvex(piece.faces[face], grown);
+    if (clip.size() >= 3) writer.Picture(patch, clip);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "geometry/affine.h"
+#include "geometry/polygon.h"
+#include "kit/sheet_walk.h"
 
 namespace korvesta {
 
@@ -96,7 +98,17 @@ void DrawFacePictures(QPainter& painter, const QPolygonF& face,
         if (part.corners[c] < face.size()) to[k] += part.weights[k][c] * face[part.corners[c]];
       }
     }
-    DrawPicturePart(painter, pictures[part.image], part.picture, to, face);
+    // Each part within its own triangle (and half a pixel over its neighbours, so that no seam
+    // shows), and never past its face.
+    std::array<kit::Mm, 3> triangle;
+    for (int k = 0; k < 3; ++k) triangle[k] = {to[k].x(), to[k].y()};
+    std::vector<kit::Mm> outline;
+    for (const QPointF& p : face) outline.push_back({p.x(), p.y()});
+    QPolygonF clip;
+    for (const kit::Mm& p : ClipToConvex(outline, kit::Grown(triangle, 0.5, 0.5))) {
+      clip.append(QPointF(p.x, p.y));
+    }
+    if (clip.size() >= 3) DrawPicturePart(painter, pictures[part.image], part.picture, to, clip);
   }
 }
 

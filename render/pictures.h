@@ -33,7 +33,7 @@ void DrawPicturePart(QPainter& painter, const QImage& picture,
 std::vector<QImage> ScreenPictures(const std::vector<std::string>& images);
 
 // A face's parts of pictures (`pictures` as ScreenPictures gives them), each at the weighted sum
-// of the face's corners as they are drawn, shown only inside the face.
+// of the face's corners as they are drawn, shown only inside its triangle of the face.
 void DrawFacePictures(QPainter& painter, const QPolygonF& face,
                       const std::vector<FramePicture>& parts, const std::vector<QImage>& pictures);
 

@@ -373,6 +373,38 @@ TEST_F(KitPaintTest, PicturesLandWhereTheirPointsPutThemUnmirrored) {
   }
 }
 
+// A face of two triangles of one plain picture prints as one: no hairline of the paper between
+// them, and the picture stops at the face's lines (its bleed only past the cut).
+TEST_F(KitPaintTest, PartsOfAPictureMeetWithoutASeam) {
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(QColor(200, 0, 0));
+  const std::string image = (dir_ / "red.png").string();
+  ASSERT_TRUE(red.save(QString::fromStdString(image)));
+  kit::PlacedPiece square;
+  square.faces = {{{20, 20}, {60, 20}, {60, 60}, {20, 60}}};
+  square.outline = square.faces[0];
+  square.facePictures = {{{0, {{{20, 60}, {60, 60}, {60, 20}}}, {{{0, 0}, {1, 0}, {1, 1}}}},
+                          {0, {{{20, 60}, {60, 20}, {20, 20}}}, {{{0, 0}, {1, 1}, {0, 1}}}}}};
+  Sheet sheet{210, 297, 1, 1, {square}, {}};
+  sheet.images = {image};
+  // The preview smooths every edge, the clips' too, as many printers do; poppler does not.
+  const fs::path pdf = dir_ / "seam.pdf";
+  ASSERT_TRUE(WritePdf(Kit{"seam", 40, {sheet}}, pdf.string()));
+  for (const QImage& page : {SheetPreview(sheet, 2100), Rasterise(pdf)}) {  // 10 px per mm
+    ASSERT_EQ(page.width(), 2100);
+    int light = 0;
+    for (int i = 250; i < 350; ++i) {
+      // Along the diagonal the two triangles share, a pixel either side.
+      for (int off = -1; off <= 1; ++off) {
+        light += page.pixelColor(200 + i, 600 - i + off).green() > 60;
+      }
+    }
+    EXPECT_EQ(light, 0);
+    EXPECT_GT(page.pixelColor(196, 400).red(), 150);          // 0.4 mm past the cut
+    EXPECT_EQ(page.pixelColor(190, 400), QColor(Qt::white));  // 1 mm past it
+  }
+}
+
 // Takes away the right to write into a folder; root keeps it unless it acts as another user.
 class ReadOnlyFolder {
  public:

@@ -127,7 +127,6 @@ meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& prog
     return opening;
   }
   std::atomic<bool> stop = false;
-  opening.warnings = read.warnings;
   std::future<meshes::MeshOpening> unfolding = std::async(std::launch::async, [&] {
     const auto keepGoing = [&] { return !stop.load(); };
     if (simplifyTo <= 0) return meshes::OpenRawMesh(file, read.mesh, keepGoing);
@@ -143,9 +142,8 @@ meshes::MeshOpening ReadAndUnfold(const std::string& file, DrawingProgress& prog
   while (unfolding.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
     if (progress.CancelRequested()) stop = true;
   }
-  std::vector<meshes::MeshProblem> warnings = std::move(opening.warnings);
   opening = unfolding.get();
-  opening.warnings = std::move(warnings);
+  opening.warnings = read.warnings;
   // Cancel pressed just as the work ended is still a cancel.
   if (progress.CancelRequested()) opening.stopped = true;
   return opening;
@@ -213,9 +211,8 @@ Piece NetForPicture(const Subject& what, QSize size) {
 }
 
 // A coloured file's net is shown in its colours and pictures; any other net is plain.
-std::vector<std::int32_t> PictureColours(const Subject& what) {
-  return what.HasFileColours() ? what.FaceColours(kit::Colouring::kFile)
-                               : std::vector<std::int32_t>{};
+FaceLook PictureLook(const Subject& what) {
+  return what.HasFileColours() ? what.Look(kit::Colouring::kFile) : FaceLook{};
 }
 
 // The locale's decimal separator, as the size text conversion expects it.
@@ -816,7 +813,7 @@ bool TForm1::ShowNet(const Subject& what, const Piece& net) {
     picture = QImage(Image1->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    PaintNet(painter, QRectF(picture.rect()), net, PictureColours(what), what.Pictures());
+    PaintNet(painter, QRectF(picture.rect()), net, PictureLook(what));
   }
   Image1->ShowPicture(std::move(picture));
   return true;
@@ -999,9 +996,8 @@ void TForm1::SaveAs1Click() {
     const RenderResult result =
         subject_->IsItem()
             ? RenderToFile(*lastJob_, format->format, path.toStdString())
-            : RenderNetToFile(NetForPicture(*subject_, size), PictureColours(*subject_),
-                              subject_->Pictures(), size.width(), size.height(), format->format,
-                              path.toStdString());
+            : RenderNetToFile(NetForPicture(*subject_, size), PictureLook(*subject_), size.width(),
+                              size.height(), format->format, path.toStdString());
     writeFailure = result.writeFailure;
     if (!result.ok && !writeFailure) error = Q(result.error);
   }

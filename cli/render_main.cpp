@@ -594,11 +594,9 @@ int RenderNet(const Options& options, const Named& named, int argc, char** argv)
   if (!net) UsageError(named.given + " has no net");
   const PaintingApp app(argc, argv);
   const FileFormat format = PictureFormat(options.format);
-  const kit::Colouring colouring = ColouringOf(options, named);
-  const RenderResult result = RenderNetToFile(
-      *net, named.subject.FaceColours(colouring),
-      colouring == kit::Colouring::kFile ? named.subject.Pictures() : FacePictures{}, options.width,
-      options.height, format, options.output);
+  const RenderResult result =
+      RenderNetToFile(*net, named.subject.Look(ColouringOf(options, named)), options.width,
+                      options.height, format, options.output);
   return Finish(result.ok ? "" : result.error);
 }
 

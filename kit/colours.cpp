@@ -76,24 +76,10 @@ Graph NeighbourGraph(const Piece& piece) {
   return graph;
 }
 
-// The faces of one connected part in breadth-first order from its busiest face, so that each
-// face after the first meets one already coloured and a wrong choice shows early.
-std::vector<int> PartOrder(const Graph& graph, int start, std::vector<char>& seen) {
-  std::vector<int> part{start};
+// The faces `start` reaches, in breadth-first order; each is marked seen.
+std::vector<int> Breadth(const Graph& graph, int start, std::vector<char>& seen) {
+  std::vector<int> order{start};
   seen[start] = 1;
-  for (size_t i = 0; i < part.size(); ++i) {
-    for (int g : graph[part[i]]) {
-      if (!seen[g]) {
-        seen[g] = 1;
-        part.push_back(g);
-      }
-    }
-  }
-  const int busiest = *std::max_element(
-      part.begin(), part.end(), [&](int a, int b) { return graph[a].size() < graph[b].size(); });
-  for (int f : part) seen[f] = 0;
-  std::vector<int> order{busiest};
-  seen[busiest] = 1;
   for (size_t i = 0; i < order.size(); ++i) {
     for (int g : graph[order[i]]) {
       if (!seen[g]) {
@@ -103,6 +89,16 @@ std::vector<int> PartOrder(const Graph& graph, int start, std::vector<char>& see
     }
   }
   return order;
+}
+
+// The faces of one connected part in breadth-first order from its busiest face, so that each
+// face after the first meets one already coloured and a wrong choice shows early.
+std::vector<int> PartOrder(const Graph& graph, int start, std::vector<char>& seen) {
+  const std::vector<int> part = Breadth(graph, start, seen);
+  const int busiest = *std::max_element(
+      part.begin(), part.end(), [&](int a, int b) { return graph[a].size() < graph[b].size(); });
+  for (int f : part) seen[f] = 0;
+  return Breadth(graph, busiest, seen);
 }
 
 bool Free(const Graph& graph, const std::vector<int>& colour, int face, int c) {

@@ -38,14 +38,6 @@ struct KitOptions {
   int pictureDpi = 300;     // how finely faces' pictures are printed: 150, 300 or 600
 };
 
-// A triangle of a face of the piece that shows part of a picture: its corners in the piece's
-// coordinates and the points of the picture they show.
-struct FacePicture {
-  int image = 0;  // index into KitSource::images
-  std::array<Vec2, 3> at;
-  std::array<PicturePoint, 3> picture;
-};
-
 // What the kit is made from: one piece at unit length (a net's edge, or the length the part's
 // dialog names) and how many of it one model needs (the parts of a star or a kaleidoscope).
 struct KitSource {

@@ -63,6 +63,13 @@ void PaintPiece(const PlacedPiece& piece, SheetWriter& writer) {
 
 }  // namespace
 
+std::optional<Affine> PictureOnto(const std::array<PicturePoint, 3>& picture,
+                                  const std::array<Mm, 3>& triangle) {
+  std::array<Vec2d, 3> square;
+  for (int k = 0; k < 3; ++k) square[k] = {picture[k][0], 1.0 - picture[k][1]};
+  return Affine::Through(square, triangle);
+}
+
 std::array<Mm, 3> Grown(const std::array<Mm, 3>& triangle, double by, double most) {
   const double a = Length(triangle[1] - triangle[2]), b = Length(triangle[2] - triangle[0]),
                c = Length(triangle[0] - triangle[1]);

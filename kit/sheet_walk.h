@@ -1,8 +1,10 @@
 // One walk of a kit's sheet for every output: which lines go in which layer, and in what order.
 #pragma once
 
+#include <optional>
 #include <span>
 
+#include "geometry/affine.h"
 #include "kit/sheet.h"
 
 namespace korvesta::kit {
@@ -56,6 +58,12 @@ class SheetWriter {
 
 // Whether any piece of the sheet is coloured.
 bool Coloured(const Sheet& sheet);
+
+// The map that lays a picture, as the unit square with its rows running down (v runs up), onto a
+// triangle whose corners show the picture's points `picture`; none for a picture triangle
+// without area.
+std::optional<Affine> PictureOnto(const std::array<PicturePoint, 3>& picture,
+                                  const std::array<Mm, 3>& triangle);
 
 // The triangle with each edge moved `by` outward (a triangle of the same shape about the same
 // inner centre), its corners moved at most `most` however sharp they are.

@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "geometry/affine.h"
 #include "geometry/polygon.h"
 #include "kit/style.h"
 
@@ -385,35 +384,12 @@ void SplitPiece::DrawFaces(size_t piece, PlacedPiece& drawn) const {
   }
 }
 
-// The face's pictures carried from the item's piece to the face at true size, by the map that
-// takes three corners of the one to the other.
+// The face's pictures on the face at true size.
 std::vector<PicturePatch> SplitPiece::DrawPictures(size_t face) const {
   std::vector<PicturePatch> patches;
-  if (face >= pictures_.size() || pictures_[face].empty()) return patches;
-  const auto& from = topo_.piece->faces[face].corners;
-  const std::vector<Mm>& to = faces_[face];
-  if (from.size() < 3 || from.size() != to.size()) return patches;
-  // The corner farthest from the first, then the one farthest off the line through both.
-  size_t far = 1, off = 2;
-  for (size_t k = 1; k < from.size(); ++k) {
-    if (Length(from[k] - from[0]) > Length(from[far] - from[0])) far = k;
-  }
-  for (size_t k = 1; k < from.size(); ++k) {
-    if (std::abs(Cross(from[far] - from[0], from[k] - from[0])) >
-        std::abs(Cross(from[far] - from[0], from[off] - from[0]))) {
-      off = k;
-    }
-  }
-  const std::optional<Affine> map =
-      Affine::Through(std::array<Vec2, 3>{from[0], from[far], from[off]},
-                      std::array<Mm, 3>{to[0], to[far], to[off]});
-  if (!map) return patches;
+  if (face >= pictures_.size()) return patches;
   for (const FacePicture& picture : pictures_[face]) {
-    PicturePatch patch;
-    patch.image = picture.image;
-    patch.picture = picture.picture;
-    for (int k = 0; k < 3; ++k) patch.at[k] = (*map)(picture.at[k]);
-    patches.push_back(patch);
+    patches.push_back({picture.image, PictureTriangle<Mm>(picture, faces_[face]), picture.picture});
   }
   return patches;
 }

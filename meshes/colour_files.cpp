@@ -17,17 +17,13 @@ constexpr std::int32_t kNone = -1;
 // or an exponent, or all are 0 or 1 (a writer spells the fraction 1.0 as "1", and "1 0 0" means
 // red far more often than nearly black); out of range clamped.
 std::optional<std::int32_t> ColourOfWords(const std::vector<std::string_view>& words, size_t from) {
-  if (words.size() < from + 3) return std::nullopt;
-  double c[3];
-  bool unit = false;
-  for (int k = 0; k < 3; ++k) {
-    const std::optional<double> v = Number(words[from + k]);
-    if (!v) return std::nullopt;
-    c[k] = *v;
+  const std::optional<std::array<double, 3>> c = ThreeNumbers(words, from);
+  if (!c) return std::nullopt;
+  bool unit = std::all_of(c->begin(), c->end(), [](double v) { return v == 0 || v == 1; });
+  for (size_t k = 0; k < 3; ++k) {
     unit = unit || words[from + k].find_first_of(".eE") != std::string_view::npos;
   }
-  unit = unit || std::all_of(c, c + 3, [](double v) { return v == 0 || v == 1; });
-  return Rgb(c, unit);
+  return Rgb(*c, unit);
 }
 
 // Per face: its own colour, else the mean of its corners' where every corner has one.
@@ -252,7 +248,8 @@ std::optional<RawRead> ReadPly(std::string_view bytes) {
   for (const PlyElement& element : elements) {
     const bool vertex = element.name == "vertex", face = element.name == "face";
     for (size_t i = 0; i < element.count; ++i) {
-      double xyz[3] = {0, 0, 0}, colour[3] = {-1, -1, -1};
+      double xyz[3] = {0, 0, 0};
+      std::array<double, 3> colour = {-1, -1, -1};
       bool unit = false;
       std::vector<int> corners;
       for (const PlyProperty& property : element.properties) {

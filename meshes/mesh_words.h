@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -48,6 +49,19 @@ inline std::optional<double> Number(std::string_view word) {
   return value;
 }
 
+// The three numbers from `words[from]` on; nothing where there are fewer or one is no number.
+inline std::optional<std::array<double, 3>> ThreeNumbers(const std::vector<std::string_view>& words,
+                                                         std::size_t from) {
+  if (words.size() < from + 3) return std::nullopt;
+  std::array<double, 3> values;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::optional<double> value = Number(words[from + k]);
+    if (!value) return std::nullopt;
+    values[k] = *value;
+  }
+  return values;
+}
+
 // A colour channel as a byte: `value` from 0 to 1 where `unit`, else from 0 to 255; clamped, and
 // 0 for what is no number.
 inline std::int32_t Channel(double value, bool unit) {
@@ -55,7 +69,7 @@ inline std::int32_t Channel(double value, bool unit) {
   return static_cast<std::int32_t>(std::lround(std::clamp(byte, 0.0, 255.0)));
 }
 
-inline std::int32_t Rgb(const double (&c)[3], bool unit) {
+inline std::int32_t Rgb(const std::array<double, 3>& c, bool unit) {
   return Channel(c[0], unit) << 16 | Channel(c[1], unit) << 8 | Channel(c[2], unit);
 }
 

@@ -93,14 +93,7 @@ Materials ReadMaterials(const std::filesystem::path& path, bool& readable) {
       current = &materials[std::string(words[1])];
     } else if (current != nullptr && words.size() >= 4 && words[0] == "Kd") {
       // Kd is a fraction however it is spelled.
-      double c[3];
-      bool numbers = true;
-      for (int k = 0; k < 3; ++k) {
-        const std::optional<double> value = Number(words[1 + k]);
-        numbers = numbers && value;
-        c[k] = value.value_or(0);
-      }
-      if (numbers) current->colour = Rgb(c, true);
+      if (const auto c = ThreeNumbers(words, 1)) current->colour = Rgb(*c, true);
     } else if (current != nullptr && words.size() >= 2 && words[0] == "map_Kd") {
       ReadPictureLine(text, words, folder, *current);
     }

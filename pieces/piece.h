@@ -1,6 +1,8 @@
 // One description of what an item draws: its pieces, their faces, strokes and each edge's role.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,6 +72,32 @@ class PieceSink {
   virtual void MoveTo(long double x, long double y) = 0;
   virtual void LineTo(long double x, long double y) = 0;
 };
+
+// Part of a picture on a face: a triangle whose corners are weighted sums of three of the face's
+// corners, so that it follows the face wherever a copy of it goes (the kit's sheet, the solid
+// view, the window's net), and the points of the picture (u right, v up, 0 to 1) at them.
+struct FacePicture {
+  int image = -1;  // index into the pictures' files that come with the faces
+  std::array<int, 3> corners{};
+  std::array<std::array<float, 3>, 3> weights{};  // per triangle corner, one per face corner
+  std::array<std::array<float, 2>, 3> picture{};
+};
+
+// The part's triangle on a copy of its face: `face` the copy's corners, in the face's order.
+template <typename Point, typename Corners>
+std::array<Point, 3> PictureTriangle(const FacePicture& part, const Corners& face) {
+  std::array<Point, 3> triangle{};
+  for (int k = 0; k < 3; ++k) {
+    for (int c = 0; c < 3; ++c) {
+      const int corner = part.corners[c];
+      if (corner < 0 || static_cast<std::size_t>(corner) >= static_cast<std::size_t>(face.size())) {
+        continue;
+      }
+      triangle[k] = triangle[k] + part.weights[k][c] * face[corner];
+    }
+  }
+  return triangle;
+}
 
 struct ModelFace {
   std::vector<Vec2> corners;  // counter-clockwise as seen on the page

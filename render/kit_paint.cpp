@@ -136,9 +136,7 @@ void PainterSheetWriter::Picture(const kit::PicturePatch& patch, std::span<const
   auto found = images_.find(patch.image);
   if (found == images_.end())
     found = images_.emplace(patch.image, SheetPicture(*sheet_, patch.image)).first;
-  std::array<QPointF, 3> to;
-  for (int k = 0; k < 3; ++k) to[k] = QPointF(patch.at[k].x, patch.at[k].y);
-  DrawPicturePart(painter_, found->second, patch.picture, to, PolygonOf(clip));
+  DrawPicturePart(painter_, found->second, patch.picture, patch.at, clip);
 }
 
 void PainterSheetWriter::Text(const kit::Label& label) {

@@ -47,8 +47,7 @@ QPen LinePen(const QColor& colour, double width, std::span<const double> dashes 
 
 }  // namespace
 
-void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
-              std::span<const std::int32_t> colours, const FacePictures& pictures) {
+void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece, const FaceLook& look) {
   long double minX = std::numeric_limits<long double>::infinity(), minY = minX;
   long double maxX = -minX, maxY = -minX;
   for (const ModelFace& face : piece.faces) {
@@ -76,8 +75,9 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
   // Line widths follow the picture's size so a small thumbnail and a full page both read.
   const double line = std::max(1.0, std::min(area.width(), area.height()) / 400);
   painter.setPen(Qt::NoPen);
+  const std::vector<std::int32_t>& colours = look.colours;
   const bool coloured = colours.size() == piece.faces.size();
-  const std::vector<QImage> shown = ScreenPictures(pictures.images);
+  const std::vector<QImage> shown = ScreenPictures(look.images);
   // One brush for a plain net, so that its SVG keeps one group of faces.
   painter.setBrush(Qt::white);
   for (std::size_t f = 0; f < piece.faces.size(); ++f) {
@@ -87,8 +87,8 @@ void PaintNet(QPainter& painter, const QRectF& area, const Piece& piece,
       painter.setBrush(colours[f] >= 0 ? QColor(QRgb(colours[f])) : QColor(Qt::white));
     }
     painter.drawPolygon(polygon);
-    if (pictures.faces.size() == piece.faces.size()) {
-      DrawFacePictures(painter, polygon, pictures.faces[f], shown);
+    if (look.pictures.size() == piece.faces.size()) {
+      DrawFacePictures(painter, polygon, look.pictures[f], shown);
     }
   }
   painter.setBrush(Qt::NoBrush);

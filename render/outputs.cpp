@@ -116,11 +116,10 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format,
                      [&](QPainter& painter) { return Paint(request, painter); });
 }
 
-RenderResult RenderNetToFile(const Piece& net, std::span<const std::int32_t> colours,
-                             const FacePictures& pictures, int width, int height, FileFormat format,
-                             const std::string& path) {
+RenderResult RenderNetToFile(const Piece& net, const FaceLook& look, int width, int height,
+                             FileFormat format, const std::string& path) {
   return PaintToFile(QSize(width, height), format, path, [&](QPainter& painter) {
-    PaintNet(painter, QRectF(0, 0, width, height), net, colours, pictures);
+    PaintNet(painter, QRectF(0, 0, width, height), net, look);
     return RenderResult{true, {}, {}, false};
   });
 }

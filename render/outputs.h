@@ -42,8 +42,7 @@ RenderResult RenderToFile(const RenderRequest& request, FileFormat format, const
 
 // Draws a found net fitted to a picture of width × height pixels into `path`, written the same
 // way.
-RenderResult RenderNetToFile(const Piece& net, std::span<const std::int32_t> colours,
-                             const FacePictures& pictures, int width, int height, FileFormat format,
-                             const std::string& path);
+RenderResult RenderNetToFile(const Piece& net, const FaceLook& look, int width, int height,
+                             FileFormat format, const std::string& path);
 
 }  // namespace korvesta

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 
-#include "geometry/affine.h"
 #include "geometry/polygon.h"
 #include "kit/sheet_walk.h"
 
@@ -54,20 +53,20 @@ QImage Picture(const std::string& path, int halvings) {
 }
 
 void DrawPicturePart(QPainter& painter, const QImage& picture,
-                     const std::array<kit::PicturePoint, 3>& from, const std::array<QPointF, 3>& to,
-                     const QPolygonF& clip) {
+                     const std::array<kit::PicturePoint, 3>& from, const std::array<kit::Mm, 3>& to,
+                     std::span<const kit::Mm> clip) {
   if (picture.isNull()) return;
-  // The picture as the unit square, its rows running down while v runs up.
-  std::array<Vec2d, 3> square, target;
-  for (int k = 0; k < 3; ++k) {
-    square[k] = {from[k][0], 1.0 - from[k][1]};
-    target[k] = {to[k].x(), to[k].y()};
-  }
-  const std::optional<Affine> map = Affine::Through(square, target);
+  const std::optional<Affine> map = kit::PictureOnto(from, to);
   if (!map) return;
   painter.save();
   QPainterPath outline;
-  outline.addPolygon(clip);
+  for (const kit::Mm& p : clip) {
+    if (outline.elementCount() == 0) {
+      outline.moveTo(p.x, p.y);
+    } else {
+      outline.lineTo(p.x, p.y);
+    }
+  }
   outline.closeSubpath();
   painter.setClipPath(outline, Qt::IntersectClip);
   painter.setTransform(QTransform(map->xx, map->yx, map->xy, map->yy, map->x0, map->y0), true);
@@ -89,26 +88,17 @@ std::vector<QImage> ScreenPictures(const std::vector<std::string>& images) {
 }
 
 void DrawFacePictures(QPainter& painter, const QPolygonF& face,
-                      const std::vector<FramePicture>& parts, const std::vector<QImage>& pictures) {
-  for (const FramePicture& part : parts) {
+                      const std::vector<FacePicture>& parts, const std::vector<QImage>& pictures) {
+  std::vector<kit::Mm> outline;
+  for (const QPointF& p : face) outline.push_back({p.x(), p.y()});
+  for (const FacePicture& part : parts) {
     if (part.image < 0 || static_cast<size_t>(part.image) >= pictures.size()) continue;
-    std::array<QPointF, 3> to;
-    for (int k = 0; k < 3; ++k) {
-      for (int c = 0; c < 3; ++c) {
-        if (part.corners[c] < face.size()) to[k] += part.weights[k][c] * face[part.corners[c]];
-      }
-    }
+    const auto triangle = PictureTriangle<kit::Mm>(part, outline);
     // Each part within its own triangle (and half a pixel over its neighbours, so that no seam
     // shows), and never past its face.
-    std::array<kit::Mm, 3> triangle;
-    for (int k = 0; k < 3; ++k) triangle[k] = {to[k].x(), to[k].y()};
-    std::vector<kit::Mm> outline;
-    for (const QPointF& p : face) outline.push_back({p.x(), p.y()});
-    QPolygonF clip;
-    for (const kit::Mm& p : ClipToConvex(outline, kit::Grown(triangle, 0.5, 0.5))) {
-      clip.append(QPointF(p.x, p.y));
-    }
-    if (clip.size() >= 3) DrawPicturePart(painter, pictures[part.image], part.picture, to, clip);
+    const std::vector<kit::Mm> clip = ClipToConvex(outline, kit::Grown(triangle, 0.5, 0.5));
+    if (clip.size() >= 3)
+      DrawPicturePart(painter, pictures[part.image], part.picture, triangle, clip);
   }
 }
 

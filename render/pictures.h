@@ -5,11 +5,12 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "kit/sheet.h"
-#include "solids/fold_frame.h"
+#include "pieces/piece.h"
 
 namespace korvesta {
 
@@ -24,10 +25,10 @@ QSize PictureSize(const std::string& path);
 QImage Picture(const std::string& path, int halvings);
 
 // Draws the part of `picture` whose points (u right, v up, 0 to 1) are `from` onto the triangle
-// `to`, mapped affinely, shown only inside `clip`.
+// `to` (in the painter's coordinates), mapped affinely, shown only inside `clip`.
 void DrawPicturePart(QPainter& painter, const QImage& picture,
-                     const std::array<kit::PicturePoint, 3>& from, const std::array<QPointF, 3>& to,
-                     const QPolygonF& clip);
+                     const std::array<kit::PicturePoint, 3>& from, const std::array<kit::Mm, 3>& to,
+                     std::span<const kit::Mm> clip);
 
 // The pictures at a size a window shows well.
 std::vector<QImage> ScreenPictures(const std::vector<std::string>& images);
@@ -35,6 +36,6 @@ std::vector<QImage> ScreenPictures(const std::vector<std::string>& images);
 // A face's parts of pictures (`pictures` as ScreenPictures gives them), each at the weighted sum
 // of the face's corners as they are drawn, shown only inside its triangle of the face.
 void DrawFacePictures(QPainter& painter, const QPolygonF& face,
-                      const std::vector<FramePicture>& parts, const std::vector<QImage>& pictures);
+                      const std::vector<FacePicture>& parts, const std::vector<QImage>& pictures);
 
 }  // namespace korvesta

@@ -10,7 +10,6 @@
 #include <span>
 #include <vector>
 
-#include "geometry/affine.h"
 #include "kit/sheet_walk.h"
 #include "kit/style.h"
 
@@ -147,9 +146,7 @@ class Writer {
   void Picture(const PicturePatch& patch, std::span<const Mm> clip,
                const std::vector<std::string>& images) {
     if (patch.image < 0 || static_cast<size_t>(patch.image) >= images.size()) return;
-    std::array<Vec2d, 3> square;
-    for (int k = 0; k < 3; ++k) square[k] = {patch.picture[k][0], 1.0 - patch.picture[k][1]};
-    const std::optional<Affine> map = Affine::Through(square, patch.at);
+    const std::optional<Affine> map = PictureOnto(patch.picture, patch.at);
     if (!map) return;
     if (written_.size() < images.size()) written_.resize(images.size(), 0);
     if (written_[patch.image] == 0) {

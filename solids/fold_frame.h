@@ -16,23 +16,13 @@
 
 namespace korvesta {
 
-// Part of a picture on a face: a triangle whose corners are weighted sums of three of the face's
-// corners (so that it follows the face however it turns), and the points of the picture (u right,
-// v up, 0 to 1) at them.
-struct FramePicture {
-  int image = -1;  // index into SolidFrame::images
-  std::array<int, 3> corners{};
-  std::array<std::array<float, 3>, 3> weights{};  // per triangle corner, one per face corner
-  std::array<std::array<float, 2>, 3> picture{};
-};
-
 struct FrameFace {
   std::vector<Vec3> corners;  // counter-clockwise seen from the printed side
   // Per edge k (corner k to k + 1): the index of the glued pair it belongs to, -1 for a fold.
   std::vector<int> glue;
   bool flap = false;         // a part's own glue flap
   std::int32_t colour = -1;  // 0xRRGGBB where the faces are coloured, else -1: by its shape
-  std::vector<FramePicture> pictures;
+  std::vector<FacePicture> pictures;  // their images index SolidFrame::images
 };
 
 // One picture's worth of geometry, centred on the origin.

@@ -18,19 +18,18 @@ MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoin
     opening.stopped = read.stopped;
     return opening;
   }
+  MeshOpening opening;
   if (simplifyTo > 0) {
     Simplified simple = Simplify(read.mesh, simplifyTo, keepGoing);
     if (simple.stopped || simple.problem.fault != MeshFault::kNone) {
-      MeshOpening opening;
       opening.problem = simple.problem;
       opening.stopped = simple.stopped;
       return opening;
     }
-    MeshOpening opening = OpenRawMesh(path, simple.mesh, std::move(keepGoing));
-    opening.warnings = read.warnings;
-    return opening;
+    opening = OpenRawMesh(path, simple.mesh, std::move(keepGoing));
+  } else {
+    opening = OpenRawMesh(path, read.mesh, std::move(keepGoing));
   }
-  MeshOpening opening = OpenRawMesh(path, read.mesh, std::move(keepGoing));
   opening.warnings = read.warnings;
   return opening;
 }
@@ -80,14 +79,13 @@ long double EdgePerExtent(const MeshSubject& subject) {
 
 namespace {
 
-// The parts of pictures a face of the kit piece shows, carried from the model's face in space to
-// the piece's face in the plane by the map that takes three of its corners to theirs.
-std::vector<kit::FacePicture> PicturesOnFace(const MeshModel& model, int modelFace,
-                                             const ModelFace& pieceFace) {
-  std::vector<kit::FacePicture> pictures;
+// The parts of pictures a model's face shows, each triangle as weights of three of the face's
+// corners: the first, the farthest from it, and the farthest off the line through both.
+std::vector<FacePicture> PicturesOnFace(const MeshModel& model, int modelFace) {
+  std::vector<FacePicture> pictures;
   if (modelFace < 0 || static_cast<size_t>(modelFace) >= model.faceTextures.size()) return pictures;
   const std::vector<int>& loop = model.solid.faces[modelFace];
-  if (loop.size() < 3 || loop.size() != pieceFace.corners.size()) return pictures;
+  if (loop.size() < 3) return pictures;
   const auto at = [&](size_t k) { return model.solid.vertices[loop[k]]; };
   size_t far = 1, off = 2;
   for (size_t k = 1; k < loop.size(); ++k) {
@@ -103,18 +101,18 @@ std::vector<kit::FacePicture> PicturesOnFace(const MeshModel& model, int modelFa
   const long double g11 = Dot(e1, e1), g12 = Dot(e1, e2), g22 = Dot(e2, e2);
   const long double det = g11 * g22 - g12 * g12;
   if (!(det > 0)) return pictures;
-  const Vec2 a = pieceFace.corners[0], b = pieceFace.corners[far], c = pieceFace.corners[off];
-  const auto onPiece = [&](Vec3 p) {
-    const Vec3 d = p - at(0);
-    const long double s = (Dot(d, e1) * g22 - Dot(d, e2) * g12) / det;
-    const long double t = (Dot(d, e2) * g11 - Dot(d, e1) * g12) / det;
-    return a + s * (b - a) + t * (c - a);
-  };
   for (const TexturedTriangle& triangle : model.faceTextures[modelFace]) {
-    kit::FacePicture picture;
+    FacePicture picture;
     picture.image = triangle.image;
+    picture.corners = {0, static_cast<int>(far), static_cast<int>(off)};
     picture.picture = triangle.picture;
-    for (int k = 0; k < 3; ++k) picture.at[k] = onPiece(triangle.at[k]);
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 d = triangle.at[k] - at(0);
+      const long double s = (Dot(d, e1) * g22 - Dot(d, e2) * g12) / det;
+      const long double t = (Dot(d, e2) * g11 - Dot(d, e1) * g12) / det;
+      picture.weights[k] = {static_cast<float>(1 - s - t), static_cast<float>(s),
+                            static_cast<float>(t)};
+    }
     pictures.push_back(picture);
   }
   return pictures;
@@ -142,10 +140,8 @@ kit::KitSource MeshKitSource(const MeshSubject& subject) {
     }
   }
   if (!subject.model.faceTextures.empty()) {
-    const Piece& piece = subject.pieces.piece;
-    for (size_t s = 0; s < piece.faces.size() && s < subject.pieces.modelFace.size(); ++s) {
-      source.facePictures.push_back(
-          PicturesOnFace(subject.model, subject.pieces.modelFace[s], piece.faces[s]));
+    for (int face : subject.pieces.modelFace) {
+      source.facePictures.push_back(PicturesOnFace(subject.model, face));
     }
     source.images = subject.model.images;
   }
@@ -268,7 +264,7 @@ MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
 }
 
 SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> colours,
-                                std::span<const std::vector<FramePicture>> pictures) const {
+                                std::span<const std::vector<FacePicture>> pictures) const {
   const MeshPieces& pieces = subject_->pieces;
   const MeshModel& model = subject_->model;
   std::map<std::pair<int, int>, int> glueAt;  // (face of the kit piece, edge) -> glued pair
@@ -282,7 +278,7 @@ SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> col
   };
   auto colourOf = [&](size_t face) { return face < colours.size() ? colours[face] : -1; };
   auto picturesOf = [&](size_t face) {
-    return face < pictures.size() ? pictures[face] : std::vector<FramePicture>{};
+    return face < pictures.size() ? pictures[face] : std::vector<FacePicture>{};
   };
   SolidFrame frame;
   frame.glueCount = static_cast<int>(pieces.piece.glues.size());

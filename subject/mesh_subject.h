@@ -56,7 +56,7 @@ class MeshFolding {
   // `colours`: per face of the kit piece, as the kit prints them; empty for none.
   // `pictures` likewise, the parts of pictures each face shows.
   SolidFrame FrameAt(long double t, std::span<const std::int32_t> colours = {},
-                     std::span<const std::vector<FramePicture>> pictures = {}) const;
+                     std::span<const std::vector<FacePicture>> pictures = {}) const;
 
  private:
   std::shared_ptr<const MeshSubject> subject_;

@@ -16,55 +16,14 @@ SubjectFolding::~SubjectFolding() = default;
 SubjectFolding::SubjectFolding(SubjectFolding&&) noexcept = default;
 SubjectFolding& SubjectFolding::operator=(SubjectFolding&&) noexcept = default;
 
-namespace {
-
-// A face's pictures as weights of three of its corners: the first, the farthest from it, and the
-// farthest off the line through both.
-std::vector<FramePicture> FramePictures(const ModelFace& face,
-                                        const std::vector<kit::FacePicture>& pictures) {
-  std::vector<FramePicture> out;
-  const auto& p = face.corners;
-  if (p.size() < 3) return out;
-  size_t far = 1, off = 2;
-  for (size_t k = 1; k < p.size(); ++k) {
-    if (Length(p[k] - p[0]) > Length(p[far] - p[0])) far = k;
-  }
-  for (size_t k = 1; k < p.size(); ++k) {
-    if (std::abs(Cross(p[far] - p[0], p[k] - p[0])) >
-        std::abs(Cross(p[far] - p[0], p[off] - p[0]))) {
-      off = k;
-    }
-  }
-  const Vec2 e1 = p[far] - p[0], e2 = p[off] - p[0];
-  const long double det = Cross(e1, e2);
-  if (!(std::abs(det) > 0)) return out;
-  for (const kit::FacePicture& picture : pictures) {
-    FramePicture frame;
-    frame.image = picture.image;
-    frame.corners = {0, static_cast<int>(far), static_cast<int>(off)};
-    frame.picture = picture.picture;
-    for (int k = 0; k < 3; ++k) {
-      const Vec2 d = picture.at[k] - p[0];
-      const long double s = Cross(d, e2) / det, u = Cross(e1, d) / det;
-      frame.weights[k] = {static_cast<float>(1 - s - u), static_cast<float>(s),
-                          static_cast<float>(u)};
-    }
-    out.push_back(frame);
-  }
-  return out;
-}
-
-}  // namespace
-
 void SubjectFolding::Colour(const Subject& what, kit::Colouring colouring) {
-  colours_ = what.FaceColours(colouring);
-  pictures_ = colouring == kit::Colouring::kFile ? what.Pictures() : FacePictures{};
+  look_ = what.Look(colouring);
 }
 
 void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& frame) const {
   if (mesh_) {
-    frame = mesh_->FrameAt(t, colours_, pictures_.faces);
-    frame.images = pictures_.images;
+    frame = mesh_->FrameAt(t, look_.colours, look_.pictures);
+    frame.images = look_.images;
     return;
   }
   if (net_) {
@@ -75,9 +34,9 @@ void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& fram
     frame = flat_;
   }
   // A net's and a flat part's faces are the kit piece's, one for one; a star's are not.
-  const bool coloured = star_ == nullptr && colours_.size() == frame.faces.size();
+  const bool coloured = star_ == nullptr && look_.colours.size() == frame.faces.size();
   for (size_t f = 0; f < frame.faces.size(); ++f) {
-    frame.faces[f].colour = coloured ? colours_[f] : -1;
+    frame.faces[f].colour = coloured ? look_.colours[f] : -1;
   }
 }
 
@@ -128,22 +87,17 @@ SubjectFolding Subject::Folding() const {
   return folding;
 }
 
-std::vector<std::int32_t> Subject::FaceColours(kit::Colouring colouring) const {
+FaceLook Subject::Look(kit::Colouring colouring) const {
+  FaceLook look;
   const std::optional<kit::KitSource> source = KitSource();
-  if (!source) return {};
-  return kit::FaceColours(source->piece, colouring, source->fileColours);
-}
-
-FacePictures Subject::Pictures() const {
-  FacePictures pictures;
-  if (!HasPictures()) return pictures;
-  const std::optional<kit::KitSource> source = KitSource();
-  if (!source || source->facePictures.size() != source->piece.faces.size()) return pictures;
-  for (size_t f = 0; f < source->piece.faces.size(); ++f) {
-    pictures.faces.push_back(FramePictures(source->piece.faces[f], source->facePictures[f]));
+  if (!source) return look;
+  look.colours = kit::FaceColours(source->piece, colouring, source->fileColours);
+  // A file's pictures come with its colours.
+  if (colouring == kit::Colouring::kFile) {
+    look.pictures = source->facePictures;
+    look.images = source->images;
   }
-  pictures.images = source->images;
-  return pictures;
+  return look;
 }
 
 bool Subject::HasPictures() const { return IsMeshFile() && !mesh().model.faceTextures.empty(); }

@@ -32,15 +32,17 @@ enum class LengthMeaning {
   kPartSize,     // a star part's size as its picture takes it
 };
 
-// How the solid view shows a subject: a net folding onto its solid, a mesh's pieces folding, a
-// star's part folding onto the whole star, or a part or template lying flat.
-// The pictures a subject's file shows on the faces of its kit piece: per face, each part as
-// weights of the face's corners (so that it follows any copy of the face), and the files.
-struct FacePictures {
-  std::vector<std::vector<FramePicture>> faces;
+// How a subject's kit paints the faces of its piece in one colouring: per face its colour
+// (0xRRGGBB, -1 for none) and, for a file's own colouring, its parts of pictures and their files.
+// Empty for plain faces.
+struct FaceLook {
+  std::vector<std::int32_t> colours;
+  std::vector<std::vector<FacePicture>> pictures;
   std::vector<std::string> images;
 };
 
+// How the solid view shows a subject: a net folding onto its solid, a mesh's pieces folding, a
+// star's part folding onto the whole star, or a part or template lying flat.
 class SubjectFolding {
  public:
   // Nothing to show.
@@ -63,8 +65,7 @@ class SubjectFolding {
   std::unique_ptr<meshes::MeshFolding> mesh_;
   const StarWhole* star_ = nullptr;
   SolidFrame flat_;
-  std::vector<std::int32_t> colours_;  // per face of the kit piece
-  FacePictures pictures_;              // the same
+  FaceLook look_;  // per face of the kit piece
 };
 
 class Subject {
@@ -97,13 +98,11 @@ class Subject {
   std::optional<Piece> FlatNet() const;
   // What the solid view shows.
   SubjectFolding Folding() const;
-  // The colours of the kit piece's faces in a colouring; empty for none (or no kit).
-  std::vector<std::int32_t> FaceColours(kit::Colouring colouring) const;
+  // How the kit paints its faces in a colouring; empty for none (or no kit).
+  FaceLook Look(kit::Colouring colouring) const;
   // Whether the file the subject was read from colours its faces, or shows pictures on them.
   bool HasFileColours() const;
   bool HasPictures() const;
-  // Empty where the file shows none.
-  FacePictures Pictures() const;
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
   std::optional<Surface> ClosedSurface(long double sizeMm) const;

@@ -80,6 +80,9 @@ QString KitProblemText(const kit::KitProblem& p) {
     case KitFault::kFaceTooLarge:
       return Tr("大きすぎて用紙に収まらない面があります。%1 mm 以下にしてください。")
           .arg(Mm(p.most));
+    case KitFault::kPieceTooLarge:
+      return Tr("用紙に収まらない部品があります。%1 mm 以下にするか、部品を切り分けてください。")
+          .arg(Mm(p.most));
     case KitFault::kNoSheets:
       return Tr("キットにページがないので、書き出すものがありません。");
     case KitFault::kUnknownFormat:

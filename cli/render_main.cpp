@@ -24,6 +24,8 @@
 #include "items/menu.h"
 #include "items/model.h"
 #include "kit/kit.h"
+#include "project/edited_net.h"
+#include "project/project_file.h"
 #include "render/kit_writer.h"
 #include "render/outputs.h"
 #include "render/solid_paint.h"
@@ -59,6 +61,9 @@ constexpr const char* kUsage =
     "       korvesta-render --polyhedron KEY --kit ... | --solid ...\n"
     "       korvesta-render --polyhedron MESH.obj|.off|.stl|.ply [--simplify N] ... (as with a "
     "KEY)\n"
+    "       korvesta-render --project P.korvesta [--kit ... | --solid ... | -o NET.png|.svg|.pdf]\n"
+    "       korvesta-render --item ITEM | --polyhedron KEY|MESH | --project P.korvesta\n"
+    "                       [kit options] --save-project Q.korvesta\n"
     "       korvesta-render --list | --list-solids\n"
     "L is the longest edge in mm (a kaleidoscope's part: its outer radius; a star's part: its\n"
     "size), S the model's largest extent in mm.\n"
@@ -71,6 +76,10 @@ struct Options {
   bool listSolids = false;
   std::optional<std::string> item;
   std::optional<std::string> polyhedron;  // a catalogue key or a mesh file
+  std::optional<std::string> project;     // a project file, its net as the maker edited it
+  std::string saveProject;                // where to write the subject's net as a project
+  // The kit options as given, in order, to lay over a project's own.
+  std::vector<std::pair<std::string, std::string>> kitArgs;
   std::string size{kStandardText};
   bool normalize = false;
   bool printer = false;
@@ -267,6 +276,11 @@ bool ParsePictureArg(const std::string& arg, const std::function<std::string()>&
     options.listSolids = true;
   } else if (arg == "--polyhedron") {
     options.polyhedron = value();
+  } else if (arg == "--project") {
+    options.project = value();
+  } else if (arg == "--save-project") {
+    options.saveProject = value();
+    if (options.saveProject.empty()) UsageError("empty --save-project file name");
   } else if (arg == "--kit") {
     options.kit = true;
   } else if (arg == "--solid") {
@@ -339,14 +353,22 @@ void CheckNetMode(Options& options) {
 // Which options go together, and the format each mode writes.
 void CheckMode(Options& options) {
   if (options.list || options.listSolids) return;
-  if (options.item && options.polyhedron) UsageError("--item and --polyhedron exclude each other");
-  if (!options.item && !options.polyhedron)
-    UsageError("missing --item or --polyhedron (or --list)");
+  if ((options.item ? 1 : 0) + (options.polyhedron ? 1 : 0) + (options.project ? 1 : 0) > 1) {
+    UsageError("--item, --polyhedron and --project exclude each other");
+  }
+  if (!options.item && !options.polyhedron && !options.project)
+    UsageError("missing --item, --polyhedron or --project (or --list)");
+  // Saving a project alone writes nothing else.
+  if (!options.saveProject.empty() && !options.kit && !options.solid && options.output.empty()) {
+    if (!options.pixelArg.empty())
+      UsageError(options.pixelArg + " does not apply to --save-project");
+    return;
+  }
   if (options.solid) return CheckSolidMode(options);
   if (!options.solidOnlyArg.empty()) UsageError(options.solidOnlyArg + " needs --solid");
   if (!options.kit && !options.kitOnlyArg.empty()) UsageError(options.kitOnlyArg + " needs --kit");
   if (options.kit) return CheckKitMode(options);
-  if (options.polyhedron) return CheckNetMode(options);
+  if (options.polyhedron || options.project) return CheckNetMode(options);
   // An item's drawing is its own; its kit and its solid take colours.
   if (options.coloursGiven) UsageError("--colours needs --kit or --solid with --item");
   if (options.format.empty()) {
@@ -380,7 +402,10 @@ Options ParseArgs(int argc, char** argv) {
       continue;
     }
     if (arg == "--colours") options.coloursGiven = true;
-    const bool kitArg = ParseKitArg(arg, value, options.kitOptions);
+    std::string taken;
+    const auto keep = [&]() { return taken = value(); };
+    const bool kitArg = ParseKitArg(arg, keep, options.kitOptions);
+    if (kitArg) options.kitArgs.emplace_back(arg, taken);
     if (!kitArg && !ParsePictureArg(arg, value, options)) {
       UsageError("unknown argument '" + arg + "'");
     }
@@ -508,6 +533,8 @@ int RenderFile(const Options& options, const DrawingItem& item, int argc, char**
 struct Named {
   Subject subject;
   std::string given;
+  std::optional<project::EditedNet> net = {};  // a project's net as the maker edited it
+  std::optional<project::ProjectData> project = {};
 };
 
 // "" is success; else the message on standard error and the exit status of a bad -o FILE.
@@ -517,12 +544,32 @@ int Finish(const std::string& error) {
   return kExitWriteFailed;
 }
 
+// One line for what is wrong with a laid-out net: two faces (by the subject's numbers) or a
+// tab that overlap, or a piece off its sheet.
+std::string ClashText(const project::Clash& clash, const kit::KitSource& source) {
+  (void)source;
+  const auto what = [](int piece, int face) {
+    return (face >= 0 ? "face " + std::to_string(face) : std::string("a tab")) + " (P" +
+           std::to_string(piece) + ")";
+  };
+  const std::string sheet = " on sheet " + std::to_string(clash.sheet + 1);
+  if (clash.pieceB < 0) return "piece P" + std::to_string(clash.pieceA) + " leaves" + sheet;
+  return what(clash.pieceA, clash.faceA) + " and " + what(clash.pieceB, clash.faceB) + " overlap" +
+         sheet;
+}
+
 // Lays out a kit (one that cannot be laid out is a usage error) and writes it in the output's
 // format (SVG where the name has no extension); "" or the writer's one-line message.
 std::string WriteKitFile(const Options& options, const kit::KitSource& source, int argc,
-                         char** argv) {
+                         char** argv, bool laidByHand = false) {
   const kit::KitResult laidOut = kit::LayOutKit(source, options.kitOptions);
   if (!laidOut.ok) UsageError(kit::Describe(laidOut.problem));
+  // A net the maker edited is printed as they made it, or not at all.
+  if (laidByHand) {
+    const double margin = options.kitOptions.marks ? kit::kMarkedMarginMm : kit::kMarginMm;
+    const std::vector<project::Clash> clashes = project::FindClashes(laidOut.kit, margin);
+    if (!clashes.empty()) UsageError(ClashText(clashes.front(), source));
+  }
   // Only PDF paints, and painting text needs the application's fonts.
   std::optional<PaintingApp> app;
   if (options.format == "pdf") app.emplace(argc, argv);
@@ -542,11 +589,12 @@ kit::Colouring ColouringOf(const Options& options, const Named& named) {
 
 // Lays out the subject's kit and writes it; a kit that cannot be laid out is a usage error.
 int RenderKit(const Options& given, const Named& named, int argc, char** argv) {
-  const std::optional<kit::KitSource> source = named.subject.KitSource();
+  const std::optional<kit::KitSource> source =
+      named.net ? named.net->KitSource() : named.subject.KitSource();
   if (!source) UsageError(named.given + " has no kit");
   Options options = given;
   options.kitOptions.colours = ColouringOf(options, named);
-  return Finish(WriteKitFile(options, *source, argc, argv));
+  return Finish(WriteKitFile(options, *source, argc, argv, named.net.has_value()));
 }
 
 // The closed solid as STL or OBJ: a net's solid at an edge of 30 mm, a mesh at its kit's length,
@@ -590,7 +638,8 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
 
 // The net of a catalogue solid or a mesh file's pieces, fitted to the target, as PNG, SVG or PDF.
 int RenderNet(const Options& options, const Named& named, int argc, char** argv) {
-  const std::optional<Piece> net = named.subject.FlatNet();
+  const std::optional<Piece> net =
+      named.net ? std::optional<Piece>(named.net->NetPiece()) : named.subject.FlatNet();
   if (!net) UsageError(named.given + " has no net");
   const PaintingApp app(argc, argv);
   const FileFormat format = PictureFormat(options.format);
@@ -625,6 +674,33 @@ Named MeshSubjectOrExit(const std::string& path, int simplify) {
   return {Subject::MeshFile(opening.subject), "mesh file '" + path + "'"};
 }
 
+// A project file: read and checked against its subject, or a usage error naming the file and
+// what is wrong with it.
+Named ProjectSubject(const std::string& path) {
+  project::ProjectRead read = project::ReadProjectFile(path);
+  if (!read.project) UsageError(path + ": " + project::Describe(read.problem));
+  project::NetOpening opening = project::OpenProject(*read.project);
+  if (!opening.net) UsageError(path + ": " + project::Describe(opening.problem));
+  Subject subject = opening.net->subject();
+  return {std::move(subject), "project '" + path + "'", std::move(opening.net),
+          std::move(read.project)};
+}
+
+// The project's kit options, with those the command line gives laid over them.
+Options ProjectOptions(const Options& given, const std::string& path) {
+  Options options = given;
+  const project::ProjectRead read = project::ReadProjectFile(path);
+  if (!read.project) return options;
+  options.kitOptions = read.project->kit;
+  for (const auto& [arg, value] : given.kitArgs) {
+    ParseKitArg(
+        arg, [&value]() { return value; }, options.kitOptions);
+  }
+  // The project's colours stand unless the command line names others.
+  options.coloursGiven = true;
+  return options;
+}
+
 // The length that gives the model the largest extent --size-mm asks for.
 double LengthForSize(const Named& named, double sizeMm) {
   const std::optional<long double> extent = named.subject.ExtentPerLength();
@@ -639,10 +715,37 @@ double LengthForSize(const Named& named, double sizeMm) {
   return length;
 }
 
+// Writes the subject's net, as the project edits it or else the automatic one, as a project
+// whose kit takes the options given; its tabs where the kit puts them.
+void SaveProject(const Options& options, const Named& named) {
+  std::optional<project::EditedNet> fresh;
+  if (!named.net) fresh = project::EditedNet::Of(named.subject);
+  const project::EditedNet* net = named.net ? &*named.net : fresh ? &*fresh : nullptr;
+  if (net == nullptr) UsageError(named.given + " has no net to edit: no project");
+  const kit::KitResult laidOut = kit::LayOutKit(net->KitSource(), options.kitOptions);
+  project::ProjectData data = net->ToData(options.kitOptions, &laidOut);
+  if (named.project) {
+    // What a newer program wrote into the project comes along.
+    data.extra = named.project->extra;
+    data.subjectExtra = named.project->subjectExtra;
+    data.kitExtra = named.project->kitExtra;
+  }
+  const std::optional<files::WriteFailure> failure =
+      files::ReplaceFile(options.saveProject, project::ProjectText(data));
+  if (failure) {
+    std::cerr << "korvesta-render: " << Printable(files::Describe(*failure)) << '\n';
+    std::exit(kExitWriteFailed);
+  }
+}
+
 // Writes what the options ask of a subject other than an item's picture.
 int Render(const Options& given, const Named& named, int argc, char** argv) {
   Options options = given;
   if (options.sizeMm > 0) options.kitOptions.edgeMm = LengthForSize(named, options.sizeMm);
+  if (!options.saveProject.empty()) {
+    SaveProject(options, named);
+    if (!options.kit && !options.solid && options.output.empty()) return 0;
+  }
   if (options.kit) return RenderKit(options, named, argc, argv);
   if (options.solid) return RenderSolid(options, named, argc, argv);
   return RenderNet(options, named, argc, argv);
@@ -672,6 +775,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (options.project)
+    return Render(ProjectOptions(options, *options.project), ProjectSubject(*options.project), argc,
+                  argv);
   if (options.polyhedron) {
     const bool mesh = meshes::FormatOfPath(*options.polyhedron).has_value();
     return Render(options,

@@ -107,6 +107,13 @@ std::optional<Paper> PaperNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view NameOf(Paper paper) {
+  for (const PaperRow& row : kPapers) {
+    if (row.paper == paper) return row.name;
+  }
+  return kPapers[0].name;
+}
+
 PaperSize SizeOf(Paper paper) {
   for (const PaperRow& row : kPapers) {
     if (row.paper == paper) return row.size;
@@ -131,9 +138,35 @@ int LargestWholeEdgeMm(const Piece& piece, Paper paper, bool landscape) {
 
 namespace {
 
-// Places every copy of every drawing: the pieces first, copy by copy, then the glue strips.
+// Where the place asks for the piece, if it asks for it: turned and moved on its sheet.
+std::optional<PieceDrawing> PlacedAsAsked(const PieceDrawing& drawing,
+                                          std::span<const PiecePlace> places, int* sheet) {
+  const std::vector<int>& ids = drawing.piece.faceIds;
+  for (const PiecePlace& place : places) {
+    const auto it = std::find(ids.begin(), ids.end(), place.face);
+    if (it == ids.end()) continue;
+    const std::vector<Mm>& face = drawing.piece.faces[static_cast<size_t>(it - ids.begin())];
+    if (face.size() < 2) return std::nullopt;
+    const Mm edge = face[1] - face[0];
+    PieceDrawing placed = drawing;
+    // The piece number moves with its piece.
+    if (placed.number) placed.piece.labels.push_back(*placed.number);
+    layout::Transform(placed.piece, place.turn - std::atan2(edge.y, edge.x), {});
+    layout::Transform(placed.piece, 0, place.at - placed.piece.faces[it - ids.begin()][0]);
+    if (placed.number) {
+      placed.number = placed.piece.labels.back();
+      placed.piece.labels.pop_back();
+    }
+    *sheet = place.sheet;
+    return placed;
+  }
+  return std::nullopt;
+}
+
+// Places every copy of every drawing: the pieces first, copy by copy, then the glue strips;
+// pieces the maker placed where they asked, the rest packed onto the sheets after theirs.
 Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const KitOptions& options,
-                  Area area) {
+                  Area area, std::span<const PiecePlace> places) {
   std::vector<const PieceDrawing*> order;
   for (int copy = 0; copy < copies; ++copy) {
     for (const PieceDrawing& drawing : drawings) {
@@ -145,10 +178,33 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
       if (drawing.strip) order.push_back(&drawing);
     }
   }
+  std::vector<std::optional<PieceDrawing>> asked(order.size());
+  std::vector<int> askedSheet(order.size(), 0);
+  int placedSheets = 0;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (!order[i]->strip) asked[i] = PlacedAsAsked(*order[i], places, &askedSheet[i]);
+    if (asked[i]) placedSheets = std::max(placedSheets, askedSheet[i] + 1);
+  }
   std::vector<Mm> boxes;
-  for (const PieceDrawing* drawing : order) boxes.push_back(drawing->size);
+  std::vector<size_t> packed;
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (asked[i]) continue;
+    boxes.push_back(order[i]->size);
+    packed.push_back(i);
+  }
   int sheetCount = 0;
-  const auto placements = layout::Pack(boxes, area, kGapMm, &sheetCount);
+  std::vector<layout::Placement> placements(order.size());
+  if (!boxes.empty()) {
+    const auto packing = layout::Pack(boxes, area, kGapMm, &sheetCount);
+    for (size_t k = 0; k < packed.size(); ++k) {
+      placements[packed[k]] = packing[k];
+      placements[packed[k]].sheet += placedSheets;
+    }
+  }
+  for (size_t i = 0; i < order.size(); ++i) {
+    if (asked[i]) placements[i].sheet = askedSheet[i];
+  }
+  sheetCount += placedSheets;
 
   Kit kit;
   PaperSize paper = SizeOf(options.paper);
@@ -170,7 +226,7 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
     if (!order[i]->strip) numbers[i] = ++number;
   }
   for (size_t i = 0; i < placements.size(); ++i) {
-    const PieceDrawing& drawing = *order[i];
+    const PieceDrawing& drawing = asked[i] ? *asked[i] : *order[i];
     PlacedPiece placed = drawing.piece;
     placed.number = numbers[i];
     if (drawing.number) {
@@ -178,6 +234,12 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
       placed.labels.back().text = std::string("P").append(std::to_string(placed.number));
     }
     const layout::Placement& at = placements[i];
+    if (asked[i]) {
+      // Upright whichever way the piece was turned, as a packed piece's number stands.
+      if (drawing.number) placed.labels.back().angleDeg = 0;
+      kit.sheets[at.sheet].pieces.push_back(std::move(placed));
+      continue;
+    }
     const double turn = drawing.turn + (at.quarter ? std::numbers::pi / 2 : 0);
     layout::Transform(placed, turn, {});
     // Piece numbers stand upright on the page whichever way their piece turned.
@@ -226,13 +288,21 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   layout::SplitPiece split(
       topo, options, edgeMm, tabMm, area, FaceColours(piece, options.colours, source.fileColours),
       pictures ? std::span(source.facePictures) : std::span<const std::vector<FacePicture>>());
-  split.Split();
+  if (source.keepWhole) split.KeepWhole(source.tabEdges);
+  if (!split.Split()) {
+    return Failure({.fault = KitFault::kPieceTooLarge,
+                    .value = edgeMm,
+                    .most = double(layout::LargestWholeLengthOfEach(topo, tabMm, area))});
+  }
   split.Glue();
   const std::vector<layout::PieceDrawing> drawings = split.Draw(copies);
 
   KitResult result;
   result.ok = true;
-  result.kit = PlaceOnSheets(drawings, copies, options, area);
+  const bool placed = copies == 1 && !source.places.empty() && edgeMm == source.placesEdgeMm;
+  result.kit = PlaceOnSheets(drawings, copies, options, area,
+                             placed ? std::span(source.places) : std::span<const PiecePlace>());
+  result.tabEdges = split.TabEdges();
   result.kit.title = source.title;
   if (pictures && !source.images.empty()) {
     for (Sheet& sheet : result.kit.sheets) {

@@ -38,6 +38,16 @@ struct KitOptions {
   int pictureDpi = 300;     // how finely faces' pictures are printed: 150, 300 or 600
 };
 
+// Where a piece lies on the sheets: the piece that holds face `face` of the source piece, turned
+// so that that face's first edge points `turn` radians clockwise from the sheet's x axis, the
+// face's first corner at `at` on sheet `sheet` (0-based).
+struct PiecePlace {
+  int face = 0;
+  int sheet = 0;
+  Mm at;
+  double turn = 0;
+};
+
 // What the kit is made from: one piece at unit length (a net's edge, or the length the part's
 // dialog names) and how many of it one model needs (the parts of a star or a kaleidoscope).
 struct KitSource {
@@ -53,12 +63,25 @@ struct KitSource {
   // Per face of the piece, the parts of pictures it shows, and the pictures' files; empty for none.
   std::vector<std::vector<FacePicture>> facePictures = {};
   std::vector<std::string> images = {};
+  // A net the maker edited: every piece stays whole (a piece too large for the paper is refused,
+  // with the largest length at which all fit), never split behind the maker's back.
+  bool keepWhole = false;
+  // Per glue of the piece, the edge its tab goes on first ({-1, -1}: a glue strip; {-2, -2}: the
+  // kit chooses); the other edge, then a strip, only where that one has no room. Empty: the kit
+  // chooses every one.
+  std::vector<EdgeRef> tabEdges = {};
+  // Where pieces lie (one model, at the length the places were made for); the rest are packed
+  // after them.
+  std::vector<PiecePlace> places = {};
+  double placesEdgeMm = 0;
 };
 
 struct KitResult {
   bool ok = false;
   KitProblem problem;  // why not, e.g. a face too large for the paper with the largest length
   Kit kit;
+  // Per glue of the source piece, the edge its tab went on; {-1, -1} for a strip or no tab.
+  std::vector<EdgeRef> tabEdges;
 };
 
 KitResult LayOutKit(const KitSource& source, const KitOptions& options);

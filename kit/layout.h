@@ -64,6 +64,7 @@ std::vector<std::vector<EdgeRef>> OutlineLoops(const Topology& topo, const Group
 struct Tab {
   EdgeRef edge;
   std::array<Mm, 4> corners;
+  int pair = -1;  // the glued pair it serves
 };
 
 // Two edges that meet when the model is built; `label` 0 prints no number.
@@ -72,6 +73,11 @@ struct GluedPair {
   EdgeRef a;
   EdgeRef b;  // kSelf only
   int label = 0;
+  int glue = -1;  // the source piece's glue it is; -1 for a fold the split cut
+  // Where its tab may go, in the order tried; {a, b} (a alone for kBase) when empty. An empty
+  // list after the maker chose a strip: `strip`.
+  std::vector<EdgeRef> tabOrder = {};
+  bool strip = false;
 };
 
 // The least depth a tab on an edge this long may have: 2 mm, or a third of a shorter edge, or

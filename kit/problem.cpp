@@ -52,6 +52,9 @@ std::string Describe(const KitProblem& p) {
     case KitFault::kFaceTooLarge:
       return "a face does not fit the paper at " + MmText(p.value) +
              " mm; the largest length that fits is " + MmText(p.most) + " mm";
+    case KitFault::kPieceTooLarge:
+      return "a piece does not fit the paper at " + MmText(p.value) +
+             " mm; the largest length at which every piece fits is " + MmText(p.most) + " mm";
     case KitFault::kNoSheets:
       return "the kit has no sheets: nothing to write";
     case KitFault::kUnknownFormat:

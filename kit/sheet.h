@@ -25,6 +25,8 @@ struct PaperSize {
 PaperSize SizeOf(Paper paper);
 // The paper a name gives ("A4", "A3", "B4", "B5", "Letter"; B sizes are JIS), if any.
 std::optional<Paper> PaperNamed(std::string_view name);
+// The name PaperNamed reads back.
+std::string_view NameOf(Paper paper);
 inline constexpr double kMarginMm = 10;
 // Print-then-cut registration marks, as cutting machines with an optical sensor look for them: a
 // filled square at the top left corner and L-shaped marks at the top right and bottom left,
@@ -74,6 +76,10 @@ struct PlacedPiece {
   std::vector<std::int32_t> tabColours;
   // Per face, the parts of pictures it shows (over its colour); empty for none.
   std::vector<std::vector<PicturePatch>> facePictures = {};
+  // Per face, the face of the kit's source piece it is; per tab, the glue of the source piece it
+  // serves (-1 for a fold the split cut). What a click on the sheet finds; no writer needs them.
+  std::vector<int> faceIds = {};
+  std::vector<int> tabGlues = {};
 };
 
 struct Sheet {

@@ -49,9 +49,11 @@ std::vector<EdgeRef> TakeOuterLoop(std::vector<std::vector<EdgeRef>>& loops,
 std::vector<GluedPair> GluedPairs(const Piece& source, std::span<const int> pieceOfFace) {
   std::vector<GluedPair> pairs;
   int label = 0;
-  for (const Glue& glue : source.glues) {
+  for (size_t g = 0; g < source.glues.size(); ++g) {
+    const Glue& glue = source.glues[g];
     if (glue.kind == GlueKind::kOwnFlap) continue;  // the part brings its flap along
-    pairs.push_back({glue.kind, glue.a, glue.b, glue.kind == GlueKind::kBase ? 0 : ++label});
+    pairs.push_back({glue.kind, glue.a, glue.b, glue.kind == GlueKind::kBase ? 0 : ++label,
+                     static_cast<int>(g)});
   }
   for (const Fold& fold : source.folds) {
     if (pieceOfFace[fold.a.face] != pieceOfFace[fold.b.face]) {
@@ -192,8 +194,44 @@ std::vector<std::vector<EdgeRef>> OutlineLoops(const Topology& topo, const Group
   return loops;
 }
 
-void SplitPiece::Split() {
+namespace {
+
+// The pieces the folds make, each whole, in the order of their first faces.
+std::vector<Group> Components(const Topology& topo) {
+  std::vector<Group> groups;
+  std::vector<char> seen(topo.faces.size(), 0);
+  for (int root = 0; root < static_cast<int>(topo.faces.size()); ++root) {
+    if (seen[root]) continue;
+    Group group(topo.faces.size(), 0);
+    for (int face : BreadthFirstTree(topo.graph, root).order) seen[face] = group[face] = 1;
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+}  // namespace
+
+bool SplitPiece::Split() {
   groups_ = layout::Split(topo_, edgeMm_, tabMm_, area_);
+  if (keepWhole_) {
+    // The split keeps every piece that fits whole as it is; where it cut one, either some piece
+    // does not fit or its greedy growth stopped short of a piece that does.
+    std::vector<int> groupOf(topo_.faces.size(), 0);
+    for (size_t g = 0; g < groups_.size(); ++g) {
+      for (size_t f = 0; f < topo_.faces.size(); ++f) {
+        if (groups_[g][f]) groupOf[f] = static_cast<int>(g);
+      }
+    }
+    const bool cut =
+        std::any_of(topo_.piece->folds.begin(), topo_.piece->folds.end(),
+                    [&](const Fold& fold) { return groupOf[fold.a.face] != groupOf[fold.b.face]; });
+    if (cut) {
+      groups_ = Components(topo_);
+      for (const Group& group : groups_) {
+        if (!Fits(topo_, group, edgeMm_, tabMm_, area_)) return false;
+      }
+    }
+  }
   pieceOfFace_.assign(topo_.faces.size(), 0);
   for (size_t p = 0; p < groups_.size(); ++p) {
     for (size_t f = 0; f < topo_.faces.size(); ++f) {
@@ -211,11 +249,22 @@ void SplitPiece::Split() {
     holes_[p] = OutlineLoops(topo_, groups_[p]);
     outer_[p] = TakeOuterLoop(holes_[p], faces_);
   }
+  return true;
 }
 
 void SplitPiece::Glue() {
   pairs_ = GluedPairs(*topo_.piece, pieceOfFace_);
   OrientRuns();
+  for (GluedPair& pair : pairs_) {
+    if (pair.glue < 0 || static_cast<size_t>(pair.glue) >= tabEdges_.size()) continue;
+    const EdgeRef first = tabEdges_[pair.glue];
+    if (first.face < -1) continue;  // the kit chooses
+    if (first == pair.a || first == pair.b) {
+      pair.tabOrder = {first, first == pair.a ? pair.b : pair.a};
+    } else {
+      pair.strip = true;
+    }
+  }
   if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_);
   NumberRuns();
 }
@@ -309,6 +358,15 @@ void SplitPiece::NumberRuns() {
   }
 }
 
+std::vector<EdgeRef> SplitPiece::TabEdges() const {
+  std::vector<EdgeRef> edges(topo_.piece->glues.size(), EdgeRef{-1, -1});
+  for (const Tab& tab : glueing_.tabs) {
+    const int glue = pairs_[tab.pair].glue;
+    if (glue >= 0) edges[glue] = tab.edge;
+  }
+  return edges;
+}
+
 std::vector<PieceDrawing> SplitPiece::Draw(int copies) const {
   const int numberCharacters = 1 + Digits(copies * static_cast<int>(groups_.size()));
   std::vector<PieceDrawing> drawings;
@@ -367,6 +425,7 @@ PieceDrawing SplitPiece::DrawStrip(size_t strip) const {
   }
   if (options_.perforate) Perforate(drawn.mountain, drawn.cuts);
   if (!colours_.empty()) drawn.tabColours = {kWhite, kWhite};
+  drawn.tabGlues = {pair.glue, pair.glue};
   drawing.size = {length, 2 * depth};
   return drawing;
 }
@@ -375,6 +434,7 @@ void SplitPiece::DrawFaces(size_t piece, PlacedPiece& drawn) const {
   for (size_t f = 0; f < faces_.size(); ++f) {
     if (!groups_[piece][f]) continue;
     drawn.faces.push_back(faces_[f]);
+    drawn.faceIds.push_back(static_cast<int>(f));
     if (!colours_.empty()) drawn.faceColours.push_back(colours_[f]);
     if (!pictures_.empty()) drawn.facePictures.push_back(DrawPictures(f));
   }
@@ -413,6 +473,7 @@ void SplitPiece::DrawTabsAndOutline(size_t piece, PlacedPiece& drawn) const {
     if (!inGroup[tabs[t].edge.face]) continue;
     tabAt[tabs[t].edge.face][tabs[t].edge.edge] = static_cast<int>(t);
     drawn.tabs.emplace_back(tabs[t].corners.begin(), tabs[t].corners.end());
+    drawn.tabGlues.push_back(pairs_[tabs[t].pair].glue);
     if (!colours_.empty()) drawn.tabColours.push_back(TabColour(tabs[t].edge));
     drawn.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
   }

@@ -42,8 +42,15 @@ class SplitPiece {
         colours_(std::move(colours)),
         pictures_(pictures) {}
 
-  // Cuts the piece along folds into pieces that fit and finds each one's outline loops.
-  void Split();
+  // What the maker chose for an edited net: every piece whole, and per glue of the source piece
+  // the edge its tab goes on first ({-1, -1}: a strip; empty: the kit chooses).
+  void KeepWhole(std::span<const EdgeRef> tabEdges) {
+    keepWhole_ = true;
+    tabEdges_ = tabEdges;
+  }
+  // Cuts the piece along folds into pieces that fit and finds each one's outline loops; false
+  // when a piece kept whole does not fit.
+  bool Split();
   // Numbers the glued pairs (each glue of the item, then each fold the split cut), gives each a
   // tab or a glue strip, and numbers a chain of short seams between two pieces once.
   void Glue();
@@ -51,6 +58,8 @@ class SplitPiece {
   // copies of them all. A seam's number that one side had no room for is left out on the other
   // side too, where a number alone would send the maker looking for its pair.
   std::vector<PieceDrawing> Draw(int copies) const;
+  // Per glue of the source piece, the edge its tab went on; {-1, -1} for a strip or no tab.
+  std::vector<EdgeRef> TabEdges() const;
 
  private:
   PieceDrawing DrawPiece(size_t piece, int numberCharacters) const;
@@ -78,6 +87,8 @@ class SplitPiece {
   Area area_;
   std::vector<Rgb> colours_;
   std::span<const std::vector<FacePicture>> pictures_;
+  bool keepWhole_ = false;
+  std::span<const EdgeRef> tabEdges_;
   std::vector<Group> groups_;                             // the faces of each piece
   std::vector<int> pieceOfFace_;                          // per face of the item's piece
   std::vector<std::vector<Mm>> faces_;                    // at true size

@@ -118,12 +118,17 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
   Glueing glueing;
   for (size_t p = 0; p < pairs.size(); ++p) {
     const GluedPair& pair = pairs[p];
-    std::vector<EdgeRef> edges{pair.a};
-    if (pair.kind == GlueKind::kSelf) edges.push_back(pair.b);
+    std::vector<EdgeRef> edges = pair.tabOrder;
+    if (edges.empty()) {
+      edges.push_back(pair.a);
+      if (pair.kind == GlueKind::kSelf) edges.push_back(pair.b);
+    }
     bool placed = false;
     for (Shrink shrink : kShrinkSteps) {
+      if (pair.strip) break;
       for (EdgeRef e : edges) {
         if (auto tab = tryEdge(e, shrink)) {
+          tab->pair = static_cast<int>(p);
           glueing.tabs.push_back(*tab);
           placed = true;
           break;

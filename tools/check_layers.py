@@ -6,9 +6,9 @@ import re
 import sys
 
 LAYERS = ["files", "geometry", "drawing", "pieces", "items", "solids", "kit", "meshes", "subject",
-          "render", "app", "cli"]
+          "project", "render", "app", "cli"]
 RANK = {name: rank for rank, name in enumerate(LAYERS)}
-TOOLKIT_FREE = RANK["subject"]  # this layer and all below it include no Qt header
+TOOLKIT_FREE = RANK["project"]  # this layer and all below it include no Qt header
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
 
 

@@ -6,7 +6,7 @@ PACKAGES="cmake g++ ninja-build pkg-config libgtest-dev libbenchmark-dev libgl-d
   fonts-ipafont-gothic xvfb xauth clang libclang-rt-14-dev \
   libdxflib-dev python3 python3-ezdxf poppler-utils \
   libcups2-dev cups printer-driver-cups-pdf dpkg-dev file man-db appstream desktop-file-utils \
-  libopenmesh-dev qt6-l10n-tools qt6-tools-dev"
+  libopenmesh-dev nlohmann-json3-dev qt6-l10n-tools qt6-tools-dev"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

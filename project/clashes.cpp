@@ -1,0 +1,105 @@
+// What a layout the maker made must not have: overlapping pieces and pieces off their sheets.
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/polygon.h"
+#include "project/edited_net.h"
+
+namespace korvesta::project {
+namespace {
+
+// Lines that only touch (a fold, a tab's base, pieces laid edge to edge) do not clash: each shape
+// is pulled in by this much first.
+constexpr double kTouchMm = 0.02;
+constexpr double kOffSheetMm = 1e-6;
+
+struct Shape {
+  int piece = 0;  // index on the sheet
+  int face = -1;  // face of the kit piece; -1 for a tab
+  std::vector<Vec2d> corners;
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+};
+
+Shape ShapeOf(int piece, int face, const std::vector<Vec2d>& polygon) {
+  Shape shape{piece, face, Shrunk(polygon, kTouchMm)};
+  shape.x0 = shape.y0 = INFINITY;
+  shape.x1 = shape.y1 = -INFINITY;
+  for (Vec2d p : shape.corners) {
+    shape.x0 = std::min(shape.x0, p.x);
+    shape.x1 = std::max(shape.x1, p.x);
+    shape.y0 = std::min(shape.y0, p.y);
+    shape.y1 = std::max(shape.y1, p.y);
+  }
+  return shape;
+}
+
+}  // namespace
+
+std::vector<kit::PiecePlace> PlacesOf(const kit::Kit& kit) {
+  std::vector<kit::PiecePlace> places;
+  for (size_t s = 0; s < kit.sheets.size(); ++s) {
+    for (const kit::PlacedPiece& piece : kit.sheets[s].pieces) {
+      if (piece.faceIds.empty() || piece.faces.front().size() < 2) continue;
+      const std::vector<kit::Mm>& face = piece.faces.front();
+      const kit::Mm edge = face[1] - face[0];
+      places.push_back(
+          {piece.faceIds.front(), static_cast<int>(s), face[0], std::atan2(edge.y, edge.x)});
+    }
+  }
+  return places;
+}
+
+std::vector<Clash> FindClashes(const kit::Kit& kit, double marginMm) {
+  std::vector<Clash> clashes;
+  for (size_t s = 0; s < kit.sheets.size(); ++s) {
+    const kit::Sheet& sheet = kit.sheets[s];
+    std::vector<Shape> shapes;
+    for (size_t p = 0; p < sheet.pieces.size(); ++p) {
+      const kit::PlacedPiece& piece = sheet.pieces[p];
+      const int index = static_cast<int>(p);
+      bool off = false;
+      for (const auto* polygons : {&piece.faces, &piece.tabs}) {
+        for (const auto& polygon : *polygons) {
+          for (Vec2d c : polygon) {
+            off = off || c.x < marginMm - kOffSheetMm || c.y < marginMm - kOffSheetMm ||
+                  c.x > sheet.widthMm - marginMm + kOffSheetMm ||
+                  c.y > sheet.heightMm - marginMm + kOffSheetMm;
+          }
+        }
+      }
+      if (off) {
+        clashes.push_back({static_cast<int>(s), piece.number, -1,
+                           piece.faceIds.empty() ? -1 : piece.faceIds.front(), -1});
+      }
+      for (size_t f = 0; f < piece.faces.size(); ++f) {
+        shapes.push_back(
+            ShapeOf(index, f < piece.faceIds.size() ? piece.faceIds[f] : -1, piece.faces[f]));
+      }
+      for (const auto& tab : piece.tabs) shapes.push_back(ShapeOf(index, -1, tab));
+    }
+    // Sweep left to right: only shapes whose spans across x meet are compared.
+    std::vector<size_t> order(shapes.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&shapes](size_t a, size_t b) { return shapes[a].x0 < shapes[b].x0; });
+    std::vector<size_t> open;
+    for (size_t i : order) {
+      const Shape& a = shapes[i];
+      std::erase_if(open, [&](size_t j) { return shapes[j].x1 < a.x0; });
+      for (size_t j : open) {
+        const Shape& b = shapes[j];
+        // A piece's tabs sit on its own faces by design; only other pieces' tabs clash with them.
+        if (a.piece == b.piece && (a.face < 0 || b.face < 0)) continue;
+        if (b.y1 < a.y0 || a.y1 < b.y0 || !Overlap(a.corners, b.corners)) continue;
+        const Shape& first = a.piece < b.piece || (a.piece == b.piece && a.face < b.face) ? a : b;
+        const Shape& second = &first == &a ? b : a;
+        clashes.push_back({static_cast<int>(s), sheet.pieces[first.piece].number,
+                           sheet.pieces[second.piece].number, first.face, second.face});
+      }
+      open.push_back(i);
+    }
+  }
+  return clashes;
+}
+
+}  // namespace korvesta::project

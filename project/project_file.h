@@ -72,22 +72,22 @@ struct ProjectData {
 
 enum class ProjectFault {
   kNone,
-  kCannotRead,      // the file cannot be opened or read; `number` is errno
-  kTooLarge,        // larger than a project can be
-  kNotJson,         // not JSON; `number` is the byte offset where it stops making sense
-  kNotProject,      // JSON, but no "format": "korvesta-project"
-  kNewerVersion,    // "version" `number` is newer than this program reads
-  kBadField,        // `field` is missing, of the wrong type or out of range; `text` says what it
-                    // should be
-  kUnknownSolid,    // no catalogue solid is named `text`
-  kNotEditable,     // item `number` has no net to edit
-  kBadMesh,         // the mesh cannot be used; `text` says why
-  kEdgeNotShared,   // `field` names faces `faces` that share no edge
-  kEdgeTwice,       // `field` names an edge an earlier entry names
-  kEdgeMissing,     // faces `faces` share an edge the file does not list
-  kTabNotOnEdge,    // `field`'s tab names a face that is neither of its two
-  kJoinClosesRing,  // `field` joins two faces already in one piece: it would close a ring
-  kUnknownRoot,     // `field` names a face the subject does not have
+  kCannotRead,        // the file cannot be opened or read; `number` is errno
+  kTooLarge,          // larger than a project can be
+  kNotJson,           // not JSON; `number` is the byte offset where it stops making sense
+  kNotProject,        // JSON, but no "format": "korvesta-project"
+  kNewerVersion,      // "version" `number` is newer than this program reads
+  kBadField,          // `field` is missing, of the wrong type or out of range; `text` says what it
+                      // should be
+  kUnknownSolid,      // no catalogue solid is named `text`
+  kNotEditable,       // item `number` has no net to edit
+  kBadMesh,           // the mesh cannot be used; `text` says why
+  kEdgeNotShared,     // `field` names faces `faces` that share no edge
+  kEdgeTwice,         // `field` names an edge an earlier entry names
+  kEdgeMissing,       // faces `faces` share an edge the file does not list
+  kTabNotOnEdge,      // `field`'s tab names a face that is neither of its two
+  kJoinClosesRing,    // `field` joins two faces already in one piece: it would close a ring
+  kUnknownRoot,       // `field` names a face the subject does not have
   kPiecePlacedTwice,  // `field` places a piece an earlier entry places
 };
 

@@ -41,7 +41,11 @@ std::optional<SubjectData> SubjectDataOf(const Subject& subject) {
       data.mesh.vertices.push_back(
           {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)});
     }
-    data.mesh.faces = model.solid.faces;
+    // The triangles, not the merged faces: a flat region may be a ring or hold a hole, which no
+    // single loop of corners can say; merging them again gives the same faces.
+    for (const auto& triangle : model.triangles) {
+      data.mesh.faces.emplace_back(triangle.begin(), triangle.end());
+    }
   }
   return data;
 }

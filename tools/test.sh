@@ -61,8 +61,9 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp" \
 # to a scratch directory, findings (crash-*, timeout-*) into build-fuzz.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVESTA_FUZZ=ON -DKORVESTA_GUI=OFF -DKORVESTA_BENCH=OFF
-cmake --build build-fuzz -j "$JOBS" --target convert_fuzzer job_fuzzer mesh_fuzzer
-for target in convert_fuzzer job_fuzzer mesh_fuzzer; do
+cmake --build build-fuzz -j "$JOBS" --target convert_fuzzer job_fuzzer mesh_fuzzer \
+  project_fuzzer
+for target in convert_fuzzer job_fuzzer mesh_fuzzer project_fuzzer; do
   scratch=$(mktemp -d)
   build-fuzz/bin/$target -max_total_time=20 -timeout=10 -print_final_stats=1 \
     -artifact_prefix=build-fuzz/ "$scratch" "fuzz/corpus/$target" || { rm -rf "$scratch"; exit 1; }

@@ -232,8 +232,11 @@ class Reader {
       return Bad("subject.mesh.faces", "a list of faces, each three or more vertex numbers");
     }
     if (faces->size() > kMostEntries) return Bad("subject.mesh.faces", "at most 1000000 faces");
-    if (vertices->empty()) return Fail({.fault = Fault::kBadMesh, .text = "it has no vertices"});
-    if (faces->empty()) return Fail({.fault = Fault::kBadMesh, .text = "it has no faces"});
+    if (vertices->empty())
+      return Fail(
+          {.fault = Fault::kBadMesh, .field = "subject.mesh", .text = "it has no vertices"});
+    if (faces->empty())
+      return Fail({.fault = Fault::kBadMesh, .field = "subject.mesh", .text = "it has no faces"});
 
     mesh.vertices.reserve(vertices->size());
     for (size_t i = 0; i < vertices->size(); ++i) {
@@ -290,7 +293,7 @@ class Reader {
       edge.tab = static_cast<int>(*face);
       if (edge.tab != edge.faces[0] && edge.tab != edge.faces[1]) {
         return Fail({.fault = Fault::kTabNotOnEdge,
-                     .field = field,
+                     .field = field + ".tab",
                      .number = edge.tab,
                      .faces = edge.faces});
       }
@@ -653,8 +656,9 @@ std::string Describe(const ProjectProblem& problem) {
     case Fault::kEdgeMissing:
       return FacePair(problem.faces) + " share an edge the file does not list";
     case Fault::kTabNotOnEdge:
-      return at + "the tab is on face " + std::to_string(problem.number) + ", which is neither " +
-             std::to_string(problem.faces[0]) + " nor " + std::to_string(problem.faces[1]);
+      return at + "face " + std::to_string(problem.number) + " is neither " +
+             std::to_string(problem.faces[0]) + " nor " + std::to_string(problem.faces[1]) +
+             ", the faces of the edge";
     case Fault::kJoinClosesRing:
       return at + "joins " + FacePair(problem.faces) +
              ", already in one piece: that would close a ring";

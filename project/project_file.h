@@ -85,7 +85,7 @@ enum class ProjectFault {
   kEdgeNotShared,     // `field` names faces `faces` that share no edge
   kEdgeTwice,         // `field` names an edge an earlier entry names
   kEdgeMissing,       // faces `faces` share an edge the file does not list
-  kTabNotOnEdge,      // `field`'s tab names a face that is neither of its two
+  kTabNotOnEdge,      // the tab `field` names face `number`, neither of the edge's `faces`
   kJoinClosesRing,    // `field` joins two faces already in one piece: it would close a ring
   kUnknownRoot,       // `field` names a face the subject does not have
   kPiecePlacedTwice,  // `field` places a piece an earlier entry places

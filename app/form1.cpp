@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
+#include <QUndoStack>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -36,6 +37,7 @@
 #include "app/kit_dialog.h"
 #include "app/language.h"
 #include "app/mesh_messages.h"
+#include "app/net_editor.h"
 #include "app/problem_text.h"
 #include "app/progress.h"
 #include "app/settings.h"
@@ -47,6 +49,8 @@
 #include "files/replace_file.h"
 #include "items/menu.h"
 #include "meshes/simplify.h"
+#include "project/edited_net.h"
+#include "project/project_file.h"
 #include "render/net_paint.h"
 #include "solids/polyhedra.h"
 #include "solids/unfold.h"
@@ -103,14 +107,27 @@ const SaveFormat* FindSaveFormat(const QString& path) {
   return nullptr;
 }
 
-// The first local mesh file among what is dragged, "" when there is none.
-QString DraggedMesh(const QMimeData* data) {
+bool IsProjectFileName(const QString& path) {
+  return path.endsWith(Q(project::kProjectExtension), Qt::CaseInsensitive);
+}
+
+// The first local mesh or project file among what is dragged, "" when there is none.
+QString DraggedFile(const QMimeData* data) {
   if (data == nullptr) return {};
   for (const QUrl& url : data->urls()) {
-    if (url.isLocalFile() && IsMeshFileName(url.toLocalFile())) return url.toLocalFile();
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    if (IsMeshFileName(path) || IsProjectFileName(path)) return path;
   }
   return {};
 }
+
+// How many project files the File menu offers again.
+constexpr int kRecentProjects = 5;
+// Each click of "部品を回す" turns a piece this far.
+constexpr double kTurnDegrees = 15;
+
+QString ProjectFilter() { return TForm1::tr("KORVESTA プロジェクト (*.korvesta)"); }
 
 // Reads the file here, on the window's thread, and unfolds it on a thread of its own, asking the
 // progress dialog meanwhile. The reader forks a child process: forking from the thread that runs
@@ -415,6 +432,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
         QInputDialog::getInt(this, tr("立体を簡略化"), question, suggested, 4, 1'000'000, 100, &ok);
     return ok ? target : 0;
   };
+  askSaveChanges = [this](const QString& name) {
+    return QMessageBox::question(
+        this, windowTitle(), tr("%1 の展開図の変更を保存しますか？").arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  };
   setAcceptDrops(true);
   refitTimer_.setSingleShot(true);
   connect(&refitTimer_, &QTimer::timeout, this, [this] { Guarded([&] { RefitPicture(); }); });
@@ -428,6 +450,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MaybeSaveProject()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
   // Saved while every window is as the user left it: the quit that follows closes the 3D view's
   // window too, which would otherwise be remembered as closed.
@@ -451,6 +477,7 @@ void TForm1::LoadSettings() {
   if (settings->contains("geometry")) restoreGeometry(settings->value("geometry").toByteArray());
   settings->endGroup();
   solidView_->LoadSettings(*settings);
+  FillRecentProjects();
 }
 
 void TForm1::SaveSettings() const {
@@ -569,6 +596,21 @@ void TForm1::BuildMenu() {
   OpenSolid1 = action(file, "OpenSolid1", tr("立体を開く(&O)..."));
   OpenSolid1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(OpenSolid1, &QAction::triggered, this, [this] { Guarded([&] { OpenSolid1Click(); }); });
+  OpenProject1 = action(file, "OpenProject1", tr("プロジェクトを開く(&J)..."));
+  OpenProject1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+  connect(OpenProject1, &QAction::triggered, this,
+          [this] { Guarded([&] { OpenProject1Click(); }); });
+  RecentProjects1 = file->addMenu(tr("最近使ったプロジェクト(&E)"));
+  RecentProjects1->setObjectName("RecentProjects1");
+  file->addSeparator();
+  SaveProject1 = action(file, "SaveProject1", tr("プロジェクトを保存(&V)"));
+  SaveProject1->setEnabled(false);  // nothing edited yet
+  connect(SaveProject1, &QAction::triggered, this,
+          [this] { Guarded([&] { SaveProject1Click(); }); });
+  SaveProjectAs1 = action(file, "SaveProjectAs1", tr("プロジェクトに名前を付けて保存(&A)..."));
+  SaveProjectAs1->setEnabled(false);
+  connect(SaveProjectAs1, &QAction::triggered, this,
+          [this] { Guarded([&] { SaveProjectAs1Click(); }); });
   file->addSeparator();
   Print1 = action(file, "Print1", tr("印刷(&P)..."));
   Print1->setShortcut(QKeySequence::Print);
@@ -588,6 +630,75 @@ void TForm1::BuildMenu() {
   QAction* exit = action(file, "Exit1", tr("終了(&X)"));
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
+
+  // Editing the net: each step undone and redone on the editor's own stack.
+  QMenu* edit = bar->addMenu(tr("編集(&E)"));
+  edit->setObjectName("Edit1");
+  Undo1 = action(edit, "Undo1", tr("元に戻す(&U)"));
+  Undo1->setShortcuts(QKeySequence::Undo);
+  connect(Undo1, &QAction::triggered, this, [this] {
+    if (editor_ && Editing()) Guarded([&] { editor_->undoStack().undo(); });
+  });
+  Redo1 = action(edit, "Redo1", tr("やり直す(&R)"));
+  QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
+  if (!redo.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
+    redo.prepend(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  }
+  Redo1->setShortcuts(redo);
+  connect(Redo1, &QAction::triggered, this, [this] {
+    if (editor_ && Editing()) Guarded([&] { editor_->undoStack().redo(); });
+  });
+  edit->addSeparator();
+  EditNet1 = action(edit, "EditNet1", tr("展開図を編集(&N)"));
+  EditNet1->setCheckable(true);
+  EditNet1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  EditNet1->setEnabled(false);  // nothing drawn yet
+  connect(EditNet1, &QAction::triggered, this,
+          [this](bool on) { Guarded([&] { EditNet1Click(on); }); });
+  TurnRight1 = action(edit, "TurnRight1", tr("部品を右に回す(&T)"));
+  TurnRight1->setShortcut(QKeySequence(Qt::Key_R));
+  connect(TurnRight1, &QAction::triggered, this, [this] {
+    if (editor_ && Editing()) Guarded([&] { editor_->TurnSelected(kTurnDegrees); });
+  });
+  TurnLeft1 = action(edit, "TurnLeft1", tr("部品を左に回す(&L)"));
+  TurnLeft1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_R));
+  connect(TurnLeft1, &QAction::triggered, this, [this] {
+    if (editor_ && Editing()) Guarded([&] { editor_->TurnSelected(-kTurnDegrees); });
+  });
+  LayOutAgain1 = action(edit, "LayOutAgain1", tr("自動で並べ直す(&O)"));
+  connect(LayOutAgain1, &QAction::triggered, this, [this] {
+    if (editor_ && Editing()) Guarded([&] { editor_->LayOutAgain(); });
+  });
+  ResetNet1 = action(edit, "ResetNet1", tr("自動の展開図に戻す(&M)"));
+  connect(ResetNet1, &QAction::triggered, this, [this] {
+    if (editor_ && Editing()) Guarded([&] { editor_->ResetNet(); });
+  });
+  // The same tools above the editor, in short words.
+  EditBar1 = new QToolBar(tr("展開図の編集"), this);
+  EditBar1->setObjectName("EditBar1");
+  EditBar1->setMovable(false);
+  EditBar1->setFloatable(false);
+  EditBar1->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  EditBar1->toggleViewAction()->setVisible(false);
+  Undo1->setIconText(tr("元に戻す"));
+  Redo1->setIconText(tr("やり直す"));
+  TurnLeft1->setIconText(tr("↺ 左に回す"));
+  TurnRight1->setIconText(tr("↻ 右に回す"));
+  LayOutAgain1->setIconText(tr("並べ直す"));
+  ResetNet1->setIconText(tr("自動の展開図"));
+  EditNet1->setIconText(tr("編集を終える"));
+  // nullptr: a separator.
+  QAction* const tools[] = {Undo1,        Redo1,     nullptr, TurnLeft1, TurnRight1, nullptr,
+                            LayOutAgain1, ResetNet1, nullptr, Kit1,      nullptr,    EditNet1};
+  for (QAction* tool : tools) {
+    if (tool == nullptr) {
+      EditBar1->addSeparator();
+    } else {
+      EditBar1->addAction(tool);
+    }
+  }
+  addToolBar(Qt::TopToolBarArea, EditBar1);
+  EditBar1->hide();
 
   for (const Group& group : kDrawingGroups) {
     QMenu* menu = bar->addMenu(tr(group.caption));
@@ -652,7 +763,8 @@ void TForm1::FormCreate() {
   Edit1->setText(StandardWord());
 }
 
-// ---- FormView ----------------------------------------------------------------------------------
+// ---- FormView
+// ----------------------------------------------------------------------------------
 
 bool TForm1::PrinterChecked() const { return RadioButton2->isChecked(); }
 std::string TForm1::SizeText() const {
@@ -684,7 +796,8 @@ void TForm1::ShowStatus(const QString& text) {
 }
 bool TForm1::CancelRequested() { return progress_ && progress_->CancelRequested(); }
 
-// ---- handlers ----------------------------------------------------------------------------------
+// ---- handlers
+// ----------------------------------------------------------------------------------
 
 void TForm1::Guarded(const std::function<void()>& handler) {
   try {
@@ -771,6 +884,13 @@ void TForm1::PictureChanged(const Subject& what, std::optional<RenderRequest> re
   subject_ = what;
   lastJob_ = std::move(request);
   Picked(what);
+  // A new drawing is shown, not the editor; an edited net of another subject stays until it is
+  // saved or let go, one with nothing to lose goes.
+  ShowEditor(false);
+  if (editor_ && !(editor_->net().subject() == what) && editor_->undoStack().isClean()) {
+    DropEditor();
+  }
+  EditNet1->setEnabled(project::EditedNet::Of(what).has_value());
   // A hard copy needs a picture: none before the first screen drawing, none on a window shrunk
   // to nothing.
   Print1->setEnabled(!Image1->picture().isNull());
@@ -868,20 +988,30 @@ void TForm1::OpenMesh(const QString& path, int simplifyTo) {
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-  if (!DraggedMesh(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-  if (!DraggedMesh(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!DraggedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent* event) {
-  const QString path = DraggedMesh(event->mimeData());
+  const QString path = DraggedFile(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   // Opened once the drop is over: the program the file came from waits for the drop's answer.
   QMetaObject::invokeMethod(
-      this, [this, path] { Guarded([&] { OpenMesh(path); }); }, Qt::QueuedConnection);
+      this,
+      [this, path] {
+        Guarded([&] {
+          if (IsProjectFileName(path)) {
+            OpenProjectFile(path);
+          } else {
+            OpenMesh(path);
+          }
+        });
+      },
+      Qt::QueuedConnection);
 }
 
 void TForm1::ChooseSolidClick() {
@@ -958,7 +1088,10 @@ void TForm1::Kit1Click() {
     showInformation(tr("キットにする立体やパーツを、先にメニューから選んで描いてください。"));
     return;
   }
-  KitDialog dialog(*picked_, this);
+  // The edited net's kit is the layout the editor shows.
+  std::optional<EditedKit> edited;
+  if (editor_ && Editing()) edited = EditedKit{editor_->KitSource(), editor_->options()};
+  KitDialog dialog(edited ? editor_->net().subject() : *picked_, this, std::move(edited));
   runKitDialog(dialog);
   // The solid view saves at the length the kit was left at.
   if (const std::optional<kit::Kit>& kit = dialog.CurrentKit()) {
@@ -1011,6 +1144,231 @@ void TForm1::N9Click() {
 
 void TForm1::N11Click() {
   if (form3_) form3_->exec();
+}
+
+// ---- the net editor and its projects ----------------------------------------------------------
+
+bool TForm1::Editing() const { return editor_ != nullptr && EditNet1->isChecked(); }
+
+void TForm1::EditNet1Click(bool on) {
+  if (!on || progress_) {
+    ShowEditor(false);
+    return;
+  }
+  if (!subject_) {
+    ShowEditor(false);
+    return;
+  }
+  if (!editor_ || !(editor_->net().subject() == *subject_)) {
+    std::optional<project::EditedNet> net = project::EditedNet::Of(*subject_);
+    if (!net) {
+      ShowStatus(tr("%1 の展開図は編集できません。").arg(SubjectName(*subject_)));
+      ShowEditor(false);
+      return;
+    }
+    if (!MaybeSaveProject()) {
+      ShowEditor(false);
+      return;
+    }
+    InstallEditor(new NetEditor(std::move(*net), RememberedKitOptions(), Panel2), {});
+  }
+  ShowEditor(true);
+}
+
+void TForm1::InstallEditor(NetEditor* editor, const QString& path) {
+  DropEditor();
+  editor_ = editor;
+  projectPath_ = path;
+  editor->hide();
+  Panel2->layout()->addWidget(editor);
+  connect(editor, &NetEditor::message, this, [this](const QString& text) { ShowStatus(text); });
+  connect(editor, &NetEditor::changed, this, [this] {
+    if (Editing()) ShowStatus(editor_->Summary());
+    FollowEditor();
+  });
+  connect(editor, &NetEditor::selectionChanged, this, &TForm1::FollowEditor);
+  // The stack's index moves after a step is undone or redone, and with it what the menu offers.
+  connect(&editor->undoStack(), &QUndoStack::indexChanged, this, &TForm1::FollowEditor);
+  connect(&editor->undoStack(), &QUndoStack::cleanChanged, this, &TForm1::FollowEditor);
+  FollowEditor();
+}
+
+void TForm1::DropEditor() {
+  if (!editor_) return;
+  NetEditor* gone = std::exchange(editor_, nullptr);
+  gone->undoStack().disconnect(this);
+  gone->disconnect(this);
+  gone->hide();
+  gone->deleteLater();
+  projectPath_.clear();
+  ShowEditor(false);
+}
+
+void TForm1::ShowEditor(bool on) {
+  const bool shown = on && editor_ != nullptr;
+  EditNet1->setChecked(shown);
+  if (editor_) editor_->setVisible(shown);
+  Image1->setVisible(!shown);
+  // The size and the printer choice are the picture's; the editor's tools take their place.
+  Panel1->setVisible(!shown);
+  EditBar1->setVisible(shown);
+  // Ctrl+S saves what is shown: the project while editing, the picture otherwise.
+  SaveAs1->setShortcut(shown ? QKeySequence() : QKeySequence(Qt::CTRL | Qt::Key_S));
+  SaveProject1->setShortcut(shown ? QKeySequence(Qt::CTRL | Qt::Key_S) : QKeySequence());
+  if (shown) {
+    editor_->setFocus();
+    ShowStatus(editor_->Summary());
+  }
+  FollowEditor();
+}
+
+void TForm1::FollowEditor() {
+  const bool on = Editing();
+  QUndoStack* stack = editor_ ? &editor_->undoStack() : nullptr;
+  Undo1->setEnabled(on && stack->canUndo());
+  Redo1->setEnabled(on && stack->canRedo());
+  const QString undo = on ? stack->undoText() : QString();
+  const QString redo = on ? stack->redoText() : QString();
+  Undo1->setText(undo.isEmpty() ? tr("元に戻す(&U)") : tr("元に戻す: %1(&U)").arg(undo));
+  Redo1->setText(redo.isEmpty() ? tr("やり直す(&R)") : tr("やり直す: %1(&R)").arg(redo));
+  TurnRight1->setEnabled(on && editor_->HasSelection());
+  TurnLeft1->setEnabled(on && editor_->HasSelection());
+  LayOutAgain1->setEnabled(on && !editor_->net().Places().empty());
+  ResetNet1->setEnabled(on && !editor_->net().Unedited());
+  SaveProject1->setEnabled(editor_ != nullptr);
+  SaveProjectAs1->setEnabled(editor_ != nullptr);
+  UpdateTitle();
+}
+
+void TForm1::UpdateTitle() {
+  const QString title = tr("準正多面体の展開図");
+  if (!editor_) {
+    setWindowTitle(title);
+    return;
+  }
+  // The file, or the subject of a net not saved yet; a star while edits are unsaved.
+  const QString name = projectPath_.isEmpty() ? SubjectName(editor_->net().subject())
+                                              : QFileInfo(projectPath_).fileName();
+  setWindowTitle(
+      QStringLiteral("%1%2 - %3")
+          .arg(name, editor_->undoStack().isClean() ? QString() : QStringLiteral("*"), title));
+}
+
+bool TForm1::MaybeSaveProject() {
+  if (!editor_ || editor_->undoStack().isClean()) return true;
+  const QString name = projectPath_.isEmpty() ? SubjectName(editor_->net().subject())
+                                              : QFileInfo(projectPath_).fileName();
+  switch (askSaveChanges(name)) {
+    case QMessageBox::Save:
+      return SaveProject1Click();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::OpenProject1Click() {
+  if (progress_) return;
+  const QString path = askOpenPath({tr("プロジェクトを開く"), "project", {ProjectFilter()}});
+  if (!path.isEmpty()) OpenProjectFile(path);
+}
+
+void TForm1::OpenProjectFile(const QString& path) {
+  if (progress_) return;
+  const auto refuse = [&](const project::ProjectProblem& problem) {
+    const QString text = tr("プロジェクト %1 を開けません: %2")
+                             .arg(QFileInfo(path).fileName(), ProjectProblemText(problem));
+    ShowStatus(text);
+    showException(text);
+  };
+  const project::ProjectRead read = project::ReadProjectFile(QFile::encodeName(path).toStdString());
+  if (!read.project) {
+    refuse(read.problem);
+    return;
+  }
+  project::NetOpening opening = project::OpenProject(*read.project);
+  if (!opening.net) {
+    refuse(opening.problem);
+    return;
+  }
+  if (!MaybeSaveProject()) return;
+  DropEditor();
+  // The picture follows the project, so that leaving the editor shows its subject.
+  ShowSubject(opening.net->subject());
+  InstallEditor(new NetEditor(std::move(*opening.net), read.project->kit, Panel2), path);
+  ShowEditor(true);
+  RememberProject(path);
+}
+
+void TForm1::ShowSubject(const Subject& what) {
+  // A project opens on the screen, never on paper.
+  RadioButton1->setChecked(true);
+  if (what.IsItem()) {
+    RunItem(what.item());
+  } else if (what.IsSolid()) {
+    DrawSolid(what.solidKey());
+  } else {
+    ShowMesh(what);
+  }
+  if (!subject_ || !(*subject_ == what)) {
+    subject_ = what;
+    Picked(what);
+  }
+}
+
+bool TForm1::SaveProject1Click() {
+  if (!editor_) return false;
+  if (projectPath_.isEmpty()) return SaveProjectAs1Click();
+  return WriteProject(projectPath_);
+}
+
+bool TForm1::SaveProjectAs1Click() {
+  if (!editor_) return false;
+  const QString path = askSavePath(SaveRequestFor(tr("プロジェクトを保存"), "project",
+                                                  editor_->net().subject(), {ProjectFilter()}));
+  return !path.isEmpty() && WriteProject(path);
+}
+
+bool TForm1::WriteProject(const QString& path) {
+  const std::string text = project::ProjectText(editor_->Data());
+  if (const std::optional<files::WriteFailure> failure =
+          files::ReplaceFile(QFile::encodeName(path).toStdString(), text)) {
+    showException(WriteFailureText(*failure));
+    return false;
+  }
+  projectPath_ = path;
+  editor_->undoStack().setClean();
+  RememberProject(path);
+  ShowStatus(tr("%1 に保存しました。").arg(QFileInfo(path).fileName()));
+  FollowEditor();
+  return true;
+}
+
+void TForm1::RememberProject(const QString& path) {
+  const std::unique_ptr<QSettings> settings = OpenSettings();
+  QStringList recent = settings->value("projects/recent").toStringList();
+  const QString file = QFileInfo(path).absoluteFilePath();
+  recent.removeAll(file);
+  recent.prepend(file);
+  while (recent.size() > kRecentProjects) recent.removeLast();
+  settings->setValue("projects/recent", recent);
+  FillRecentProjects();
+}
+
+void TForm1::FillRecentProjects() {
+  RecentProjects1->clear();
+  const QStringList recent = OpenSettings()->value("projects/recent").toStringList();
+  for (qsizetype i = 0; i < recent.size() && i < kRecentProjects; ++i) {
+    const QString path = recent[i];
+    QAction* entry = RecentProjects1->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    entry->setToolTip(path);
+    entry->setStatusTip(path);
+    connect(entry, &QAction::triggered, this,
+            [this, path] { Guarded([&] { OpenProjectFile(path); }); });
+  }
+  RecentProjects1->setEnabled(!recent.isEmpty());
 }
 
 }  // namespace korvesta

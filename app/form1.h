@@ -10,11 +10,13 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +40,7 @@ class SolidViewWindow;
 class DrawingProgress;
 class KitDialog;
 class SolidChooser;
+class NetEditor;
 
 // The drawing surface: shows the picture drawings leave, sized to the control. A drawing goes to
 // a picture off the screen first, shown only once the drawing ends well (or was cancelled), so a
@@ -134,6 +137,9 @@ class TForm1 final : public QMainWindow, public FormView {
   // How many triangles to simplify a mesh of `faces` faces to, `suggested` offered; 0 for cancel.
   // `tooMany` when it was refused for its faces. Replaceable for tests.
   std::function<int(int faces, int suggested, bool tooMany)> askSimplifyTo;
+  // Whether to save the edited net `name` before it goes: Save, Discard or Cancel. Replaceable
+  // for tests.
+  std::function<QMessageBox::StandardButton(const QString& name)> askSaveChanges;
 
   // FormView
   bool PrinterChecked() const override;
@@ -163,6 +169,12 @@ class TForm1 final : public QMainWindow, public FormView {
   const std::optional<Subject>& subject() const { return subject_; }
   // What the user picked last, drawn on the picture or sent to the printer: what a kit is made of.
   const std::optional<Subject>& picked() const { return picked_; }
+  // The net being edited, shown or not; null before the first "展開図を編集".
+  NetEditor* netEditor() const { return editor_; }
+  // Whether the picture area shows the net editor.
+  bool Editing() const;
+  // The project file the edited net was opened from or saved to last; "" for none.
+  const QString& projectPath() const { return projectPath_; }
   QtPrinter& printer() { return printer_; }
   // Sends hard copies and printer drawings elsewhere (tests use a fake page); the print dialog
   // still configures printer().
@@ -186,6 +198,18 @@ class TForm1 final : public QMainWindow, public FormView {
   QAction* SaveAs1 = nullptr;
   QAction* Kit1 = nullptr;
   QAction* Simplify1 = nullptr;
+  QAction* OpenProject1 = nullptr;
+  QMenu* RecentProjects1 = nullptr;
+  QAction* SaveProject1 = nullptr;
+  QAction* SaveProjectAs1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* EditNet1 = nullptr;  // checkable: the picture area shows the net editor
+  QAction* TurnRight1 = nullptr;
+  QAction* TurnLeft1 = nullptr;
+  QAction* LayOutAgain1 = nullptr;
+  QAction* ResetNet1 = nullptr;
+  QToolBar* EditBar1 = nullptr;      // the editor's tools, shown while it is
   StatusLine* statusText = nullptr;  // the status bar's simple panel
 
  public slots:
@@ -211,13 +235,22 @@ class TForm1 final : public QMainWindow, public FormView {
   void Simplify1Click();
   void N9Click();
   void N11Click();
+  // The net editor in the picture area, for the subject the picture shows; off: the picture.
+  void EditNet1Click(bool on);
+  void OpenProject1Click();
+  // Opens a project file into the net editor; a file that cannot be opened is named in a message
+  // and the window keeps what it had.
+  void OpenProjectFile(const QString& path);
+  // False when nothing was saved (cancelled, or the file could not be written).
+  bool SaveProject1Click();
+  bool SaveProjectAs1Click();
 
  protected:
-  // A mesh file dropped onto the window opens as if chosen in the open dialog.
+  // A mesh or project file dropped onto the window opens as if chosen in the open dialog.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  // Remembers the session as the user leaves it.
+  // Asks to save an edited net first; remembers the session as the user leaves it.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -244,6 +277,20 @@ class TForm1 final : public QMainWindow, public FormView {
   // Draws the picture's subject again at the picture's new size, as "再描画" would, when a resize
   // has ended; never on the printer target, which would print.
   void RefitPicture();
+  // Draws what on the screen, as its menu entry would.
+  void ShowSubject(const Subject& what);
+  // A new net editor in the picture area's place; the old one, if any, is dropped.
+  void InstallEditor(NetEditor* editor, const QString& path);
+  void DropEditor();
+  void ShowEditor(bool on);
+  // The editor's state on the actions, the title and the status line.
+  void FollowEditor();
+  void UpdateTitle();
+  // Saves, or lets go of, unsaved edits as the user answers; false for Cancel.
+  bool MaybeSaveProject();
+  bool WriteProject(const QString& path);
+  void RememberProject(const QString& path);
+  void FillRecentProjects();
 
   DrawingState state_;
   QtPrinter printer_;
@@ -260,6 +307,8 @@ class TForm1 final : public QMainWindow, public FormView {
   TForm3* form3_ = nullptr;
   SolidViewWindow* solidView_ = nullptr;  // the solid view's menu and tool window
   bool settingsSaved_ = false;            // the window was closed and its settings saved
+  NetEditor* editor_ = nullptr;           // beside Image1 in the picture area
+  QString projectPath_;                   // the editor's file
   QTimer refitTimer_;
 };
 

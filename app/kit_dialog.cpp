@@ -26,6 +26,7 @@
 #include "drawing/job.h"
 #include "items/menu.h"
 #include "items/model.h"
+#include "project/edited_net.h"
 #include "render/kit_paint.h"
 #include "render/kit_writer.h"
 #include "solids/polyhedra.h"
@@ -130,8 +131,12 @@ QString PrintKit(QtPrinter& printer, const kit::Kit& kit, const PageProgress& pr
   return {};
 }
 
-KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), what_(what) {
-  if (std::optional<kit::KitSource> source = what.KitSource()) {
+KitDialog::KitDialog(const Subject& what, QWidget* parent, std::optional<EditedKit> edited)
+    : QDialog(parent), what_(what) {
+  std::optional<kit::KitSource> source =
+      edited ? std::optional(std::move(edited->source)) : what.KitSource();
+  if (edited) editedOptions_ = edited->options;
+  if (source) {
     // The files' titles in the window's language, as the window names the subject.
     source->title = SubjectName(what).toStdString();
     source_ = std::make_shared<const kit::KitSource>(std::move(*source));
@@ -144,7 +149,7 @@ KitDialog::KitDialog(const Subject& what, QWidget* parent) : QDialog(parent), wh
   Arrange(options, preview, buttons);
   UseStandardDialogs();
   LoadSettings();
-  FitLength();
+  if (!lengthTyped_) FitLength();
   FollowOptions();
   building_ = false;
   Update();
@@ -440,7 +445,7 @@ double KitLengthMm(const Subject& what) {
 }
 
 void KitDialog::LoadSettings() {
-  const kit::KitOptions options = RememberedKitOptions();
+  const kit::KitOptions options = editedOptions_.value_or(RememberedKitOptions());
   for (int i = 0; i < static_cast<int>(std::size(kPapers)); ++i) {
     if (kPapers[i].paper == options.paper) PaperBox->setCurrentIndex(i);
   }
@@ -455,6 +460,12 @@ void KitDialog::LoadSettings() {
   ColourTabsBox->setChecked(options.colourTabs);
   for (int i = 0; i < static_cast<int>(std::size(kPictureDpis)); ++i) {
     if (kPictureDpis[i] == options.pictureDpi) PictureDpiBox->setCurrentIndex(i);
+  }
+  // An edited net's places hold at the length they were made for: it stays, as if typed.
+  if (editedOptions_) CopiesBox->setValue(std::max(1, options.copies));
+  if (editedOptions_ && editedOptions_->edgeMm > 0) {
+    EdgeBox->setValue(options.edgeMm);
+    lengthTyped_ = true;
   }
 }
 
@@ -535,7 +546,19 @@ void KitDialog::WaitForLayout() {
 
 void KitDialog::ShowLayout(kit::KitResult result) {
   kit_.reset();
-  if (result.ok && !result.kit.sheets.empty()) {
+  // Pieces the maker laid over each other or off the paper would print as they lie: shown, but
+  // neither printed nor saved.
+  QString clash;
+  if (result.ok && editedOptions_) {
+    const kit::KitOptions options = Options();
+    clash = ClashText(
+        project::FindClashes(result.kit, options.marks ? kit::kMarkedMarginMm : kit::kMarginMm));
+  }
+  clashing_ = !clash.isEmpty();
+  if (clashing_) {
+    kit_ = std::move(result.kit);
+    info_->setText(clash + " " + tr("展開図の編集で部品を動かしてから印刷してください。"));
+  } else if (result.ok && !result.kit.sheets.empty()) {
     kit_ = std::move(result.kit);
     QString text = tr("全 %n ページ", nullptr, static_cast<int>(kit_->sheets.size()));
     if (PiecesPerModel() > 1) {
@@ -547,8 +570,8 @@ void KitDialog::ShowLayout(kit::KitResult result) {
   } else {
     info_->setText(KitProblemText(result.problem));
   }
-  PrintButton->setEnabled(kit_.has_value());
-  SaveButton->setEnabled(kit_.has_value());
+  PrintButton->setEnabled(kit_.has_value() && !clashing_);
+  SaveButton->setEnabled(kit_.has_value() && !clashing_);
   ShowPage(page_);
 }
 
@@ -582,7 +605,7 @@ void KitDialog::ShowPage(int page) {
 }
 
 void KitDialog::PrintClick() {
-  if (!kit_ || worker_) return;
+  if (!kit_ || worker_ || clashing_) return;
   // The kit shown when the button was pressed: the dialogs and the progress let timers run,
   // which may lay the kit out again meanwhile.
   const kit::Kit kit = *kit_;
@@ -602,7 +625,7 @@ void KitDialog::PrintClick() {
 }
 
 void KitDialog::SaveClick() {
-  if (!kit_ || worker_) return;
+  if (!kit_ || worker_ || clashing_) return;
   const kit::Kit kit = *kit_;  // as when printing
   const QString path = askSavePath(SaveRequestFor(
       tr("キットを保存"), "kit", what_, {tr("SVG (*.svg)"), tr("PDF (*.pdf)"), tr("DXF (*.dxf)")}));

@@ -38,10 +38,20 @@ kit::KitOptions RememberedKitOptions();
 // The length a kit of the subject takes with them when none is typed; 0 when it makes no kit.
 double KitLengthMm(const Subject& what);
 
+// A kit of a net the maker edited, as the net editor lays it out: the dialog starts from the
+// editor's options, so that the kit it prints is the layout on the screen.
+struct EditedKit {
+  kit::KitSource source;
+  kit::KitOptions options;
+};
+
 class KitDialog final : public QDialog {
   Q_OBJECT
  public:
-  explicit KitDialog(const Subject& what, QWidget* parent = nullptr);
+  // `edited`: the kit of an edited net rather than the subject's own; a layout whose pieces
+  // overlap or leave the paper is then refused.
+  explicit KitDialog(const Subject& what, QWidget* parent = nullptr,
+                     std::optional<EditedKit> edited = std::nullopt);
   // Remembers the paper, the orientation and the other choices for the next kit.
   ~KitDialog() override;
 
@@ -50,9 +60,12 @@ class KitDialog final : public QDialog {
   // The options the controls hold.
   kit::KitOptions Options() const;
   // The kit laid out from them, when it could be; while a layout runs, the last one laid out.
+  // An edited net's kit whose pieces clash is here too, but it prints and saves only once moved
+  // apart (Clashing()).
   const std::optional<kit::Kit>& CurrentKit() const { return kit_; }
   // Whether a large kit is being laid out on the worker thread (printing and saving wait).
   bool LayingOut() const { return worker_ != nullptr; }
+  bool Clashing() const { return clashing_; }
   // Waits until the kit follows the options; the preview, page count and buttons are updated.
   void WaitForLayout();
   // The preview of the first page, the page count, or why there is no kit.
@@ -121,6 +134,8 @@ class KitDialog final : public QDialog {
 
   Subject what_;
   std::shared_ptr<const kit::KitSource> source_;
+  std::optional<kit::KitOptions> editedOptions_;  // the net editor's, for an edited net
+  bool clashing_ = false;  // the edited kit's pieces clash: shown, never printed
   std::optional<kit::Kit> kit_;
   QLabel* info_;
   QWidget* previewArea_ = nullptr;  // where the page is shown

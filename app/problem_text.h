@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "files/replace_file.h"
 #include "kit/problem.h"
+#include "project/edited_net.h"
+#include "project/project_file.h"
 
 namespace korvesta {
 
@@ -13,5 +16,12 @@ QString WriteFailureText(const files::WriteFailure& failure);
 
 // One sentence for a kit that cannot be laid out or written.
 QString KitProblemText(const kit::KitProblem& problem);
+
+// One sentence for a project file that cannot be read or does not fit its subject.
+QString ProjectProblemText(const project::ProjectProblem& problem);
+
+// Where a laid-out kit clashes, naming the pieces of the first clash and counting the others;
+// "" for none.
+QString ClashText(const std::vector<project::Clash>& clashes);
 
 }  // namespace korvesta

@@ -553,7 +553,7 @@ std::string ClashText(const project::Clash& clash, const kit::KitSource& source)
            std::to_string(piece) + ")";
   };
   const std::string sheet = " on sheet " + std::to_string(clash.sheet + 1);
-  if (clash.pieceB < 0) return "piece P" + std::to_string(clash.pieceA) + " leaves" + sheet.substr(4);
+  if (clash.pieceB < 0) return "piece P" + std::to_string(clash.pieceA) + " leaves" + sheet.substr(3);
   return what(clash.pieceA, clash.faceA) + " and " + what(clash.pieceB, clash.faceB) + " overlap" +
          sheet;
 }

@@ -353,8 +353,9 @@ void CheckNetMode(Options& options) {
 // Which options go together, and the format each mode writes.
 void CheckMode(Options& options) {
   if (options.list || options.listSolids) return;
-  if ((options.item ? 1 : 0) + (options.polyhedron ? 1 : 0) + (options.project ? 1 : 0) > 1) {
-    UsageError("--item, --polyhedron and --project exclude each other");
+  if (options.item && options.polyhedron) UsageError("--item and --polyhedron exclude each other");
+  if (options.project && (options.item || options.polyhedron)) {
+    UsageError("--project excludes --item and --polyhedron");
   }
   if (!options.item && !options.polyhedron && !options.project)
     UsageError("missing --item, --polyhedron or --project (or --list)");

@@ -633,17 +633,17 @@ void TForm1::BuildMenu() {
 
   // Editing the net: each step undone and redone on the editor's own stack.
   QMenu* edit = bar->addMenu(tr("編集(&E)"));
-  edit->setObjectName("Edit1");
+  edit->setObjectName("Editing1");
   Undo1 = action(edit, "Undo1", tr("元に戻す(&U)"));
   Undo1->setShortcuts(QKeySequence::Undo);
   connect(Undo1, &QAction::triggered, this, [this] {
     if (editor_ && Editing()) Guarded([&] { editor_->undoStack().undo(); });
   });
   Redo1 = action(edit, "Redo1", tr("やり直す(&R)"));
+  // Ctrl+Shift+Z first, as the menu shows it, whatever else the platform adds.
   QList<QKeySequence> redo = QKeySequence::keyBindings(QKeySequence::Redo);
-  if (!redo.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z))) {
-    redo.prepend(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  }
+  redo.removeAll(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  redo.prepend(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
   Redo1->setShortcuts(redo);
   connect(Redo1, &QAction::triggered, this, [this] {
     if (editor_ && Editing()) Guarded([&] { editor_->undoStack().redo(); });
@@ -687,6 +687,7 @@ void TForm1::BuildMenu() {
   LayOutAgain1->setIconText(tr("並べ直す"));
   ResetNet1->setIconText(tr("自動の展開図"));
   EditNet1->setIconText(tr("編集を終える"));
+  Kit1->setIconText(tr("キットを作る"));
   // nullptr: a separator.
   QAction* const tools[] = {Undo1,        Redo1,     nullptr, TurnLeft1, TurnRight1, nullptr,
                             LayOutAgain1, ResetNet1, nullptr, Kit1,      nullptr,    EditNet1};

@@ -121,20 +121,18 @@ QString NetEditor::Summary() const {
   for (const kit::Sheet& sheet : laidOut_.kit.sheets) {
     for (const kit::PlacedPiece& piece : sheet.pieces) pieces = std::max(pieces, piece.number);
   }
-  QString text = tr("展開図の編集：%1、%2")
-                     .arg(tr("部品 %n 個", nullptr, pieces),
-                          tr("%n ページ", nullptr, static_cast<int>(laidOut_.kit.sheets.size())));
+  const QString counted = tr("部品 %n 個", nullptr, pieces);
+  const QString pages = tr("%n ページ", nullptr, static_cast<int>(laidOut_.kit.sheets.size()));
   std::set<std::pair<int, int>> clashing;
   for (const project::Clash& clash : clashes_) {
     for (const int number : {clash.pieceA, clash.pieceB}) {
       if (number > 0) clashing.insert({clash.sheet, number});
     }
   }
-  if (!clashing.empty()) {
-    text += QStringLiteral("　") +
-            tr("重なるかはみ出す部品: %n", nullptr, static_cast<int>(clashing.size()));
-  }
-  return text;
+  if (clashing.empty()) return tr("展開図の編集：%1、%2").arg(counted, pages);
+  return tr("展開図の編集：%1、%2　重なるかはみ出す部品: %3")
+      .arg(counted, pages)
+      .arg(clashing.size());
 }
 
 bool NetEditor::Edit(std::unique_ptr<project::NetCommand> command, const QString& name) {
@@ -225,17 +223,23 @@ double NetEditor::PageLeft(int sheet) const {
   return left;
 }
 
-QPointF NetEditor::Origin() const {
+QSizeF NetEditor::ContentSize() const {
   const auto& sheets = laidOut_.kit.sheets;
-  const double scale = Scale();
+  if (sheets.empty()) return {};
   double tallest = 0;
   for (const kit::Sheet& sheet : sheets) tallest = std::max(tallest, sheet.heightMm);
-  const int count = static_cast<int>(sheets.size());
-  const double width = count > 0 ? PageLeft(count - 1) + sheets.back().widthMm * scale + kPadPx : 0;
-  const double height = tallest * scale + 2 * kPadPx;
+  const double scale = Scale();
+  const int last = static_cast<int>(sheets.size()) - 1;
+  return {PageLeft(last) + sheets.back().widthMm * scale + kPadPx, tallest * scale + 2 * kPadPx};
+}
+
+QPointF NetEditor::Origin() const {
+  // Pages narrower than the view stand in its middle.
+  const QSizeF content = ContentSize();
   const QSize view = viewport()->size();
-  return {width < view.width() ? (view.width() - width) / 2 : -horizontalScrollBar()->value(),
-          height < view.height() ? 0.0 : -verticalScrollBar()->value()};
+  return {content.width() < view.width() ? (view.width() - content.width()) / 2
+                                         : -horizontalScrollBar()->value(),
+          content.height() < view.height() ? 0.0 : -verticalScrollBar()->value()};
 }
 
 QPointF NetEditor::ScreenPoint(int sheet, kit::Mm at) const {
@@ -263,19 +267,12 @@ int NetEditor::SheetAt(QPointF point) const {
 }
 
 void NetEditor::FitView() {
-  const auto& sheets = laidOut_.kit.sheets;
-  const double scale = Scale();
-  double tallest = 0;
-  for (const kit::Sheet& sheet : sheets) tallest = std::max(tallest, sheet.heightMm);
-  const int count = static_cast<int>(sheets.size());
-  const double width = count > 0 ? PageLeft(count - 1) + sheets.back().widthMm * scale + kPadPx : 0;
-  const double height = tallest * scale + 2 * kPadPx;
+  const QSizeF content = ContentSize();
   const QSize view = viewport()->size();
-  horizontalScrollBar()->setRange(0,
-                                  std::max(0, static_cast<int>(std::ceil(width)) - view.width()));
+  // Whole pixels: a fraction over the view is no reason for a scroll bar.
+  horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(content.width()) - view.width()));
   horizontalScrollBar()->setPageStep(view.width());
-  verticalScrollBar()->setRange(0,
-                                std::max(0, static_cast<int>(std::ceil(height)) - view.height()));
+  verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(content.height()) - view.height()));
   verticalScrollBar()->setPageStep(view.height());
 }
 

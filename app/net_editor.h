@@ -86,6 +86,8 @@ class NetEditor final : public QAbstractScrollArea {
   double FitScale() const;
   // The page's left edge in content pixels.
   double PageLeft(int sheet) const;
+  // All pages side by side with the room round them, in pixels.
+  QSizeF ContentSize() const;
   QPointF Origin() const;
   // The page under a viewport point, the nearest one between pages.
   int SheetAt(QPointF point) const;

@@ -217,6 +217,10 @@
       <source>絵の解像度(&amp;I):</source>
       <translation>P&amp;icture resolution:</translation>
     </message>
+    <message>
+      <source>展開図の編集で部品を動かしてから印刷してください。</source>
+      <translation>Move the pieces apart in Edit Net, then print.</translation>
+    </message>
   </context>
   <context>
     <name>korvesta::ModelSizeBox</name>
@@ -316,6 +320,79 @@
 %2</source>
       <translation>Cannot open %1.
 %2</translation>
+    </message>
+  </context>
+  <context>
+    <name>korvesta::NetEditor</name>
+    <message>
+      <source>キットにできません: %1</source>
+      <translation>No kit: %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>部品 %n 個</source>
+      <translation>
+        <numerusform>%n piece</numerusform>
+        <numerusform>%n pieces</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n ページ</source>
+      <translation>
+        <numerusform>%n page</numerusform>
+        <numerusform>%n pages</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>展開図の編集：%1、%2</source>
+      <translation>Editing the net: %1, %2</translation>
+    </message>
+    <message>
+      <source>展開図の編集：%1、%2　重なるかはみ出す部品: %3</source>
+      <translation>Editing the net: %1, %2. Overlapping or off the paper: %3</translation>
+    </message>
+    <message>
+      <source>部品はもう自動で並んでいます。</source>
+      <translation>The pieces are laid out automatically already.</translation>
+    </message>
+    <message>
+      <source>自動で並べ直す</source>
+      <translation>Lay Out Again</translation>
+    </message>
+    <message>
+      <source>自動の展開図に戻す</source>
+      <translation>Reset Net</translation>
+    </message>
+    <message>
+      <source>展開図はもう自動のままです。</source>
+      <translation>The net is the automatic one already.</translation>
+    </message>
+    <message>
+      <source>部品を回す</source>
+      <translation>Turn Piece</translation>
+    </message>
+    <message>
+      <source>辺を切る</source>
+      <translation>Cut Edge</translation>
+    </message>
+    <message>
+      <source>辺の列をつなぐ</source>
+      <translation>Join Row of Edges</translation>
+    </message>
+    <message>
+      <source>辺をつなぐ</source>
+      <translation>Join Edge</translation>
+    </message>
+    <message>
+      <source>この辺をつなぐと部品が輪になって平らにならないので、つなげません。</source>
+      <translation>Joining this edge would close a ring that cannot lie flat, so it stays cut.</translation>
+    </message>
+    <message>
+      <source>のりしろを動かす</source>
+      <translation>Move Tab</translation>
+    </message>
+    <message>
+      <source>部品を動かす</source>
+      <translation>Move Piece</translation>
     </message>
   </context>
   <context>
@@ -439,6 +516,125 @@
     <message>
       <source>キャンセルしました。</source>
       <translation>Cancelled.</translation>
+    </message>
+    <message>
+      <source>そのファイルはありません</source>
+      <translation>no such file</translation>
+    </message>
+    <message>
+      <source>読む許可がありません</source>
+      <translation>no permission to read it</translation>
+    </message>
+    <message>
+      <source>フォルダです</source>
+      <translation>it is a folder</translation>
+    </message>
+    <message>
+      <source>面 %1 と面 %2</source>
+      <translation>faces %1 and %2</translation>
+    </message>
+    <message>
+      <source>ファイルを読み込めません。</source>
+      <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+      <source>ファイルを読み込めません（%1）。</source>
+      <translation>The file cannot be read (%1).</translation>
+    </message>
+    <message>
+      <source>プロジェクトにしては大きすぎるファイルです。</source>
+      <translation>The file is too large for a project.</translation>
+    </message>
+    <message>
+      <source>プロジェクトのファイルではありません（%1 バイト目から読めません）。</source>
+      <translation>This is not a project file (it makes no sense from byte %1 on).</translation>
+    </message>
+    <message>
+      <source>KORVESTA のプロジェクトのファイルではありません。</source>
+      <translation>This is not a KORVESTA project file.</translation>
+    </message>
+    <message>
+      <source>新しい版 (%1) のプロジェクトです。このプログラムが読めるのは版 %2 までです。</source>
+      <translation>The project is of a newer version (%1); this program reads versions up to %2.</translation>
+    </message>
+    <message>
+      <source>値が正しくありません（%1）。</source>
+      <translation>A value is wrong (%1).</translation>
+    </message>
+    <message>
+      <source>%1 の値が正しくありません（%2）。</source>
+      <translation>The value of %1 is wrong (%2).</translation>
+    </message>
+    <message>
+      <source>「%1」という立体はカタログにありません。</source>
+      <translation>The catalogue has no solid called "%1".</translation>
+    </message>
+    <message>
+      <source>品目 %1 には編集できる展開図がありません。</source>
+      <translation>Item %1 has no net to edit.</translation>
+    </message>
+    <message>
+      <source>この立体の展開図は編集できません。</source>
+      <translation>The net of this solid cannot be edited.</translation>
+    </message>
+    <message>
+      <source>ファイルの中の立体が使えません（%1）。</source>
+      <translation>The solid in the file cannot be used (%1).</translation>
+    </message>
+    <message>
+      <source>%1: %2は辺を共有していません。</source>
+      <translation>%1: %2 share no edge.</translation>
+    </message>
+    <message>
+      <source>%1: %2の辺は、前の項目にもあります。</source>
+      <translation>%1: an earlier entry lists the edge of %2 already.</translation>
+    </message>
+    <message>
+      <source>%1が共有する辺がファイルにありません。</source>
+      <translation>The file does not list the edge %1 share.</translation>
+    </message>
+    <message>
+      <source>%1: のりしろの面 %2 は、%3のどちらでもありません。</source>
+      <translation>%1: the tab's face %2 is neither of %3.</translation>
+    </message>
+    <message>
+      <source>%1: %2はもう一つの部品なので、つなぐと輪になります。</source>
+      <translation>%1: %2 are in one piece already; joining them would close a ring.</translation>
+    </message>
+    <message>
+      <source>%1: 面 %2 はこの立体にありません。</source>
+      <translation>%1: the solid has no face %2.</translation>
+    </message>
+    <message>
+      <source>%1: この部品は前の項目でもう置かれています。</source>
+      <translation>%1: an earlier entry places this piece already.</translation>
+    </message>
+    <message>
+      <source>%1 ページの部品 P%2 が用紙の印刷できる範囲からはみ出しています。</source>
+      <translation>On page %1, piece P%2 leaves the printable area of the paper.</translation>
+    </message>
+    <message>
+      <source>%1 ページの部品 P%2 の面どうしが重なっています。</source>
+      <translation>On page %1, faces of piece P%2 overlap each other.</translation>
+    </message>
+    <message>
+      <source>%1 ページの部品 P%2 がのりしろの帯と重なっています。</source>
+      <translation>On page %1, piece P%2 overlaps a glue strip.</translation>
+    </message>
+    <message>
+      <source>%1 ページでのりしろの帯どうしが重なっています。</source>
+      <translation>On page %1, glue strips overlap.</translation>
+    </message>
+    <message>
+      <source>%1 ページの部品 P%2 と P%3 が重なっています。</source>
+      <translation>On page %1, pieces P%2 and P%3 overlap.</translation>
+    </message>
+    <message numerus="yes">
+      <source>ほかにも %n か所あります。</source>
+      <translation>
+        <numerusform> There is %n more.</numerusform>
+        <numerusform> There are %n more.</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -798,6 +994,126 @@
         <numerusform>%1: %2 faces, %3 edges, %n piece</numerusform>
         <numerusform>%1: %2 faces, %3 edges, %n pieces</numerusform>
       </translation>
+    </message>
+    <message>
+      <source>KORVESTA プロジェクト (*.korvesta)</source>
+      <translation>KORVESTA project (*.korvesta)</translation>
+    </message>
+    <message>
+      <source>%1 の展開図の変更を保存しますか？</source>
+      <translation>Save the changes to the net of %1?</translation>
+    </message>
+    <message>
+      <source>プロジェクトを開く(&amp;J)...</source>
+      <translation>Open Pro&amp;ject...</translation>
+    </message>
+    <message>
+      <source>最近使ったプロジェクト(&amp;E)</source>
+      <translation>R&amp;ecent Projects</translation>
+    </message>
+    <message>
+      <source>プロジェクトを保存(&amp;V)</source>
+      <translation>Sa&amp;ve Project</translation>
+    </message>
+    <message>
+      <source>プロジェクトに名前を付けて保存(&amp;A)...</source>
+      <translation>Save Project &amp;As...</translation>
+    </message>
+    <message>
+      <source>編集(&amp;E)</source>
+      <translation>&amp;Edit</translation>
+    </message>
+    <message>
+      <source>元に戻す(&amp;U)</source>
+      <translation>&amp;Undo</translation>
+    </message>
+    <message>
+      <source>やり直す(&amp;R)</source>
+      <translation>&amp;Redo</translation>
+    </message>
+    <message>
+      <source>展開図を編集(&amp;N)</source>
+      <translation>Edit &amp;Net</translation>
+    </message>
+    <message>
+      <source>部品を右に回す(&amp;T)</source>
+      <translation>&amp;Turn Piece Clockwise</translation>
+    </message>
+    <message>
+      <source>部品を左に回す(&amp;L)</source>
+      <translation>Turn Piece Anti&amp;clockwise</translation>
+    </message>
+    <message>
+      <source>自動で並べ直す(&amp;O)</source>
+      <translation>Lay &amp;Out Again</translation>
+    </message>
+    <message>
+      <source>自動の展開図に戻す(&amp;M)</source>
+      <translation>Re&amp;set Net</translation>
+    </message>
+    <message>
+      <source>展開図の編集</source>
+      <translation>Edit Net</translation>
+    </message>
+    <message>
+      <source>元に戻す</source>
+      <translation>Undo</translation>
+    </message>
+    <message>
+      <source>やり直す</source>
+      <translation>Redo</translation>
+    </message>
+    <message>
+      <source>↺ 左に回す</source>
+      <translation>↺ Turn Left</translation>
+    </message>
+    <message>
+      <source>↻ 右に回す</source>
+      <translation>↻ Turn Right</translation>
+    </message>
+    <message>
+      <source>並べ直す</source>
+      <translation>Lay Out Again</translation>
+    </message>
+    <message>
+      <source>自動の展開図</source>
+      <translation>Reset Net</translation>
+    </message>
+    <message>
+      <source>編集を終える</source>
+      <translation>Done Editing</translation>
+    </message>
+    <message>
+      <source>キットを作る</source>
+      <translation>Make a Kit</translation>
+    </message>
+    <message>
+      <source>%1 の展開図は編集できません。</source>
+      <translation>The net of %1 cannot be edited.</translation>
+    </message>
+    <message>
+      <source>元に戻す: %1(&amp;U)</source>
+      <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+      <source>やり直す: %1(&amp;R)</source>
+      <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+      <source>プロジェクトを開く</source>
+      <translation>Open Project</translation>
+    </message>
+    <message>
+      <source>プロジェクト %1 を開けません: %2</source>
+      <translation>Cannot open the project %1: %2</translation>
+    </message>
+    <message>
+      <source>プロジェクトを保存</source>
+      <translation>Save Project</translation>
+    </message>
+    <message>
+      <source>%1 に保存しました。</source>
+      <translation>Saved to %1.</translation>
     </message>
   </context>
   <context>

@@ -119,6 +119,11 @@ std::vector<MenuGroup> ExpectedMenu() {
       {"File1",
        "ファイル(&F)",
        {{"OpenSolid1", "立体を開く(&O)..."},
+        {"OpenProject1", "プロジェクトを開く(&J)..."},
+        {"", "最近使ったプロジェクト(&E)"},
+        kSeparator,
+        {"SaveProject1", "プロジェクトを保存(&V)"},
+        {"SaveProjectAs1", "プロジェクトに名前を付けて保存(&A)..."},
         kSeparator,
         {"Print1", "印刷(&P)..."},
         {"SaveAs1", "名前を付けて保存(&S)..."},
@@ -126,6 +131,16 @@ std::vector<MenuGroup> ExpectedMenu() {
         {"Kit1", "キットを作る(&K)..."},
         kSeparator,
         {"Exit1", "終了(&X)"}}},
+      {"Editing1",
+       "編集(&E)",
+       {{"Undo1", "元に戻す(&U)"},
+        {"Redo1", "やり直す(&R)"},
+        kSeparator,
+        {"EditNet1", "展開図を編集(&N)"},
+        {"TurnRight1", "部品を右に回す(&T)"},
+        {"TurnLeft1", "部品を左に回す(&L)"},
+        {"LayOutAgain1", "自動で並べ直す(&O)"},
+        {"ResetNet1", "自動の展開図に戻す(&M)"}}},
       {"N3",
        "正多面体(&R)",
        {{"tetra", "正四面体"},
@@ -716,8 +731,8 @@ class ShellTest : public QObject {
       if (expected[g].entries.empty()) continue;
       const QList<QAction*> actions = menu->actions();
       QCOMPARE(actions.size(), qsizetype(expected[g].entries.size()));
-      // Not the solids, view and help menus.
-      const bool drawing = g != 0 && g + 3 < expected.size();
+      // Not the file and edit menus, nor the solids, view and help menus.
+      const bool drawing = g > 1 && g + 3 < expected.size();
       for (qsizetype i = 0; i < actions.size(); ++i) {
         const MenuEntry& entry = expected[g].entries[static_cast<std::size_t>(i)];
         const QString where = QString("%1 #%2").arg(expected[g].title).arg(i);

@@ -35,7 +35,7 @@ constexpr size_t kMostEntries = 1'000'000;
 // The keys each level knows, in the order they are written; anything else is kept as it came.
 constexpr std::string_view kTopKeys[] = {"format", "version", "subject", "edges", "pieces", "kit"};
 constexpr std::string_view kSubjectKeys[] = {"solid", "item", "mesh"};
-constexpr std::string_view kMeshKeys[] = {"name", "vertices", "faces"};
+constexpr std::string_view kMeshKeys[] = {"name", "vertices", "faces", "triangles"};
 constexpr std::string_view kEdgeKeys[] = {"faces", "join", "tab"};
 constexpr std::string_view kPieceKeys[] = {"root", "page", "at", "turn"};
 constexpr std::string_view kKitKeys[] = {"paper",  "landscape", "edgeMm",     "tabs",
@@ -267,6 +267,26 @@ class Reader {
       if (!good) {
         return Bad("subject.mesh.faces[" + std::to_string(i) + "]",
                    "three or more vertex numbers from 0 to " + std::to_string(last));
+      }
+    }
+    if (const auto triangles = json.find("triangles"); triangles != json.end()) {
+      if (!triangles->is_array() || triangles->size() > 2 * kMostEntries) {
+        return Bad("subject.mesh.triangles", "a list of triangles, each three vertex numbers");
+      }
+      mesh.triangles.reserve(triangles->size());
+      for (size_t i = 0; i < triangles->size(); ++i) {
+        const Json& triangle = (*triangles)[i];
+        std::array<int, 3>& corners = mesh.triangles.emplace_back();
+        bool good = triangle.is_array() && triangle.size() == 3;
+        for (size_t k = 0; good && k < 3; ++k) {
+          const std::optional<long long> corner = Whole(triangle[k], 0, last);
+          good = corner.has_value();
+          if (good) corners[k] = static_cast<int>(*corner);
+        }
+        if (!good) {
+          return Bad("subject.mesh.triangles[" + std::to_string(i) + "]",
+                     "three vertex numbers from 0 to " + std::to_string(last));
+        }
       }
     }
     mesh.extra = ExtraOf(json, kMeshKeys);
@@ -523,15 +543,20 @@ class Writer {
       }
       text += ']';
     });
-    Key(3, "faces");
-    Entries(3, mesh.faces, [this](const std::vector<int>& corners) {
+    const auto corners = [this](const auto& loop) {
       text += '[';
-      for (size_t k = 0; k < corners.size(); ++k) {
+      for (size_t k = 0; k < loop.size(); ++k) {
         if (k > 0) text += ", ";
-        text += std::to_string(corners[k]);
+        text += std::to_string(loop[k]);
       }
       text += ']';
-    });
+    };
+    Key(3, "faces");
+    Entries(3, mesh.faces, corners);
+    if (!mesh.triangles.empty()) {
+      Key(3, "triangles");
+      Entries(3, mesh.triangles, corners);
+    }
     Extras(3, mesh.extra, kMeshKeys);
     Close(2);
   }

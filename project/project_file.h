@@ -21,6 +21,9 @@ struct MeshData {
   std::string name;
   std::vector<std::array<double, 3>> vertices;
   std::vector<std::vector<int>> faces;
+  // The surface as triangles, outward, on the same vertices: a flat face may be a ring or hold a
+  // hole, and the triangles rebuild it exactly. Optional: without them the faces are fanned.
+  std::vector<std::array<int, 3>> triangles{};
   std::string extra{};  // the fields of "mesh" the reader does not know, as a JSON object
   friend bool operator==(const MeshData&, const MeshData&) = default;
 };

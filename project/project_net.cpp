@@ -23,6 +23,45 @@ std::string At(std::string_view list, size_t index) {
   return std::string(list) + "[" + std::to_string(index) + "]";
 }
 
+constexpr const char* kNotAsListed =
+    "its faces are not the flat regions its triangles make (each merged, none left apart)";
+
+// Gives the model built from a project's mesh the faces and vertices as the project lists them
+// (the edges name faces by their place in the list, and a face's first corner decides where the
+// kit begins it): each face built must be a listed face, in the list's order, starting anywhere
+// round it. False when they differ.
+bool AsListed(meshes::MeshModel& model, const MeshData& mesh) {
+  if (model.solid.faces.size() != mesh.faces.size()) return false;
+  std::map<std::array<double, 3>, int> listed;
+  for (size_t v = 0; v < mesh.vertices.size(); ++v) listed.emplace(mesh.vertices[v], int(v));
+  const auto indexOf = [&](int v) {
+    const Vec3 p = model.solid.vertices[v];
+    const auto it =
+        listed.find({static_cast<double>(p.x), static_cast<double>(p.y), static_cast<double>(p.z)});
+    return it == listed.end() ? -1 : it->second;
+  };
+  for (size_t f = 0; f < mesh.faces.size(); ++f) {
+    const std::vector<int>& want = mesh.faces[f];
+    const std::vector<int>& built = model.solid.faces[f];
+    if (built.size() != want.size()) return false;
+    const size_t n = want.size();
+    size_t start = 0;
+    while (start < n && indexOf(built[start]) != want[0]) ++start;
+    for (size_t k = 0; k < n; ++k) {
+      if (start == n || indexOf(built[(start + k) % n]) != want[k]) return false;
+    }
+  }
+  for (auto& triangle : model.triangles) {
+    for (int& v : triangle) {
+      if ((v = indexOf(v)) < 0) return false;
+    }
+  }
+  model.solid.vertices.clear();
+  for (const auto& v : mesh.vertices) model.solid.vertices.push_back({v[0], v[1], v[2]});
+  model.solid.faces = mesh.faces;
+  return true;
+}
+
 }  // namespace
 
 std::optional<SubjectData> SubjectDataOf(const Subject& subject) {
@@ -41,11 +80,10 @@ std::optional<SubjectData> SubjectDataOf(const Subject& subject) {
       data.mesh.vertices.push_back(
           {static_cast<double>(v.x), static_cast<double>(v.y), static_cast<double>(v.z)});
     }
-    // The triangles, not the merged faces: a flat region may be a ring or hold a hole, which no
-    // single loop of corners can say; merging them again gives the same faces.
-    for (const auto& triangle : model.triangles) {
-      data.mesh.faces.emplace_back(triangle.begin(), triangle.end());
-    }
+    // With its triangles: a flat region may be a ring or hold a hole, which no single loop of
+    // corners can say.
+    data.mesh.faces = model.solid.faces;
+    data.mesh.triangles = model.triangles;
   }
   return data;
 }
@@ -71,7 +109,21 @@ SubjectOpening OpenSubject(const SubjectData& data) {
       meshes::RawMesh raw;
       for (const auto& v : data.mesh.vertices) raw.points.push_back({v[0], v[1], v[2]});
       raw.faces = data.mesh.faces;
-      meshes::MeshOpening mesh = meshes::OpenRawMesh(data.mesh.name, raw);
+      if (!data.mesh.triangles.empty()) {
+        raw.faces.clear();
+        for (const auto& t : data.mesh.triangles) raw.faces.emplace_back(t.begin(), t.end());
+      }
+      meshes::MeshLoad load = meshes::BuildModel(raw);
+      if (!load.model) {
+        opening.problem =
+            Problem(ProjectFault::kBadMesh, "subject.mesh", meshes::Describe(load.problem));
+        return opening;
+      }
+      if (!AsListed(*load.model, data.mesh)) {
+        opening.problem = Problem(ProjectFault::kBadMesh, "subject.mesh.faces", kNotAsListed);
+        return opening;
+      }
+      meshes::MeshOpening mesh = meshes::OpenModel(data.mesh.name, std::move(*load.model));
       if (!mesh.subject) {
         opening.problem =
             Problem(ProjectFault::kBadMesh, "subject.mesh", meshes::Describe(mesh.problem));

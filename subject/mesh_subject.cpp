@@ -36,17 +36,22 @@ MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoin
 
 MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
                         std::function<bool()> keepGoing) {
-  MeshOpening opening;
   MeshLoad load = BuildModel(raw);
   if (!load.model) {
+    MeshOpening opening;
     opening.problem = load.problem;
     return opening;
   }
+  return OpenModel(path, std::move(*load.model), std::move(keepGoing));
+}
+
+MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bool()> keepGoing) {
+  MeshOpening opening;
   auto subject = std::make_shared<MeshSubject>();
   subject->path = path;
   const size_t slash = path.find_last_of('/');
   subject->title = slash == std::string::npos ? path : path.substr(slash + 1);
-  subject->model = std::move(*load.model);
+  subject->model = std::move(model);
   UnfoldOptions options;
   options.keepGoing = std::move(keepGoing);
   subject->pieces = UnfoldMesh(subject->model, options);

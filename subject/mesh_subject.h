@@ -30,6 +30,10 @@ struct MeshOpening {
   std::vector<MeshProblem> warnings;  // what the file was opened in spite of
 };
 
+// Unfolds a model already built from `path`'s points and faces.
+MeshOpening OpenModel(const std::string& path, MeshModel model,
+                      std::function<bool()> keepGoing = {});
+
 // Reads, checks and unfolds a mesh file, simplified first to at most `simplifyTo` triangles when
 // that is above 0; `keepGoing` is asked while reading, simplifying and unfolding.
 MeshOpening OpenMeshFile(const std::string& path, std::function<bool()> keepGoing = {},

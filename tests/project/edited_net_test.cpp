@@ -235,10 +235,8 @@ std::vector<std::string> KitSvg(const kit::KitSource& source, const kit::KitOpti
   return pages;
 }
 
-// Through the file and back: the subject's automatic net as a project prints as the subject did,
-// byte for byte for solids and nets; a mesh, merged again from its triangles, may start a face's
-// corners elsewhere, so its kit is compared by what it holds.
-TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKit) {
+// Through the file and back: the subject's automatic net as a project prints as the subject did.
+TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKitByteForByte) {
   kit::KitOptions small;
   small.edgeMm = 20;
   kit::KitOptions strips;
@@ -260,17 +258,9 @@ TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKit) {
     const NetOpening opened = OpenProject(*read.project);
     ASSERT_TRUE(opened.net) << Describe(opened.problem);
     EXPECT_EQ(ProjectText(opened.net->ToData(read.project->kit, &laidOut)), text);
-    const std::vector<std::string> fromProject = KitSvg(opened.net->KitSource(), read.project->kit);
-    const std::vector<std::string> fromSubject = KitSvg(*subject.KitSource(), options);
-    if (!subject.IsMeshFile()) {
-      EXPECT_TRUE(fromProject == fromSubject) << text.substr(0, 100);
-      continue;
-    }
-    const kit::KitResult again = kit::LayOutKit(opened.net->KitSource(), read.project->kit);
-    ASSERT_EQ(again.kit.sheets.size(), laidOut.kit.sheets.size());
-    for (size_t s = 0; s < again.kit.sheets.size(); ++s) {
-      EXPECT_EQ(again.kit.sheets[s].pieces.size(), laidOut.kit.sheets[s].pieces.size());
-    }
+    EXPECT_TRUE(KitSvg(opened.net->KitSource(), read.project->kit) ==
+                KitSvg(*subject.KitSource(), options))
+        << text.substr(0, 100);
   }
 }
 

@@ -157,8 +157,7 @@ void NetEditor::ResetNet() {
 }
 
 bool NetEditor::TurnSelected(double degrees) {
-  int sheet = -1;
-  const kit::PlacedPiece* piece = SelectedPiece(&sheet);
+  const kit::PlacedPiece* piece = SelectedPiece();
   if (piece == nullptr || piece->faceIds.empty()) return false;
   std::vector<kit::PiecePlace> places = project::PlacesOf(laidOut_.kit);
   const auto place = std::find_if(places.begin(), places.end(), [&](const kit::PiecePlace& p) {
@@ -166,14 +165,14 @@ bool NetEditor::TurnSelected(double degrees) {
   });
   if (place == places.end()) return false;
   // About the middle of the piece, so that it turns where it lies.
-  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  kit::Mm low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
   for (const auto& face : piece->faces) {
     for (const kit::Mm& p : face) {
-      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x),
-      y1 = std::max(y1, p.y);
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
   }
-  const kit::Mm middle{(x0 + x1) / 2, (y0 + y1) / 2};
+  const kit::Mm middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
   // Clockwise on the page, whose y runs down.
   const double turn = degrees * std::numbers::pi / 180;
   const double c = std::cos(turn), s = std::sin(turn);
@@ -338,14 +337,12 @@ int NetEditor::EdgeOfGlue(int glue) const {
   return -1;
 }
 
-const kit::PlacedPiece* NetEditor::SelectedPiece(int* sheet) const {
+const kit::PlacedPiece* NetEditor::SelectedPiece() const {
   if (selectedFace_ < 0 || !laidOut_.ok) return nullptr;
-  for (size_t s = 0; s < laidOut_.kit.sheets.size(); ++s) {
-    for (const kit::PlacedPiece& piece : laidOut_.kit.sheets[s].pieces) {
+  for (const kit::Sheet& sheet : laidOut_.kit.sheets) {
+    for (const kit::PlacedPiece& piece : sheet.pieces) {
       const auto& ids = piece.faceIds;
-      if (std::find(ids.begin(), ids.end(), selectedFace_) == ids.end()) continue;
-      if (sheet != nullptr) *sheet = static_cast<int>(s);
-      return &piece;
+      if (std::find(ids.begin(), ids.end(), selectedFace_) != ids.end()) return &piece;
     }
   }
   return nullptr;

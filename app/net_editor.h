@@ -97,7 +97,7 @@ class NetEditor final : public QAbstractScrollArea {
   void Clicked(const Hit& hit, Qt::KeyboardModifiers modifiers);
   void Dropped(QPointF to);
   void Select(int sheet, int piece);
-  const kit::PlacedPiece* SelectedPiece(int* sheet = nullptr) const;
+  const kit::PlacedPiece* SelectedPiece() const;
   void ZoomAt(QPointF at, double factor);
 
   project::EditedNet net_;

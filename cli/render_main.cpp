@@ -627,7 +627,7 @@ int RenderSolid(const Options& options, const Named& named, int argc, char** arg
   if (named.subject.IsItem())
     params.caption = QString::fromStdString(PieceCaption(named.subject.item()));
   SolidFrame frame;
-  SubjectFolding folding = named.subject.Folding();
+  SubjectFolding folding = named.net ? named.net->Folding() : named.subject.Folding();
   folding.Colour(named.subject, ColouringOf(options, named));
   folding.FrameAt(options.fold, TowardsViewer(params.turn), frame);
   QPainter painter(&image);

@@ -16,30 +16,6 @@
 namespace korvesta::project {
 namespace {
 
-// The solid the net's faces lie on and each face's face of it; empty for a subject whose net
-// cannot be edited.
-struct Faces3d {
-  const Solid* solid = nullptr;
-  std::vector<int> solidFace;
-};
-
-std::optional<Faces3d> SolidFacesOf(const Subject& subject) {
-  if (subject.IsMeshFile()) {
-    return Faces3d{&subject.mesh().model.solid, subject.mesh().pieces.modelFace};
-  }
-  const FoldedNet* folded = nullptr;
-  const Solid* solid = nullptr;
-  if (subject.IsSolid()) {
-    folded = FoldedNetOfPolyhedron(subject.solidKey());
-    solid = FindPolyhedron(subject.solidKey());
-  } else if (IsNet(subject.item())) {
-    folded = FoldedNetOf(subject.item());
-    solid = SolidOf(subject.item());
-  }
-  if (folded == nullptr || solid == nullptr || !folded->fold.ok) return std::nullopt;
-  return Faces3d{solid, folded->fold.solidFace};
-}
-
 // How the solid bends across the edge two of its faces share: its interior angle, and a mountain
 // fold where the solid is convex there, a valley where it has a dent.
 Fold FoldBetween(const Solid& solid, int f, int g, EdgeRef a, EdgeRef b) {
@@ -69,7 +45,7 @@ Vec2 Rotated(Vec2 p, long double c, long double s) {
 
 std::optional<EditedNet> EditedNet::Of(const Subject& subject) {
   std::optional<kit::KitSource> source = subject.KitSource();
-  std::optional<Faces3d> faces = SolidFacesOf(subject);
+  std::optional<FacesOnSolid> faces = subject.NetOnSolid();
   if (!source || !faces || faces->solidFace.size() != source->piece.faces.size()) {
     return std::nullopt;
   }
@@ -77,7 +53,7 @@ std::optional<EditedNet> EditedNet::Of(const Subject& subject) {
   if (!piece.strokes.empty()) return std::nullopt;
   EditedNet net(subject);
   net.solidFace_ = faces->solidFace;
-  const int solidFaces = static_cast<int>(faces->solid->faces.size());
+  const int solidFaces = static_cast<int>(faces->solid.faces.size());
   net.faceOfSolid_.assign(solidFaces, -1);
   for (size_t f = 0; f < net.solidFace_.size(); ++f) {
     const int s = net.solidFace_[f];
@@ -92,7 +68,7 @@ std::optional<EditedNet> EditedNet::Of(const Subject& subject) {
   for (const Glue& glue : piece.glues) {
     if (glue.kind != GlueKind::kSelf) return std::nullopt;
     net.edges_.push_back({glue.a, glue.b, false, kTabAuto,
-                          FoldBetween(*faces->solid, net.solidFace_[glue.a.face],
+                          FoldBetween(faces->solid, net.solidFace_[glue.a.face],
                                       net.solidFace_[glue.b.face], glue.a, glue.b)});
     net.baseFolds_.push_back(-1);
   }
@@ -261,6 +237,11 @@ bool EditedNet::Unedited() const {
     if (edges_[e].join != (baseFolds_[e] >= 0) || edges_[e].tab != kTabAuto) return false;
   }
   return true;
+}
+
+SubjectFolding EditedNet::Folding() const {
+  if (Unedited()) return subject_.Folding();
+  return SubjectFolding::OfPieces(subject_, piece_);
 }
 
 kit::KitSource EditedNet::KitSource() const {

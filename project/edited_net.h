@@ -76,6 +76,9 @@ class EditedNet {
 
   // The kit as the maker made it: the automatic net's own source while unedited.
   kit::KitSource KitSource() const;
+  // What the solid view shows: the subject's own folding while unedited, else each piece folding
+  // by itself.
+  SubjectFolding Folding() const;
   // The current net as one piece at unit length (pieces apart, joined only by their folds).
   const Piece& NetPiece() const { return piece_; }
 

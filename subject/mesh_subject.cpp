@@ -168,41 +168,6 @@ Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm) {
   return mesh;
 }
 
-// Where each piece folds: shelved in rows by its flat size, the largest first, so that the pieces
-// fill a block as the picture shows them rather than one long row.
-namespace {
-
-std::vector<Vec3> ShelvedPlaces(const std::vector<NetFolding>& pieces) {
-  std::vector<long double> size;
-  long double area = 0;
-  for (const NetFolding& piece : pieces) {
-    size.push_back(2.2L * FrameRadius(piece.FrameAt(0)));
-    area += size.back() * size.back();
-  }
-  std::vector<std::size_t> order(pieces.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&size](std::size_t a, std::size_t b) { return size[a] > size[b]; });
-  const long double rowWidth =
-      std::max(order.empty() ? 0 : size[order.front()], 1.2L * std::sqrt(area));
-  std::vector<Vec3> at(pieces.size());
-  long double x = 0, y = 0, rowHeight = 0, right = 0;
-  for (const std::size_t p : order) {
-    if (x > 0 && x + size[p] > rowWidth) {
-      y -= rowHeight;
-      x = 0;
-      rowHeight = 0;
-    }
-    at[p] = {x + size[p] / 2, y - size[p] / 2, 0};
-    x += size[p];
-    right = std::max(right, x);
-    rowHeight = std::max(rowHeight, size[p]);
-  }
-  const Vec3 middle{right / 2, (y - rowHeight) / 2, 0};
-  for (Vec3& place : at) place = place - middle;
-  return at;
-}
-
 // The middle length of the model's face edges, in the file's units.
 long double MedianEdge(const MeshModel& model) {
   std::vector<long double> lengths;
@@ -220,110 +185,24 @@ long double MedianEdge(const MeshModel& model) {
   return lengths[lengths.size() / 2];
 }
 
-}  // namespace
-
 MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
     : subject_(std::move(subject)) {
-  const MeshPieces& pieces = subject_->pieces;
-  faces_.resize(pieces.pieceCount);
-  std::vector<int> local(pieces.piece.faces.size());
-  for (size_t s = 0; s < pieces.piece.faces.size(); ++s) {
-    auto& list = faces_[pieces.pieceOfFace[s]];
-    local[s] = static_cast<int>(list.size());
-    list.push_back(static_cast<int>(s));
-  }
-  for (int p = 0; p < pieces.pieceCount; ++p) {
-    Piece net;
-    FoldResult fold;
-    fold.ok = true;
-    for (int s : faces_[p]) {
-      net.faces.push_back(pieces.piece.faces[s]);
-      fold.solidFace.push_back(pieces.modelFace[s]);
-      fold.solidTurn.push_back(0);
-    }
-    for (const Fold& f : pieces.piece.folds) {
-      if (pieces.pieceOfFace[f.a.face] != p) continue;
-      Fold moved = f;
-      moved.a.face = local[f.a.face];
-      moved.b.face = local[f.b.face];
-      net.folds.push_back(moved);
-    }
-    fold.folds = net.folds;
-    for (const Glue& g : pieces.piece.glues) {
-      if (pieces.pieceOfFace[g.a.face] != p || pieces.pieceOfFace[g.b.face] != p) continue;
-      Glue moved = g;
-      moved.a.face = local[g.a.face];
-      moved.b.face = local[g.b.face];
-      fold.glues.push_back(moved);
-    }
-    if (auto folding = NetFolding::Make(std::move(net), std::move(fold))) {
-      pieces_.push_back(std::move(*folding));
-    }
-  }
-  at_ = ShelvedPlaces(pieces_);
+  const MeshModel& model = subject_->model;
+  const long double unit = model.size > 0 ? model.size : 1;
   // Marks a tenth of a typical edge wide, in the frames' units (the model's size), as wide as a
   // catalogue solid's at most: on a model of many small faces the glued edges stay lines rather
   // than bands that bury the faces.
-  const long double unit = subject_->model.size > 0 ? subject_->model.size : 1;
-  glueWidth_ = std::min(0.04L, MedianEdge(subject_->model) / unit / 10);
+  const long double glueWidth = std::min(0.04L, MedianEdge(model) / unit / 10);
+  const bool closed =
+      std::all_of(model.closedPart.begin(), model.closedPart.end(), [](bool part) { return part; });
+  folding_ =
+      PiecesFolding(subject_->pieces.piece,
+                    {model.solid, subject_->pieces.modelFace, {}, false, unit}, closed, glueWidth);
 }
 
 SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> colours,
                                 std::span<const std::vector<FacePicture>> pictures) const {
-  const MeshPieces& pieces = subject_->pieces;
-  const MeshModel& model = subject_->model;
-  std::map<std::pair<int, int>, int> glueAt;  // (face of the kit piece, edge) -> glued pair
-  for (size_t g = 0; g < pieces.piece.glues.size(); ++g) {
-    glueAt[{pieces.piece.glues[g].a.face, pieces.piece.glues[g].a.edge}] = static_cast<int>(g);
-    glueAt[{pieces.piece.glues[g].b.face, pieces.piece.glues[g].b.edge}] = static_cast<int>(g);
-  }
-  auto glueOf = [&](int face, int edge) {
-    const auto it = glueAt.find({face, edge});
-    return it == glueAt.end() ? -1 : it->second;
-  };
-  auto colourOf = [&](size_t face) { return face < colours.size() ? colours[face] : -1; };
-  auto picturesOf = [&](size_t face) {
-    return face < pictures.size() ? pictures[face] : std::vector<FacePicture>{};
-  };
-  SolidFrame frame;
-  frame.glueCount = static_cast<int>(pieces.piece.glues.size());
-  frame.glueWidth = glueWidth_;
-  if (!(t < 1) || pieces_.size() != faces_.size()) {
-    // The whole model, at unit = its size, centred.
-    const long double unit = model.size > 0 ? model.size : 1;
-    Vec3 sum;
-    for (const Vec3& v : model.solid.vertices) sum = sum + v;
-    const Vec3 middle = (1.0L / std::max<size_t>(1, model.solid.vertices.size())) * sum;
-    for (size_t s = 0; s < pieces.piece.faces.size(); ++s) {
-      const auto& loop = model.solid.faces[pieces.modelFace[s]];
-      FrameFace face;
-      for (int v : loop) face.corners.push_back((1 / unit) * (model.solid.vertices[v] - middle));
-      for (size_t k = 0; k < loop.size(); ++k) {
-        face.glue.push_back(glueOf(static_cast<int>(s), static_cast<int>(k)));
-      }
-      face.colour = colourOf(s);
-      face.pictures = picturesOf(s);
-      frame.faces.push_back(std::move(face));
-    }
-    frame.closed = std::all_of(model.closedPart.begin(), model.closedPart.end(),
-                               [](bool closed) { return closed; });
-    return frame;
-  }
-  // Each piece folding by itself in its place of the block.
-  for (size_t p = 0; p < pieces_.size(); ++p) {
-    SolidFrame part = pieces_[p].FrameAt(t);
-    for (size_t i = 0; i < part.faces.size(); ++i) {
-      FrameFace face = std::move(part.faces[i]);
-      for (Vec3& c : face.corners) c = c + at_[p];
-      for (size_t k = 0; k < face.glue.size(); ++k) {
-        face.glue[k] = glueOf(faces_[p][i], static_cast<int>(k));
-      }
-      face.colour = colourOf(static_cast<size_t>(faces_[p][i]));
-      face.pictures = picturesOf(static_cast<size_t>(faces_[p][i]));
-      frame.faces.push_back(std::move(face));
-    }
-  }
-  return frame;
+  return folding_.FrameAt(t, colours, pictures);
 }
 
 }  // namespace korvesta::meshes

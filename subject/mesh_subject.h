@@ -11,6 +11,7 @@
 #include "meshes/mesh_unfold.h"
 #include "solids/fold_frame.h"
 #include "solids/surface.h"
+#include "subject/pieces_folding.h"
 
 namespace korvesta::meshes {
 
@@ -52,6 +53,9 @@ kit::KitSource MeshKitSource(const MeshSubject& subject);
 // The merged model as triangles, outward, its longest edge `edgeMm`, for STL and OBJ.
 Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm);
 
+// The middle length of the model's face edges, in the file's units.
+long double MedianEdge(const MeshModel& model);
+
 // The solid view of a mesh: every piece folding from its own root face, side by side; at t = 1
 // the whole model, each seam coloured as its glued pair.
 class MeshFolding {
@@ -64,10 +68,7 @@ class MeshFolding {
 
  private:
   std::shared_ptr<const MeshSubject> subject_;
-  std::vector<NetFolding> pieces_;
-  std::vector<std::vector<int>> faces_;  // per piece: its faces in the kit piece
-  std::vector<Vec3> at_;                 // per piece: where it folds, in rows filling a block
-  long double glueWidth_ = 0;            // a fifth of the model's median edge
+  PiecesFolding folding_;
 };
 
 }  // namespace korvesta::meshes

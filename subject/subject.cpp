@@ -20,7 +20,30 @@ void SubjectFolding::Colour(const Subject& what, kit::Colouring colouring) {
   look_ = what.Look(colouring);
 }
 
+SubjectFolding SubjectFolding::OfPieces(const Subject& what, const Piece& net) {
+  SubjectFolding folding;
+  const std::optional<FacesOnSolid> on = what.NetOnSolid();
+  if (!on || on->solidFace.size() != net.faces.size()) return folding;
+  bool closed = true;
+  long double glueWidth = 0;
+  if (what.IsMeshFile()) {
+    const meshes::MeshModel& model = what.mesh().model;
+    closed = std::all_of(model.closedPart.begin(), model.closedPart.end(),
+                         [](bool part) { return part; });
+    // As thin as the mesh's own view draws them, in the net's units.
+    const long double size = model.size > 0 ? model.size : 1;
+    glueWidth = std::min(0.04L * size, meshes::MedianEdge(model) / 10) / on->unit;
+  }
+  folding.pieces_ = std::make_unique<PiecesFolding>(net, *on, closed, glueWidth);
+  return folding;
+}
+
 void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& frame) const {
+  if (pieces_) {
+    frame = pieces_->FrameAt(t, look_.colours, look_.pictures);
+    frame.images = look_.images;
+    return;
+  }
   if (mesh_) {
     frame = mesh_->FrameAt(t, look_.colours, look_.pictures);
     frame.images = look_.images;
@@ -40,7 +63,7 @@ void SubjectFolding::FrameAt(long double t, Vec3 towardsViewer, SolidFrame& fram
   }
 }
 
-bool SubjectFolding::Folds() const { return net_ || mesh_ || star_ != nullptr; }
+bool SubjectFolding::Folds() const { return net_ || mesh_ || pieces_ || star_ != nullptr; }
 
 LengthMeaning Subject::Length() const {
   if (IsMeshFile()) return LengthMeaning::kLongestEdge;
@@ -111,6 +134,30 @@ std::optional<Surface> Subject::ClosedSurface(long double sizeMm) const {
   if (IsSolid()) return PolyhedronSurface(solidKey(), sizeMm);
   if (std::optional<Surface> net = NetSurface(item(), sizeMm)) return net;
   return StarSurfaceOf(item(), sizeMm);
+}
+
+std::optional<FacesOnSolid> Subject::NetOnSolid() const {
+  if (IsMeshFile()) {
+    const meshes::MeshSubject& subject = mesh();
+    return FacesOnSolid{subject.model.solid,
+                        subject.pieces.modelFace,
+                        {},
+                        false,
+                        subject.longestEdge > 0 ? subject.longestEdge : 1};
+  }
+  const FoldedNet* folded = nullptr;
+  const korvesta::Solid* solid = nullptr;
+  if (IsSolid()) {
+    folded = FoldedNetOfPolyhedron(solidKey());
+    solid = FindPolyhedron(solidKey());
+  } else if (IsNet(item())) {
+    folded = FoldedNetOf(item());
+    solid = SolidOf(item());
+  }
+  if (folded == nullptr || solid == nullptr || !folded->fold.ok) return std::nullopt;
+  const FoldResult& fold = folded->fold;
+  return FacesOnSolid{fold.mirrored ? MirrorImage(*solid) : *solid, fold.solidFace, fold.solidTurn,
+                      fold.mirrored, 1};
 }
 
 std::optional<long double> Subject::ExtentPerLength() const {

@@ -14,6 +14,7 @@
 #include "pieces/piece.h"
 #include "solids/fold_frame.h"
 #include "solids/surface.h"
+#include "subject/pieces_folding.h"
 
 namespace korvesta {
 
@@ -58,11 +59,16 @@ class SubjectFolding {
   // Colours the faces as the subject's kit would print them in `colouring`, a file's pictures
   // included.
   void Colour(const Subject& what, kit::Colouring colouring);
+  // A net with the faces of the subject's kit piece, cut into pieces as the maker cut it: each
+  // piece folding by itself, then the whole solid. Nothing to show where the subject's piece is no
+  // net of a solid.
+  static SubjectFolding OfPieces(const Subject& what, const Piece& net);
 
  private:
   friend class Subject;
   std::optional<NetFolding> net_;
   std::unique_ptr<meshes::MeshFolding> mesh_;
+  std::unique_ptr<PiecesFolding> pieces_;
   const StarWhole* star_ = nullptr;
   SolidFrame flat_;
   FaceLook look_;  // per face of the kit piece
@@ -106,6 +112,9 @@ class Subject {
   // The closed solid at `sizeMm` (as Length() measures) for STL and OBJ; empty for what is no
   // solid.
   std::optional<Surface> ClosedSurface(long double sizeMm) const;
+  // Which face of its solid each face of the kit piece is; empty where the piece is no net of a
+  // solid (an item that is no net, an unknown key).
+  std::optional<FacesOnSolid> NetOnSolid() const;
   // The closed model's largest extent (of its bounding box) at length 1, so that a size the maker
   // thinks in ("150 mm tall") becomes a length; empty for what is no solid.
   std::optional<long double> ExtentPerLength() const;

@@ -16,6 +16,7 @@
 #include "project/commands.h"
 #include "project/project_file.h"
 #include "render/svg.h"
+#include "solids/fold_frame.h"
 #include "subject/mesh_subject.h"
 #include "tests/meshes/mesh_samples.h"
 
@@ -390,6 +391,59 @@ TEST(EditedNet, ATabGoesWhereTheMakerPutsItAndAStripWhereAsked) {
     for (const kit::PlacedPiece& piece : sheet.pieces) strips += piece.number == 0 ? 1 : 0;
   }
   EXPECT_EQ(strips, 1);
+}
+
+Vec3 Middle(const FrameFace& face) {
+  Vec3 sum;
+  for (const Vec3& c : face.corners) sum = sum + c;
+  return (1.0L / face.corners.size()) * sum;
+}
+
+// The pieces of an edited net fold each onto its part of the solid: just before they close, any
+// two faces of one piece lie as far apart as on the closed solid, and each face keeps its corners
+// where the closed solid has them.
+TEST(EditedNet, EachPieceOfAnEditedNetFoldsOntoItsPartOfTheSolid) {
+  for (const Subject& subject : {Subject::Solid("cube"), Subject::Solid("snub-cube"),
+                                 Subject::Item(static_cast<NetType>(18)), Subject::Solid("J27"),
+                                 MeshSubject(meshes::samples::LBlockTriangles(), "l.off")}) {
+    // Joined the other way round from the automatic net (its seams first), then cut apart again
+    // here and there: folds the automatic net never had.
+    EditedNet net = NetOf(subject);
+    CutAll(net);
+    for (int e = static_cast<int>(net.Edges().size()) - 1; e >= 0; --e) net.Join(e);
+    int joined = 0;
+    for (size_t e = 0; e < net.Edges().size(); ++e) {
+      if (net.Edges()[e].join && ++joined % 3 == 0) net.Cut(static_cast<int>(e));
+    }
+    ASSERT_GT(net.Pieces(), 1);
+    const SubjectFolding folding = net.Folding();
+    SolidFrame closed, nearly;
+    folding.FrameAt(1, {0, 0, 1}, closed);
+    folding.FrameAt(1 - 1e-12L, {0, 0, 1}, nearly);
+    ASSERT_EQ(closed.faces.size(), static_cast<size_t>(net.Faces()));
+    ASSERT_EQ(nearly.faces.size(), closed.faces.size());
+    // The folding frame lists faces piece by piece; match them to the net's faces by piece order.
+    std::vector<int> order;
+    for (int p = 0; p < net.Pieces(); ++p) {
+      for (int f : net.FacesOf(p)) order.push_back(f);
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+      for (size_t j = i + 1; j < order.size(); ++j) {
+        if (net.PieceOfFace()[order[i]] != net.PieceOfFace()[order[j]]) continue;
+        const long double folded = Norm(Middle(nearly.faces[i]) - Middle(nearly.faces[j]));
+        const long double whole =
+            Norm(Middle(closed.faces[order[i]]) - Middle(closed.faces[order[j]]));
+        ASSERT_NEAR(static_cast<double>(folded), static_cast<double>(whole), 1e-6)
+            << subject.IsMeshFile() << " faces " << order[i] << ", " << order[j];
+      }
+      for (size_t k = 1; k < closed.faces[order[i]].corners.size(); ++k) {
+        const auto& a = nearly.faces[i].corners;
+        const auto& b = closed.faces[order[i]].corners;
+        ASSERT_NEAR(static_cast<double>(Norm(a[k] - a[0])), static_cast<double>(Norm(b[k] - b[0])),
+                    1e-6);
+      }
+    }
+  }
 }
 
 // What a project may say that its subject refutes.

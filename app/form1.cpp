@@ -1185,6 +1185,10 @@ void TForm1::InstallEditor(NetEditor* editor, const QString& path) {
   connect(editor, &NetEditor::message, this, [this](const QString& text) { ShowStatus(text); });
   connect(editor, &NetEditor::changed, this, [this] {
     if (Editing()) ShowStatus(editor_->Summary());
+    // The solid view folds the net as it now is.
+    if (Editing() && solidView_->IsOpen()) {
+      solidView_->Follow(editor_->net().subject(), editor_->net().Folding());
+    }
     FollowEditor();
   });
   connect(editor, &NetEditor::selectionChanged, this, &TForm1::FollowEditor);

@@ -159,11 +159,13 @@ void SolidView::ShowHint() {
   picture->update();
 }
 
-void SolidView::Show(const Subject& what) {
+void SolidView::Show(const Subject& what) { Show(what, what.Folding()); }
+
+void SolidView::Show(const Subject& what, SubjectFolding folding) {
   timer_.stop();
   playButton->setText(tr("再生"));
   shown_ = what;
-  folding_ = what.Folding();
+  folding_ = std::move(folding);
   {
     const QSignalBlocker blocker(colours);
     colours->SetSubject(what, colours->Colouring());
@@ -278,6 +280,10 @@ bool SolidViewWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SolidViewWindow::Follow(const Subject& what) { view_->Show(what); }
+
+void SolidViewWindow::Follow(const Subject& what, SubjectFolding folding) {
+  view_->Show(what, std::move(folding));
+}
 
 bool SolidViewWindow::IsOpen() const { return open_; }
 

@@ -61,6 +61,8 @@ class SolidView final : public QWidget {
   // Shows what was drawn: a net folds, a star's part shows the whole star with one part
   // folding onto it, any other part or template turns flat.
   void Show(const Subject& what);
+  // The same with a folding of the subject's net as the maker edited it.
+  void Show(const Subject& what, SubjectFolding folding);
   // Before any drawing: a line saying what the view will show.
   void ShowHint();
   // The fold (for a net or star) or the turn (for a flat piece), 0 to 1.
@@ -107,6 +109,7 @@ class SolidViewWindow final : public QObject {
   SolidViewWindow(QMainWindow& window, QMenuBar& bar);
   // The picture shows something new (or the same again).
   void Follow(const Subject& what);
+  void Follow(const Subject& what, SubjectFolding folding);
   // Shows or hides the tool window, and the menu's check mark with it.
   void SetOpen(bool open);
   bool IsOpen() const;

@@ -163,6 +163,56 @@ std::optional<PieceDrawing> PlacedAsAsked(const PieceDrawing& drawing,
   return std::nullopt;
 }
 
+// A box on a sheet's printable area, from its top left corner `low` to `high`.
+struct Box {
+  Mm low;
+  Mm high;
+};
+
+// The box a placed piece takes, in the printable area's frame.
+Box BoxOf(const PlacedPiece& piece, double margin) {
+  const std::vector<Mm> points = layout::PointsOf(piece);
+  Box box{points.front(), points.front()};
+  for (Mm p : points) {
+    box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
+    box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
+  }
+  box.low = box.low - Mm{margin, margin};
+  box.high = box.high - Mm{margin, margin};
+  return box;
+}
+
+// The first place, top to bottom and then left to right, where a box of `size` (or turned a
+// quarter) fits the area beside what each sheet holds, `kGapMm` clear of it; it is then taken.
+std::optional<layout::Placement> RoomFor(Mm size, std::vector<std::vector<Box>>& taken, Area area) {
+  for (size_t s = 0; s < taken.size(); ++s) {
+    std::vector<Mm> corners{{0, 0}};
+    for (const Box& box : taken[s]) {
+      corners.push_back({box.high.x + kGapMm, box.low.y});
+      corners.push_back({box.low.x, box.high.y + kGapMm});
+      corners.push_back({box.high.x + kGapMm, 0});
+      corners.push_back({0, box.high.y + kGapMm});
+    }
+    std::sort(corners.begin(), corners.end(),
+              [](Mm a, Mm b) { return a.y < b.y || (a.y == b.y && a.x < b.x); });
+    for (Mm at : corners) {
+      for (bool quarter : {false, true}) {
+        const Mm extent = quarter ? Mm{size.y, size.x} : size;
+        const Box box{at, at + extent};
+        if (at.x < 0 || at.y < 0 || box.high.x > area.width || box.high.y > area.height) continue;
+        const bool clear = std::none_of(taken[s].begin(), taken[s].end(), [&](const Box& b) {
+          return box.low.x < b.high.x + kGapMm && b.low.x < box.high.x + kGapMm &&
+                 box.low.y < b.high.y + kGapMm && b.low.y < box.high.y + kGapMm;
+        });
+        if (!clear) continue;
+        taken[s].push_back(box);
+        return layout::Placement{static_cast<int>(s), at, quarter};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 // Places every copy of every drawing: the pieces first, copy by copy, then the glue strips;
 // pieces the maker placed where they asked, the rest packed onto the sheets after theirs.
 Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const KitOptions& options,
@@ -185,15 +235,31 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
     if (!order[i]->strip) asked[i] = PlacedAsAsked(*order[i], places, &askedSheet[i]);
     if (asked[i]) placedSheets = std::max(placedSheets, askedSheet[i] + 1);
   }
+  // What the maker placed leaves room on its sheets: the rest (glue strips above all) goes there
+  // first, then onto sheets of its own.
+  std::vector<layout::Placement> placements(order.size());
+  std::vector<char> roomFound(order.size(), 0);
+  if (placedSheets > 0) {
+    std::vector<std::vector<Box>> taken(placedSheets);
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (asked[i]) taken[askedSheet[i]].push_back(BoxOf(asked[i]->piece, MarginOf(options)));
+    }
+    for (size_t i = 0; i < order.size(); ++i) {
+      if (asked[i]) continue;
+      if (std::optional<layout::Placement> at = RoomFor(order[i]->size, taken, area)) {
+        placements[i] = *at;
+        roomFound[i] = 1;
+      }
+    }
+  }
   std::vector<Mm> boxes;
   std::vector<size_t> packed;
   for (size_t i = 0; i < order.size(); ++i) {
-    if (asked[i]) continue;
+    if (asked[i] || roomFound[i]) continue;
     boxes.push_back(order[i]->size);
     packed.push_back(i);
   }
   int sheetCount = 0;
-  std::vector<layout::Placement> placements(order.size());
   if (!boxes.empty()) {
     const auto packing = layout::Pack(boxes, area, kGapMm, &sheetCount);
     for (size_t k = 0; k < packed.size(); ++k) {

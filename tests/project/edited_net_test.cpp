@@ -293,6 +293,8 @@ TEST(EditedNet, AnEditedProjectOpensAsItWasSaved) {
 TEST(EditedNet, PiecesLieWhereTheirPlacesPutThem) {
   EditedNet net = NetOf(Subject::Solid("cuboctahedron"));
   for (int e = 0; e < 4; ++e) net.Cut(e);
+  // A glue strip, which no place names: it finds room beside the placed pieces.
+  net.SetTab(0, kTabStrip);
   kit::KitOptions options;
   options.edgeMm = 20;
   const kit::KitResult packed = kit::LayOutKit(net.KitSource(), options);
@@ -325,8 +327,8 @@ TEST(EditedNet, PiecesLieWhereTheirPlacesPutThem) {
   net.SetPlaces(places, 20);
   const kit::KitResult piled = kit::LayOutKit(net.KitSource(), options);
   const std::vector<Clash> clashes = FindClashes(piled.kit, kit::kMarginMm);
-  ASSERT_FALSE(clashes.empty());
-  EXPECT_GE(clashes.front().pieceB, 1);
+  EXPECT_TRUE(std::any_of(clashes.begin(), clashes.end(),
+                          [](const Clash& clash) { return clash.pieceB >= 1; }));
   places = PlacesOf(packed.kit);
   places[0].at = {-30, 10};
   net.SetPlaces(places, 20);

@@ -547,14 +547,14 @@ int Finish(const std::string& error) {
 
 // One line for what is wrong with a laid-out net: two faces (by the subject's numbers) or a
 // tab that overlap, or a piece off its sheet.
-std::string ClashText(const project::Clash& clash, const kit::KitSource& source) {
-  (void)source;
-  const auto what = [](int piece, int face) {
-    return (face >= 0 ? "face " + std::to_string(face) : std::string("a tab")) + " (P" +
-           std::to_string(piece) + ")";
+std::string ClashText(const project::Clash& clash, const project::EditedNet& net) {
+  const auto what = [&net](int piece, int face) {
+    return (face >= 0 ? "face " + std::to_string(net.SolidFaceOf(face)) : std::string("a tab")) +
+           " (" + (piece > 0 ? "P" + std::to_string(piece) : std::string("a glue strip")) + ")";
   };
   const std::string sheet = " on sheet " + std::to_string(clash.sheet + 1);
-  if (clash.pieceB < 0) return "piece P" + std::to_string(clash.pieceA) + " leaves" + sheet.substr(3);
+  if (clash.pieceB < 0)
+    return "piece P" + std::to_string(clash.pieceA) + " leaves" + sheet.substr(3);
   return what(clash.pieceA, clash.faceA) + " and " + what(clash.pieceB, clash.faceB) + " overlap" +
          sheet;
 }
@@ -562,14 +562,14 @@ std::string ClashText(const project::Clash& clash, const kit::KitSource& source)
 // Lays out a kit (one that cannot be laid out is a usage error) and writes it in the output's
 // format (SVG where the name has no extension); "" or the writer's one-line message.
 std::string WriteKitFile(const Options& options, const kit::KitSource& source, int argc,
-                         char** argv, bool laidByHand = false) {
+                         char** argv, const project::EditedNet* laidByHand = nullptr) {
   const kit::KitResult laidOut = kit::LayOutKit(source, options.kitOptions);
   if (!laidOut.ok) UsageError(kit::Describe(laidOut.problem));
   // A net the maker edited is printed as they made it, or not at all.
   if (laidByHand) {
     const double margin = options.kitOptions.marks ? kit::kMarkedMarginMm : kit::kMarginMm;
     const std::vector<project::Clash> clashes = project::FindClashes(laidOut.kit, margin);
-    if (!clashes.empty()) UsageError(ClashText(clashes.front(), source));
+    if (!clashes.empty()) UsageError(ClashText(clashes.front(), *laidByHand));
   }
   // Only PDF paints, and painting text needs the application's fonts.
   std::optional<PaintingApp> app;
@@ -595,7 +595,7 @@ int RenderKit(const Options& given, const Named& named, int argc, char** argv) {
   if (!source) UsageError(named.given + " has no kit");
   Options options = given;
   options.kitOptions.colours = ColouringOf(options, named);
-  return Finish(WriteKitFile(options, *source, argc, argv, named.net.has_value()));
+  return Finish(WriteKitFile(options, *source, argc, argv, named.net ? &*named.net : nullptr));
 }
 
 // The closed solid as STL or OBJ: a net's solid at an edge of 30 mm, a mesh at its kit's length,
@@ -791,7 +791,9 @@ int main(int argc, char** argv) {
   const DrawingItem* item = FindItem(type);
   if (!item) UsageError("item '" + *options.item + "' is not built yet");
   const Named named{Subject::Item(static_cast<NetType>(type)), "item '" + *options.item + "'"};
-  if (options.kit || options.solid) return Render(options, named, argc, argv);
+  if (options.kit || options.solid || !options.saveProject.empty()) {
+    return Render(options, named, argc, argv);
+  }
   if (options.format == "trace") return RenderTrace(options, *item);
   return RenderFile(options, *item, argc, argv);
 }

@@ -606,3 +606,47 @@ TEST_F(RenderTest, MeshFilesGiveTheirPiecesKitAndSolid) {
        "--polyhedron writes .png, .svg or .pdf"},
   });
 }
+
+namespace {
+
+// The renderer and projects: the automatic net saved prints as the subject does; an edited net
+// that overlaps, or a file that is no project, is refused with one line.
+TEST_F(RenderTest, ProjectsPrintAsSavedAndRefuseWhatCannotBeCut) {
+  const std::string project = (dir_ / "cube.korvesta").string();
+  ASSERT_EQ(Run({"--polyhedron", "cube", "--tab-mm", "7", "--save-project", project}).code, 0);
+  ASSERT_EQ(
+      Run({"--polyhedron", "cube", "--tab-mm", "7", "--kit", "-o", (dir_ / "subject.svg").string()})
+          .code,
+      0);
+  ASSERT_EQ(Run({"--project", project, "--kit", "-o", (dir_ / "project.svg").string()}).code, 0);
+  EXPECT_EQ(Slurp(dir_ / "project.svg"), Slurp(dir_ / "subject.svg"));
+  // Saved again unchanged, the same bytes.
+  const std::string again = (dir_ / "again.korvesta").string();
+  ASSERT_EQ(Run({"--project", project, "--save-project", again}).code, 0);
+  EXPECT_EQ(Slurp(again), Slurp(project));
+
+  // Face 1 cut off and laid across face 0.
+  std::string text = Slurp(project);
+  const std::string fold = "{\"faces\": [2, 1], \"join\": true}";
+  const size_t at = text.find(fold);
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, fold.size(), "{\"faces\": [2, 1], \"join\": false, \"tab\": 2}");
+  const std::string placed =
+      "\"pieces\": [\n    {\"root\": 0, \"page\": 1, \"at\": [100, 130]},\n"
+      "    {\"root\": 1, \"page\": 1, \"at\": [110, 140]}],\n  \"kit\": {";
+  text.replace(text.find("\"kit\": {"), 8, placed);
+  text.replace(text.find("\"edgeMm\": 0"), 11, "\"edgeMm\": 30");
+  const std::string piled = (dir_ / "piled.korvesta").string();
+  std::ofstream(piled) << text;
+  ExpectUsageErrors({
+      {{"--project", piled, "--kit", "-o", (dir_ / "piled.svg").string()},
+       "face 0 (P1) and face 1 (P2) overlap on sheet 1"},
+      {{"--project", (dir_ / "subject.svg").string(), "--kit", "-o", (dir_ / "x.svg").string()},
+       "subject.svg: not JSON"},
+      {{"--project", project, "--item", "1"}, "--project excludes --item and --polyhedron"},
+      {{"--item", "19", "--save-project", again}, "has no net to edit"},
+  });
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "piled.svg"));
+}
+
+}  // namespace

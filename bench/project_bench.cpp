@@ -28,12 +28,15 @@ int Seam(const EditedNet& net) {
   return -1;
 }
 
-// A join that brings a piece over, then the cut that parts it again (goal: each under 20 ms).
+// A join that brings a piece over, the joined piece checked for overlapping itself, then the cut
+// that parts it again (goal: each under 20 ms).
 void BM_JoinAndCut5k(benchmark::State& st) {
   EditedNet net = FiveThousandFaces();
   const int seam = Seam(net);
   for (auto _ : st) {
-    if (!net.Join(seam) || !net.Cut(seam)) st.SkipWithError("refused");
+    if (!net.Join(seam)) st.SkipWithError("refused");
+    benchmark::DoNotOptimize(net.SelfOverlap(net.PieceOfFace()[net.Edges()[seam].a.face]));
+    if (!net.Cut(seam)) st.SkipWithError("refused");
   }
   st.counters["faces"] = net.Faces();
   st.counters["pieces"] = net.Pieces();

@@ -535,7 +535,6 @@ struct Named {
   Subject subject;
   std::string given;
   std::optional<project::EditedNet> net = {};  // a project's net as the maker edited it
-  std::optional<project::ProjectData> project = {};
 };
 
 // "" is success; else the message on standard error and the exit status of a bad -o FILE.
@@ -683,8 +682,7 @@ Named ProjectSubject(const std::string& path) {
   project::NetOpening opening = project::OpenProject(*read.project);
   if (!opening.net) UsageError(path + ": " + project::Describe(opening.problem));
   Subject subject = opening.net->subject();
-  return {std::move(subject), "project '" + path + "'", std::move(opening.net),
-          std::move(read.project)};
+  return {std::move(subject), "project '" + path + "'", std::move(opening.net)};
 }
 
 // The project's kit options, with those the command line gives laid over them.
@@ -724,13 +722,7 @@ void SaveProject(const Options& options, const Named& named) {
   const project::EditedNet* net = named.net ? &*named.net : fresh ? &*fresh : nullptr;
   if (net == nullptr) UsageError(named.given + " has no net to edit: no project");
   const kit::KitResult laidOut = kit::LayOutKit(net->KitSource(), options.kitOptions);
-  project::ProjectData data = net->ToData(options.kitOptions, &laidOut);
-  if (named.project) {
-    // What a newer program wrote into the project comes along.
-    data.extra = named.project->extra;
-    data.subjectExtra = named.project->subjectExtra;
-    data.kitExtra = named.project->kitExtra;
-  }
+  const project::ProjectData data = net->ToData(options.kitOptions, &laidOut);
   const std::optional<files::WriteFailure> failure =
       files::ReplaceFile(options.saveProject, project::ProjectText(data));
   if (failure) {

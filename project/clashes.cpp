@@ -20,8 +20,8 @@ struct Shape {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
-Shape ShapeOf(int piece, int face, const std::vector<Vec2d>& polygon) {
-  Shape shape{piece, face, Shrunk(polygon, kTouchMm)};
+// The shape with its bounding box.
+Shape Bounded(Shape shape) {
   shape.x0 = shape.y0 = INFINITY;
   shape.x1 = shape.y1 = -INFINITY;
   for (Vec2d p : shape.corners) {
@@ -33,7 +33,38 @@ Shape ShapeOf(int piece, int face, const std::vector<Vec2d>& polygon) {
   return shape;
 }
 
+Shape ShapeOf(int piece, int face, const std::vector<Vec2d>& polygon) {
+  return Bounded({piece, face, Shrunk(polygon, kTouchMm)});
+}
+
+// The faces of one piece overlap only where the net folds over itself: shared edges and corners
+// touch, so each face is pulled in by a hair of the net's unit first.
+constexpr double kNetTouch = 1e-7;
+
 }  // namespace
+
+std::optional<std::array<int, 2>> EditedNet::SelfOverlap(int piece) const {
+  std::vector<Shape> shapes;
+  for (int f = 0; f < Faces(); ++f) {
+    if (pieceOf_[f] != piece) continue;
+    std::vector<Vec2d> corners;
+    for (const Vec2& p : piece_.faces[f].corners) {
+      corners.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+    Shape shape{0, f, Shrunk(corners, kNetTouch)};
+    shapes.push_back(Bounded(std::move(shape)));
+  }
+  std::sort(shapes.begin(), shapes.end(),
+            [](const Shape& a, const Shape& b) { return a.x0 < b.x0; });
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    for (size_t j = i + 1; j < shapes.size() && shapes[j].x0 <= shapes[i].x1; ++j) {
+      const Shape &a = shapes[i], &b = shapes[j];
+      if (b.y1 < a.y0 || a.y1 < b.y0 || !Overlap(a.corners, b.corners)) continue;
+      return std::array<int, 2>{std::min(a.face, b.face), std::max(a.face, b.face)};
+    }
+  }
+  return std::nullopt;
+}
 
 std::vector<kit::PiecePlace> PlacesOf(const kit::Kit& kit) {
   std::vector<kit::PiecePlace> places;

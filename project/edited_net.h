@@ -2,6 +2,7 @@
 // each cut edge carries its tab, and where the pieces lie on the kit's sheets.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,8 @@ struct Clash {
   int pieceA = 0, pieceB = -1;  // the pieces' numbers on the sheets (P1 ...); 0 for a glue strip
   int faceA = -1, faceB = -1;   // faces of the kit piece; -1 for a tab
 };
+
+struct NetOpening;
 
 class EditedNet {
  public:
@@ -82,8 +85,13 @@ class EditedNet {
   // The current net as one piece at unit length (pieces apart, joined only by their folds).
   const Piece& NetPiece() const { return piece_; }
 
+  // Which face of the net's piece overlaps another face of the same piece, as laid flat; empty
+  // when none does. Only the faces of `piece` are compared.
+  std::optional<std::array<int, 2>> SelfOverlap(int piece) const;
+
   // The project that holds this net and `kit`; `laidOut` (the kit at those options, where there
-  // is one) names the tabs the kit chose.
+  // is one) names the tabs the kit chose. What a newer program wrote into the project it was
+  // opened from comes along.
   ProjectData ToData(const kit::KitOptions& kit, const kit::KitResult* laidOut = nullptr) const;
 
  private:
@@ -104,6 +112,14 @@ class EditedNet {
   int pieces_ = 0;
   std::vector<kit::PiecePlace> places_;
   double placesEdgeMm_ = 0;
+  // The fields of the project it was opened from that this program does not know.
+  struct Unknown {
+    std::string top, subject, mesh, kit;
+    std::vector<std::string> edges;                   // per edge
+    std::vector<std::pair<int, std::string>> pieces;  // by a face of the piece
+  };
+  Unknown unknown_;
+  friend NetOpening OpenProject(const ProjectData& data);
 };
 
 // The net a project describes, checked against its subject; or what is wrong with it.

@@ -170,10 +170,23 @@ ProjectData EditedNet::ToData(const kit::KitOptions& kit, const kit::KitResult* 
     data.pieces.push_back({SolidFaceOf(place.face),
                            place.sheet + 1,
                            {place.at.x, place.at.y},
-                           place.turn / kDegree,
+                           // Degrees as given come back as given, not a hair off.
+                           std::round(place.turn / kDegree * 1e9) / 1e9,
                            {}});
   }
   if (!places_.empty()) data.kit.edgeMm = placesEdgeMm_;
+  data.extra = unknown_.top;
+  data.subjectExtra = unknown_.subject;
+  data.subject.mesh.extra = unknown_.mesh;
+  data.kitExtra = unknown_.kit;
+  for (size_t e = 0; e < data.edges.size() && e < unknown_.edges.size(); ++e) {
+    data.edges[e].extra = unknown_.edges[e];
+  }
+  for (PlacementData& piece : data.pieces) {
+    for (const auto& [face, extra] : unknown_.pieces) {
+      if (face >= 0 && face < Faces() && SolidFaceOf(face) == piece.root) piece.extra = extra;
+    }
+  }
   return data;
 }
 
@@ -263,6 +276,14 @@ NetOpening OpenProject(const ProjectData& data) {
     places.push_back({face, entry.page - 1, {entry.at[0], entry.at[1]}, entry.turnDeg * kDegree});
   }
   net->SetPlaces(std::move(places), data.kit.edgeMm);
+  EditedNet::Unknown& unknown = net->unknown_;
+  unknown = {data.extra, data.subjectExtra, data.subject.mesh.extra, data.kitExtra, {}, {}};
+  unknown.edges.resize(net->Edges().size());
+  for (size_t i = 0; i < data.edges.size(); ++i) unknown.edges[edgeOf[i]] = data.edges[i].extra;
+  for (const PlacementData& entry : data.pieces) {
+    if (!entry.extra.empty())
+      unknown.pieces.emplace_back(net->FaceOfSolid(entry.root), entry.extra);
+  }
   opening.net = std::move(net);
   return opening;
 }

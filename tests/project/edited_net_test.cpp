@@ -448,6 +448,56 @@ TEST(EditedNet, EachPieceOfAnEditedNetFoldsOntoItsPartOfTheSolid) {
   }
 }
 
+// Random spanning trees of the truncated icosidodecahedron (unlike the Platonic solids', many of
+// its nets overlap): those whose faces fall on each other when laid flat are found on the net, and the kit
+// laid out from them shows the same overlap on paper.
+TEST(EditedNet, ANetThatOverlapsItselfIsFoundBeforeItIsPrinted) {
+  const EditedNet start = NetOf(Subject::Solid("truncated-icosidodecahedron"));
+  unsigned seed = 12345;
+  const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  int overlapping = 0, clean = 0;
+  for (int tree = 0; tree < 40; ++tree) {
+    EditedNet net = start;
+    CutAll(net);
+    for (int tries = 0; net.Pieces() > 1 && tries < 10000; ++tries) {
+      net.Join(static_cast<int>((next() >> 8) % net.Edges().size()));
+    }
+    ASSERT_EQ(net.Pieces(), 1);
+    const bool overlaps = net.SelfOverlap(0).has_value();
+    kit::KitOptions options;
+    options.edgeMm = 4;
+    options.tabs = false;
+    const kit::KitResult laidOut = kit::LayOutKit(net.KitSource(), options);
+    ASSERT_TRUE(laidOut.ok) << kit::Describe(laidOut.problem);
+    const std::vector<Clash> clashes = FindClashes(laidOut.kit, kit::kMarginMm);
+    const bool onPaper = std::any_of(clashes.begin(), clashes.end(), [](const Clash& c) {
+      return c.pieceA == c.pieceB && c.faceA >= 0 && c.faceB >= 0;
+    });
+    EXPECT_EQ(overlaps, onPaper) << "tree " << tree;
+    (overlaps ? overlapping : clean) += 1;
+  }
+  EXPECT_GT(overlapping, 0);
+  EXPECT_GT(clean, 0);
+}
+
+// What a newer program wrote into a project survives opening and saving, at every level.
+TEST(OpenProject, KeepsWhatItDoesNotKnow) {
+  EditedNet cube = NetOf(Subject::Solid("cube"));
+  ProjectData data = cube.ToData({});
+  data.extra = R"({"author": "ミナ", "layers": [1, 2]})";
+  data.subjectExtra = R"({"variant": "b"})";
+  data.kitExtra = R"({"glue": "stick"})";
+  data.edges[3].extra = R"({"crease": 0.5})";
+  data.pieces = {{2, 1, {60, 70}, 15, R"({"locked": true})"}};
+  data.kit.edgeMm = 30;
+  const std::string text = ProjectText(data);
+  const ProjectRead read = ReadProjectText(text);
+  ASSERT_TRUE(read.project) << Describe(read.problem);
+  const NetOpening opened = OpenProject(*read.project);
+  ASSERT_TRUE(opened.net) << Describe(opened.problem);
+  EXPECT_EQ(ProjectText(opened.net->ToData(read.project->kit)), text);
+}
+
 // What a project may say that its subject refutes.
 TEST(OpenProject, RefusesEdgesAndPiecesThatDoNotFitTheSubject) {
   const EditedNet cube = NetOf(Subject::Solid("cube"));

@@ -447,6 +447,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), state_(InitialDrawingStat
 
 TForm1::~TForm1() {
   if (!settingsSaved_) SaveSettings();
+  // The editor's undo stack tells of its last change as it goes, after this window's own part is
+  // gone: it must tell nobody here.
+  if (editor_) {
+    editor_->undoStack().disconnect(this);
+    editor_->disconnect(this);
+  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

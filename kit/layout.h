@@ -65,6 +65,9 @@ struct Tab {
   EdgeRef edge;
   std::array<Mm, 4> corners;
   int pair = -1;  // the glued pair it serves
+  // Part of one long tab along a run of seams, going on from the tab before it: they share the
+  // side between them, and are cut and drawn as one.
+  bool joinsPrevious = false;
 };
 
 // Two edges that meet when the model is built; `label` 0 prints no number.
@@ -93,10 +96,13 @@ struct Glueing {
 // The tab a pair receives: on edge a, on edge b (kSelf), shrunk where it must but never below
 // the least depth; a pair where neither edge has room gets a glue strip instead. `faces` holds
 // every face in millimetres, `outerLoops` the outer outline loop of each piece (holes take
-// no tabs).
+// no tabs). Each of `runs` (pairs whose a edges follow each other round one outline, and whose
+// b edges do the same the other way) gets one long tab along the whole run where one has room,
+// first on its a edges, then on its b edges; else each of its pairs is tabbed by itself.
 Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> pieceOfFace,
                   std::span<const std::vector<EdgeRef>> outerLoops,
-                  std::span<const GluedPair> pairs, double tabMm);
+                  std::span<const GluedPair> pairs, double tabMm,
+                  std::span<const std::vector<int>> runs = {});
 
 // How deep a tab is, and how its sides lean: their run along the edge per unit of depth at the
 // edge's start and at its end (1 rises at 45°, more lays a side flatter).

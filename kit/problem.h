@@ -25,8 +25,8 @@ enum class KitFault {
   kModelsOutOfRange,    // `value` models is outside `least`..`most`
   kTooSmallForPaper,    // the piece does not fit the paper even at 1 mm
   kFaceTooLarge,        // a face does not fit the paper at `value` mm; `most` mm is the largest
-  kPieceTooLarge,  // a piece kept whole does not fit the paper at `value` mm; `most` mm is the
-                   // largest length at which every piece fits
+  kPieceTooLarge,       // a piece kept whole does not fit the paper at `value` mm; `most` mm is the
+                        // largest length at which every piece fits
   // Writing it out.
   kNoSheets,         // nothing to write
   kUnknownFormat,    // `path`'s extension names no kit format, or `path` names no file

@@ -265,7 +265,7 @@ void SplitPiece::Glue() {
       pair.strip = true;
     }
   }
-  if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_);
+  if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_, RunChains());
   NumberRuns();
 }
 
@@ -281,18 +281,7 @@ std::vector<int> SplitPiece::Runs() const {
     if (Length(edge[1] - edge[0]) >= kShortSeamMm) continue;
     pairAt[pair.a.face][pair.a.edge] = pairAt[pair.b.face][pair.b.edge] = static_cast<int>(p);
   }
-  // The outline edge after each one, going round its loop.
-  std::vector<std::vector<EdgeRef>> after(faces_.size());
-  for (size_t f = 0; f < faces_.size(); ++f) after[f].assign(faces_[f].size(), EdgeRef{-1, -1});
-  auto follow = [&after](const std::vector<EdgeRef>& loop) {
-    for (size_t i = 0; i < loop.size(); ++i) {
-      after[loop[i].face][loop[i].edge] = loop[(i + 1) % loop.size()];
-    }
-  };
-  for (size_t piece = 0; piece < groups_.size(); ++piece) {
-    follow(outer_[piece]);
-    for (const std::vector<EdgeRef>& hole : holes_[piece]) follow(hole);
-  }
+  const std::vector<std::vector<EdgeRef>> after = OutlineAfter();
   std::vector<int> run(pairs_.size());
   std::iota(run.begin(), run.end(), 0);
   auto find = [&run](int p) {
@@ -315,6 +304,58 @@ std::vector<int> SplitPiece::Runs() const {
   }
   for (size_t p = 0; p < run.size(); ++p) run[p] = find(static_cast<int>(p));
   return run;
+}
+
+std::vector<std::vector<EdgeRef>> SplitPiece::OutlineAfter() const {
+  std::vector<std::vector<EdgeRef>> after(faces_.size());
+  for (size_t f = 0; f < faces_.size(); ++f) after[f].assign(faces_[f].size(), EdgeRef{-1, -1});
+  auto follow = [&after](const std::vector<EdgeRef>& loop) {
+    for (size_t i = 0; i < loop.size(); ++i) {
+      after[loop[i].face][loop[i].edge] = loop[(i + 1) % loop.size()];
+    }
+  };
+  for (size_t piece = 0; piece < groups_.size(); ++piece) {
+    follow(outer_[piece]);
+    for (const std::vector<EdgeRef>& hole : holes_[piece]) follow(hole);
+  }
+  return after;
+}
+
+std::vector<std::vector<int>> SplitPiece::RunChains() const {
+  const std::vector<int> run = Runs();
+  const std::vector<std::vector<EdgeRef>> after = OutlineAfter();
+  std::vector<std::vector<int>> pairOnA(faces_.size());
+  for (size_t f = 0; f < faces_.size(); ++f) pairOnA[f].assign(faces_[f].size(), -1);
+  std::vector<int> size(pairs_.size(), 0);
+  std::vector<char> chosen(pairs_.size(), 0);
+  for (size_t p = 0; p < pairs_.size(); ++p) {
+    ++size[run[p]];
+    pairOnA[pairs_[p].a.face][pairs_[p].a.edge] = static_cast<int>(p);
+    // A run the maker has had a say in keeps each seam's tab where they put it.
+    if (!pairs_[p].tabOrder.empty() || pairs_[p].strip) chosen[run[p]] = 1;
+  }
+  // The pair whose a edge comes next round the outline, in the same run.
+  auto next = [&](int p) {
+    const EdgeRef e = after[pairs_[p].a.face][pairs_[p].a.edge];
+    const int q = e.face < 0 ? -1 : pairOnA[e.face][e.edge];
+    return q >= 0 && q != p && run[q] == run[p] ? q : -1;
+  };
+  std::vector<char> follows(pairs_.size(), 0);
+  for (size_t p = 0; p < pairs_.size(); ++p) {
+    if (size[run[p]] < 2) continue;
+    if (const int q = next(static_cast<int>(p)); q >= 0) follows[q] = 1;
+  }
+  std::vector<std::vector<int>> chains;
+  for (size_t p = 0; p < pairs_.size(); ++p) {
+    if (size[run[p]] < 2 || chosen[run[p]] || follows[p]) continue;
+    std::vector<int> chain;
+    for (int q = static_cast<int>(p); q >= 0 && chain.size() < pairs_.size(); q = next(q)) {
+      chain.push_back(q);
+    }
+    // A run that closes on itself, or one whose seams do not follow each other, keeps its tabs.
+    if (static_cast<int>(chain.size()) == size[run[p]]) chains.push_back(std::move(chain));
+  }
+  return chains;
 }
 
 // A run between two pieces gets its tabs on one of them where they fit, one row of tabs along
@@ -472,14 +513,29 @@ void SplitPiece::DrawTabsAndOutline(size_t piece, PlacedPiece& drawn) const {
   for (size_t t = 0; t < tabs.size(); ++t) {
     if (!inGroup[tabs[t].edge.face]) continue;
     tabAt[tabs[t].edge.face][tabs[t].edge.edge] = static_cast<int>(t);
+    drawn.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
+    if (tabs[t].joinsPrevious && t > 0 && !drawn.tabs.empty()) {
+      // The run's tab so far runs along its edges and back: its new outer corner goes after the
+      // last one out, and the edge's end before the first one back.
+      std::vector<Mm>& run = drawn.tabs.back();
+      const size_t out = run.size() / 2 + 1;
+      run.insert(run.begin() + static_cast<std::ptrdiff_t>(out), tabs[t].corners[2]);
+      run.insert(run.begin() + static_cast<std::ptrdiff_t>(out) + 1, tabs[t].corners[3]);
+      continue;
+    }
     drawn.tabs.emplace_back(tabs[t].corners.begin(), tabs[t].corners.end());
     drawn.tabGlues.push_back(pairs_[tabs[t].pair].glue);
     if (!colours_.empty()) drawn.tabColours.push_back(TabColour(tabs[t].edge));
-    drawn.mountain.push_back({tabs[t].corners[0], tabs[t].corners[3]});
   }
   for (EdgeRef e : outer_[piece]) {
+    const int t = tabAt[e.face][e.edge];
+    // Along a run's long tab the cut follows its outer side, past the corners between its seams.
+    if (t >= 0 && tabs[t].joinsPrevious) {
+      drawn.outline.push_back(tabs[t].corners[2]);
+      continue;
+    }
     drawn.outline.push_back(faces_[e.face][e.edge]);
-    if (int t = tabAt[e.face][e.edge]; t >= 0) {
+    if (t >= 0) {
       drawn.outline.push_back(tabs[t].corners[1]);
       drawn.outline.push_back(tabs[t].corners[2]);
     }

@@ -74,6 +74,11 @@ class SplitPiece {
   // Each glued pair's run, named by one of its pairs: chains of short seams side by side between
   // two pieces (seams with a strip of their own stand alone).
   std::vector<int> Runs() const;
+  // The outline edge after each face edge, going round its piece's loops; {-1, -1} for none.
+  std::vector<std::vector<EdgeRef>> OutlineAfter() const;
+  // Each run of two seams or more that the maker left to the kit, its pairs in the order their a
+  // edges go round the outline.
+  std::vector<std::vector<int>> RunChains() const;
   void OrientRuns();
   void NumberRuns();
   int LargestLabel() const;

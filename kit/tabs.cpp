@@ -83,7 +83,8 @@ double LeastTabDepth(double edgeMm, double tabMm) {
 
 Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> pieceOfFace,
                   std::span<const std::vector<EdgeRef>> outerLoops,
-                  std::span<const GluedPair> pairs, double tabMm) {
+                  std::span<const GluedPair> pairs, double tabMm,
+                  std::span<const std::vector<int>> runs) {
   const Leans leans = LeansOf(faces, outerLoops);
   std::vector<std::vector<std::vector<Mm>>> taken(outerLoops.size());  // faces and tabs per piece
   for (size_t f = 0; f < faces.size(); ++f) taken[pieceOfFace[f]].push_back(faces[f]);
@@ -115,9 +116,89 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
     return tab;
   };
 
+  // One tab along a chain of edges that follow each other round an outline: its outer side runs
+  // parallel to them, mitred where they meet, its ends leaning as a single tab's do.
+  auto tryRun = [&](const std::vector<EdgeRef>& chain, double depthShare) -> std::vector<Tab> {
+    const size_t k = chain.size();
+    std::vector<Mm> v(k + 1), u(k), out(k);
+    double length = 0;
+    for (size_t i = 0; i < k; ++i) {
+      const EdgeRef e = chain[i];
+      if (!leans.outer[e.face][e.edge]) return {};
+      const auto& corners = faces[e.face];
+      const Mm from = corners[e.edge], to = corners[(e.edge + 1) % corners.size()];
+      if (i > 0 && Length(from - v[i]) > 1e-6) return {};
+      v[i] = from;
+      v[i + 1] = to;
+      const double l = Length(to - from);
+      if (!(l > 0)) return {};
+      length += l;
+      u[i] = (1 / l) * (to - from);
+      out[i] = SignedArea(corners) >= 0 ? Mm{u[i].y, -u[i].x} : Mm{-u[i].y, u[i].x};
+    }
+    const double leanFrom = leans.at[chain.front().face][chain.front().edge][0];
+    const double leanTo = leans.at[chain.back().face][chain.back().edge][1];
+    const double least = LeastTabDepth(length, tabMm);
+    double depth = std::min(depthShare * tabMm, 2 * length / 3 / (leanFrom + leanTo));
+    if (depthShare == 0) depth = least;
+    if (depth < least - 1e-9) return {};
+    std::vector<Mm> o(k + 1);
+    o[0] = v[0] + depth * (out[0] + leanFrom * u[0]);
+    o[k] = v[k] + depth * (out[k - 1] - leanTo * u[k - 1]);
+    for (size_t i = 1; i < k; ++i) {
+      const double meet = 1 + Dot(out[i - 1], out[i]);
+      if (meet < 0.5) return {};  // a corner too sharp for one tab round it
+      o[i] = v[i] + (depth / meet) * (out[i - 1] + out[i]);
+    }
+    std::vector<Tab> tabs;
+    std::vector<std::vector<Mm>> clear;
+    for (size_t i = 0; i < k; ++i) {
+      // Each stretch keeps its edge's direction, or the tab folds over itself.
+      if (!(Dot(o[i + 1] - o[i], u[i]) > 1e-9)) return {};
+      Tab tab{chain[i], {v[i], o[i], o[i + 1], v[i + 1]}, -1, i > 0};
+      clear.push_back(Shrunk(tab.corners, kClearMm));
+      tabs.push_back(tab);
+    }
+    auto& near = taken[pieceOfFace[chain.front().face]];
+    for (size_t i = 0; i < k; ++i) {
+      if (std::any_of(near.begin(), near.end(),
+                      [&](const std::vector<Mm>& p) { return Overlap(clear[i], p); })) {
+        return {};
+      }
+      for (size_t j = i + 2; j < k; ++j) {
+        if (Overlap(clear[i], clear[j])) return {};
+      }
+    }
+    near.insert(near.end(), clear.begin(), clear.end());
+    return tabs;
+  };
+
   Glueing glueing;
+  std::vector<char> done(pairs.size(), 0);
+  for (const std::vector<int>& run : runs) {
+    std::vector<EdgeRef> onA, onB;
+    for (int p : run) onA.push_back(pairs[p].a);
+    for (auto it = run.rbegin(); it != run.rend(); ++it) onB.push_back(pairs[*it].b);
+    for (Shrink shrink : kShrinkSteps) {
+      if (shrink.lean != 1) continue;  // a run's ends lean as its outline lets them
+      std::vector<Tab> tabs = tryRun(onA, shrink.depth);
+      bool reversed = false;
+      if (tabs.empty()) {
+        tabs = tryRun(onB, shrink.depth);
+        reversed = true;
+      }
+      if (tabs.empty()) continue;
+      for (size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i].pair = reversed ? run[run.size() - 1 - i] : run[i];
+        done[tabs[i].pair] = 1;
+        glueing.tabs.push_back(tabs[i]);
+      }
+      break;
+    }
+  }
   for (size_t p = 0; p < pairs.size(); ++p) {
     const GluedPair& pair = pairs[p];
+    if (done[p]) continue;
     std::vector<EdgeRef> edges = pair.tabOrder;
     if (edges.empty()) {
       edges.push_back(pair.a);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,20 @@ inline void ExpectNumberedInPageOrder(const Kit& kit) {
   }
 }
 
+// A tab as convex parts: a single tab is one; a long tab along a run of k seams (out along its
+// outer side and back along the seams, 2k + 2 corners) is one quadrilateral per seam.
+inline std::vector<std::vector<Mm>> TabParts(const std::vector<Mm>& tab) {
+  const size_t n = tab.size();
+  if (n <= 4 || n % 2 != 0) return {tab};
+  const size_t k = n / 2 - 1;
+  auto seamCorner = [&](size_t j) { return j == 0 ? tab[0] : j == k ? tab[k + 2] : tab[n - j]; };
+  std::vector<std::vector<Mm>> parts;
+  for (size_t i = 0; i < k; ++i) {
+    parts.push_back({seamCorner(i), tab[1 + i], tab[2 + i], seamCorner(i + 1)});
+  }
+  return parts;
+}
+
 inline void ExpectClean(const Kit& kit) {
   ExpectNumberedInPageOrder(kit);
   for (const Sheet& sheet : kit.sheets) {
@@ -79,6 +94,7 @@ inline void ExpectClean(const Kit& kit) {
       bool tab;
     };
     std::vector<Shape> shapes;
+    std::deque<std::vector<Mm>> parts;  // a long tab's parts, kept where the shapes point
     for (size_t i = 0; i < sheet.pieces.size(); ++i) {
       const PlacedPiece& piece = sheet.pieces[i];
       for (Mm p : piece.outline) EXPECT_TRUE(inside(p)) << p.x << ", " << p.y;
@@ -86,7 +102,9 @@ inline void ExpectClean(const Kit& kit) {
         for (Mm p : face) EXPECT_TRUE(inside(p)) << p.x << ", " << p.y;
         shapes.push_back({&face, i, false});
       }
-      for (const auto& tab : piece.tabs) shapes.push_back({&tab, i, true});
+      for (const auto& tab : piece.tabs) {
+        for (auto& part : TabParts(tab)) shapes.push_back({&parts.emplace_back(part), i, true});
+      }
     }
     for (size_t i = 0; i < shapes.size(); ++i) {
       for (size_t j = i + 1; j < shapes.size(); ++j) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "geometry/polygon.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
 #include "render/svg.h"
@@ -504,7 +505,7 @@ TEST(KitLayout, Pages) {
 }
 
 // Two rows of three squares glued along their long sides, as two pieces of a curved model meet:
-// at 4 mm the three seams are one run, with one number and its tabs all on one piece, though the
+// at 4 mm the three seams are one run, with one number and one long tab on one piece, though the
 // seams name their edges in either order; at 20 mm each seam has its own number, and its tab
 // goes on the edge it names first.
 TEST(KitLayout, ShortSeamsBetweenTwoPiecesAreOneRun) {
@@ -523,7 +524,7 @@ TEST(KitLayout, ShortSeamsBetweenTwoPiecesAreOneRun) {
     size_t numbers;
     std::vector<size_t> tabs;  // per piece, fewest first
   };
-  for (const Case& c : {Case{4, 1, {0, 3}}, Case{20, 3, {1, 2}}}) {
+  for (const Case& c : {Case{4, 1, {0, 1}}, Case{20, 3, {1, 2}}}) {
     SCOPED_TRACE(c.edgeMm);
     const KitResult result = LayOut(piece, Options(c.edgeMm));
     std::set<std::string> numbers;
@@ -539,6 +540,51 @@ TEST(KitLayout, ShortSeamsBetweenTwoPiecesAreOneRun) {
     EXPECT_EQ(tabs, c.tabs);
     ExpectClean(result.kit);
   }
+}
+
+// Two arcs of six quadrilaterals, the inner side of the one glued to the outer side of the other,
+// as the pieces of a curved model meet: the run takes one long tab that bends with the seams,
+// a simple polygon along all six of them, and one number.
+TEST(KitLayout, ARunAlongACurveTakesOneTabThatBendsWithIt) {
+  Piece piece;
+  constexpr int kSeams = 6;
+  const auto at = [](long double radius, int step, long double shift) {
+    const long double angle = kPi / 2 * step / kSeams;
+    return Vec2{shift + radius * std::cos(angle), radius * std::sin(angle)};
+  };
+  for (long double shift : {0.0L, 8.0L}) {
+    const long double inner = shift == 0 ? 2 : 1, outer = inner + 1;
+    for (int i = 0; i < kSeams; ++i) {
+      piece.faces.push_back(FaceOf({at(inner, i, shift), at(outer, i, shift),
+                                    at(outer, i + 1, shift), at(inner, i + 1, shift)}));
+    }
+  }
+  FoldSharedEdges(piece);
+  for (int i = 0; i < kSeams; ++i) {
+    GlueAt(piece, 0.5L * (at(2, i, 0) + at(2, i + 1, 0)), 0.5L * (at(2, i, 8) + at(2, i + 1, 8)));
+  }
+  // Seams of 5.2 mm, short enough to make a run, on faces wide enough for a number.
+  const KitResult result = LayOut(piece, Options(10));
+  std::set<std::string> numbers;
+  std::vector<const std::vector<Mm>*> tabs;
+  for (const PlacedPiece* placed : AllPieces(result.kit)) {
+    for (const auto& tab : placed->tabs) tabs.push_back(&tab);
+    for (const Label& label : placed->labels) {
+      if (IsGlueLabel(label)) numbers.insert(label.text);
+    }
+  }
+  EXPECT_EQ(numbers.size(), 1u);
+  ASSERT_EQ(tabs.size(), 1u);
+  const std::vector<Mm>& tab = *tabs.front();
+  ASSERT_EQ(tab.size(), 2u * kSeams + 2) << "out along every seam and back";
+  for (size_t i = 0; i < tab.size(); ++i) {
+    for (size_t j = i + 2; j < tab.size(); ++j) {
+      if (i == 0 && j + 1 == tab.size()) continue;
+      EXPECT_FALSE(SegmentsCross(tab[i], tab[i + 1], tab[j], tab[(j + 1) % tab.size()]))
+          << "the tab crosses itself at " << i << " and " << j;
+    }
+  }
+  ExpectClean(result.kit);
 }
 
 // A tall box on the left and a wide one beside it leave a 50 by 60 mm hole that four 25 mm squares

@@ -156,23 +156,51 @@ void NetEditor::ResetNet() {
   }
 }
 
-bool NetEditor::TurnSelected(double degrees) {
-  const kit::PlacedPiece* piece = SelectedPiece();
-  if (piece == nullptr || piece->faceIds.empty()) return false;
-  std::vector<kit::PiecePlace> places = project::PlacesOf(laidOut_.kit);
-  const auto place = std::find_if(places.begin(), places.end(), [&](const kit::PiecePlace& p) {
-    return p.face == piece->faceIds.front();
-  });
-  if (place == places.end()) return false;
-  // About the middle of the piece, so that it turns where it lies.
+namespace {
+
+// The middle of a piece's faces, which it turns about so that it turns where it lies.
+kit::Mm MiddleOf(const kit::PlacedPiece& piece) {
   kit::Mm low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-  for (const auto& face : piece->faces) {
+  for (const auto& face : piece.faces) {
     for (const kit::Mm& p : face) {
       low = {std::min(low.x, p.x), std::min(low.y, p.y)};
       high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
   }
-  const kit::Mm middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
+  return {(low.x + high.x) / 2, (low.y + high.y) / 2};
+}
+
+}  // namespace
+
+double NetEditor::TurnOfDrag(QPointF from, QPointF to, bool free) const {
+  const kit::PlacedPiece* piece = SelectedPiece();
+  if (piece == nullptr) return 0;
+  int sheet = 0;
+  for (size_t s = 0; s < laidOut_.kit.sheets.size(); ++s) {
+    const auto& pieces = laidOut_.kit.sheets[s].pieces;
+    if (piece >= pieces.data() && piece < pieces.data() + pieces.size()) {
+      sheet = static_cast<int>(s);
+    }
+  }
+  const QPointF middle = ScreenPoint(sheet, MiddleOf(*piece));
+  const QPointF a = from - middle, b = to - middle;
+  if (std::hypot(a.x(), a.y()) < 1 || std::hypot(b.x(), b.y()) < 1) return 0;
+  // Screen y runs down, as the page's does: a positive angle turns clockwise.
+  const double degrees =
+      std::remainder(std::atan2(b.y(), b.x()) - std::atan2(a.y(), a.x()), 2 * std::numbers::pi) *
+      180 / std::numbers::pi;
+  return free ? degrees : 15 * std::round(degrees / 15);
+}
+
+bool NetEditor::TurnSelected(double degrees) {
+  const kit::PlacedPiece* piece = SelectedPiece();
+  if (piece == nullptr || piece->faceIds.empty() || degrees == 0) return false;
+  std::vector<kit::PiecePlace> places = project::PlacesOf(laidOut_.kit);
+  const auto place = std::find_if(places.begin(), places.end(), [&](const kit::PiecePlace& p) {
+    return p.face == piece->faceIds.front();
+  });
+  if (place == places.end()) return false;
+  const kit::Mm middle = MiddleOf(*piece);
   // Clockwise on the page, whose y runs down.
   const double turn = degrees * std::numbers::pi / 180;
   const double c = std::cos(turn), s = std::sin(turn);
@@ -415,6 +443,15 @@ void NetEditor::mousePressEvent(QMouseEvent* event) {
     viewport()->setCursor(Qt::ClosedHandCursor);
     return;
   }
+  if (event->button() == Qt::RightButton) {
+    const Hit hit = HitAt(event->position());
+    if (hit.piece < 0) return;
+    setFocus(Qt::MouseFocusReason);
+    Select(hit.sheet, hit.piece);
+    turnFrom_ = event->position();
+    viewport()->setCursor(Qt::SizeAllCursor);
+    return;
+  }
   if (event->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
   pressedAt_ = event->position();
@@ -430,6 +467,12 @@ void NetEditor::mouseMoveEvent(QMouseEvent* event) {
     panFrom_ = at;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() - static_cast<int>(by.x()));
     verticalScrollBar()->setValue(verticalScrollBar()->value() - static_cast<int>(by.y()));
+    return;
+  }
+  if (turnFrom_) {
+    const bool free = (event->modifiers() & Qt::ShiftModifier) != 0;
+    emit message(tr("部品を %1° 回す（Shift で自由に）")
+                     .arg(QString::number(TurnOfDrag(*turnFrom_, at, free), 'f', free ? 1 : 0)));
     return;
   }
   if (pressedAt_ && (event->buttons() & Qt::LeftButton)) {
@@ -472,6 +515,14 @@ void NetEditor::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton) {
     panFrom_.reset();
     viewport()->unsetCursor();
+    return;
+  }
+  if (event->button() == Qt::RightButton && turnFrom_) {
+    const bool free = (event->modifiers() & Qt::ShiftModifier) != 0;
+    const double degrees = TurnOfDrag(*turnFrom_, event->position(), free);
+    turnFrom_.reset();
+    viewport()->unsetCursor();
+    TurnSelected(degrees);
     return;
   }
   if (event->button() != Qt::LeftButton || !pressedAt_) return;

@@ -98,6 +98,9 @@ class NetEditor final : public QAbstractScrollArea {
   void Dropped(QPointF to);
   void Select(int sheet, int piece);
   const kit::PlacedPiece* SelectedPiece() const;
+  // How far the selected piece turns (degrees, clockwise) as the pointer goes from `from` to `to`
+  // round its middle: in 15° steps, or freely where `free`.
+  double TurnOfDrag(QPointF from, QPointF to, bool free) const;
   void ZoomAt(QPointF at, double factor);
 
   project::EditedNet net_;
@@ -117,6 +120,9 @@ class NetEditor final : public QAbstractScrollArea {
   QPixmap dragPage_;   // the dragged piece's page without it
   QPixmap dragPiece_;  // the piece alone, on a clear page
   std::optional<QPointF> panFrom_;
+  // A press of the right button on a piece: it turns about its middle as far as the pointer goes
+  // round it.
+  std::optional<QPointF> turnFrom_;
 };
 
 }  // namespace korvesta

@@ -256,6 +256,38 @@ class NetEditorTest : public QObject {
                                     2 * std::numbers::pi)) < 1e-9);
     window.form.Undo1->trigger();
     piece = PieceWith(editor, moved, &sheet);
+    // Dragged round its middle with the right button: a quarter turn clockwise, in 15° steps;
+    // with Shift, as far as the pointer went.
+    const auto turnBy = [&](QPointF start, QPointF end, Qt::KeyboardModifiers modifiers) {
+      const double was = direction(*PieceWith(editor, moved, &sheet));
+      QTest::mousePress(window.pages(), Qt::RightButton, modifiers, start.toPoint());
+      QMouseEvent move(QEvent::MouseMove, end, window.pages()->mapToGlobal(end), Qt::NoButton,
+                       Qt::RightButton, modifiers);
+      QApplication::sendEvent(window.pages(), &move);
+      QTest::mouseRelease(window.pages(), Qt::RightButton, modifiers, end.toPoint());
+      return std::remainder(direction(*PieceWith(editor, moved, &sheet)) - was,
+                            2 * std::numbers::pi) *
+             180 / std::numbers::pi;
+    };
+    kit::Mm low{1e9, 1e9}, high{-1e9, -1e9};
+    for (const auto& face : piece->faces) {
+      for (const kit::Mm& p : face) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+      }
+    }
+    const QPointF middle = editor.ScreenPoint(sheet, {(low.x + high.x) / 2, (low.y + high.y) / 2});
+    const QPointF right = middle + QPointF(40, 0), below = middle + QPointF(2, 40);
+    QVERIFY(std::abs(turnBy(right, below, Qt::NoModifier) - 90) < 1e-6);
+    window.form.Undo1->trigger();
+    // As far as the pointer went round the middle, whole pixels and all: not a step of 15°.
+    const QPointF a = QPointF(right.toPoint()) - middle, b = QPointF(below.toPoint()) - middle;
+    const double free =
+        (std::atan2(b.y(), b.x()) - std::atan2(a.y(), a.x())) * 180 / std::numbers::pi;
+    QVERIFY(std::abs(free - 90) > 1);
+    QVERIFY(std::abs(turnBy(right, below, Qt::ShiftModifier) - free) < 1e-6);
+    window.form.Undo1->trigger();
+    piece = PieceWith(editor, moved, &sheet);
 
     std::optional<kit::Kit> printed;
     window.form.runKitDialog = [&](korvesta::KitDialog& dialog) {

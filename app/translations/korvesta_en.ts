@@ -371,6 +371,10 @@
       <translation>Turn Piece</translation>
     </message>
     <message>
+      <source>部品を %1° 回す（Shift で自由に）</source>
+      <translation>Turn the piece %1° (Shift turns it freely)</translation>
+    </message>
+    <message>
       <source>辺を切る</source>
       <translation>Cut Edge</translation>
     </message>

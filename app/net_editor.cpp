@@ -20,6 +20,7 @@
 
 #include "app/problem_text.h"
 #include "app/subject_name.h"
+#include "geometry/polygon.h"
 #include "render/kit_paint.h"
 
 namespace korvesta {
@@ -40,18 +41,6 @@ QPolygonF Polygon(const std::vector<kit::Mm>& points) {
   QPolygonF polygon;
   for (const kit::Mm& p : points) polygon << QPointF(p.x, p.y);
   return polygon;
-}
-
-double DistanceToSegment(kit::Mm p, kit::Mm a, kit::Mm b) {
-  const kit::Mm ab = b - a, ap = p - a;
-  const double length2 = ab.x * ab.x + ab.y * ab.y;
-  const double t = length2 > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / length2, 0.0, 1.0) : 0;
-  const kit::Mm q{a.x + t * ab.x - p.x, a.y + t * ab.y - p.y};
-  return std::hypot(q.x, q.y);
-}
-
-bool Contains(const std::vector<kit::Mm>& polygon, kit::Mm p) {
-  return Polygon(polygon).containsPoint(QPointF(p.x, p.y), Qt::OddEvenFill);
 }
 
 // The sheet painted at `pxPerMm` on white, sharp on the screen it is shown on.
@@ -327,7 +316,7 @@ NetEditor::Hit NetEditor::HitAt(QPointF point) const {
       if (f >= piece.faceIds.size()) continue;
       for (size_t k = 0; k < corners.size(); ++k) {
         const kit::Mm a = corners[k], b = corners[(k + 1) % corners.size()];
-        const double away = DistanceToSegment(at, a, b);
+        const double away = SegmentDistance(at, a, b);
         const int e = net_.EdgeAt({piece.faceIds[f], static_cast<int>(k)});
         if (e < 0 || away > nearest) continue;
         nearest = away;

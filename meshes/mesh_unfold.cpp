@@ -809,17 +809,23 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   Unfolder unfolder(model, options);
   const double modelMm = options.modelMm > 0 ? options.modelMm : AutoModelMm(model, options);
   bool stopped = false;
-  Layout best = unfolder.Greedy(options.keepGoing, stopped);
   const int n = unfolder.FaceCount();
+  const bool one = options.onlySeed != UnfoldOptions::kSearch;
+  int bestSeed = one && options.onlySeed >= 0 && options.onlySeed < n ? options.onlySeed : -1;
+  Layout best = bestSeed >= 0 ? unfolder.Grow(bestSeed, options.keepGoing, stopped)
+                              : unfolder.Greedy(options.keepGoing, stopped);
   // Each run takes time in proportion to the faces: a large mesh gets fewer, so that opening one
   // of 10,000 faces stays within a couple of seconds.
   constexpr long long kFaceRuns = 40000;
   const int restarts =
       static_cast<int>(std::min<long long>(options.restarts, std::max(2LL, kFaceRuns / n)));
-  for (int r = 0; r < restarts && !stopped && best.pieces > 1; ++r) {
+  for (int r = 0; r < restarts && !one && !stopped && best.pieces > 1; ++r) {
     const int seed = static_cast<int>((static_cast<long long>(r) * n) / std::max(1, restarts));
     Layout layout = unfolder.Grow(seed, options.keepGoing, stopped);
-    if (!stopped && layout.pieces < best.pieces) best = std::move(layout);
+    if (!stopped && layout.pieces < best.pieces) {
+      best = std::move(layout);
+      bestSeed = seed;
+    }
   }
   MeshPieces pieces = WithRoomForTabs(unfolder, best, modelMm);
   if (unfolder.NetCount() > 0) {
@@ -830,6 +836,7 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
     if (nets.pieceCount <= pieces.pieceCount) pieces = std::move(nets);
   }
   pieces.stopped = stopped;
+  pieces.seed = bestSeed;
   return pieces;
 }
 

@@ -19,6 +19,10 @@ struct UnfoldOptions {
   double pageHeightMm = 267;
   // Further greedy runs from other start faces; the result with the fewest pieces is kept.
   int restarts = 16;
+  // The one run to make, where the search was made before and its winner is known (MeshPieces::
+  // seed): -1 the greedy run, a face the run grown from it; kSearch for the whole search.
+  static constexpr int kSearch = -2;
+  int onlySeed = kSearch;
   // Asked now and then; returning false stops the search, keeping the best result so far.
   std::function<bool()> keepGoing;
 };
@@ -37,6 +41,7 @@ struct MeshPieces {
   // face after the face it hangs from (tree.parent) across the fold tree.hinge.
   SpanningTree tree;
   bool stopped = false;  // the search was stopped early
+  int seed = -1;         // the run the pieces come from: -1 the greedy run, else its start face
 };
 
 // The size a model's pieces are made for when none is asked: its surface a third of the page, so

@@ -35,7 +35,7 @@ constexpr size_t kMostEntries = 1'000'000;
 // The keys each level knows, in the order they are written; anything else is kept as it came.
 constexpr std::string_view kTopKeys[] = {"format", "version", "subject", "edges", "pieces", "kit"};
 constexpr std::string_view kSubjectKeys[] = {"solid", "item", "mesh"};
-constexpr std::string_view kMeshKeys[] = {"name", "vertices", "faces", "triangles"};
+constexpr std::string_view kMeshKeys[] = {"name", "vertices", "faces", "triangles", "netSeed"};
 constexpr std::string_view kEdgeKeys[] = {"faces", "join", "tab"};
 constexpr std::string_view kPieceKeys[] = {"root", "page", "at", "turn"};
 constexpr std::string_view kKitKeys[] = {"paper",  "landscape", "edgeMm",     "tabs",
@@ -288,6 +288,12 @@ class Reader {
                      "three vertex numbers from 0 to " + std::to_string(last));
         }
       }
+    }
+    if (const auto seed = json.find("netSeed"); seed != json.end()) {
+      const std::optional<long long> number =
+          Whole(*seed, -1, static_cast<long long>(kMostEntries));
+      if (!number) return Bad("subject.mesh.netSeed", "a face number, or -1");
+      mesh.netSeed = static_cast<int>(*number);
     }
     mesh.extra = ExtraOf(json, kMeshKeys);
     return true;
@@ -556,6 +562,10 @@ class Writer {
     if (!mesh.triangles.empty()) {
       Key(3, "triangles");
       Entries(3, mesh.triangles, corners);
+    }
+    if (mesh.netSeed >= -1) {
+      Key(3, "netSeed");
+      text += std::to_string(mesh.netSeed);
     }
     Extras(3, mesh.extra, kMeshKeys);
     Close(2);

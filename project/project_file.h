@@ -24,6 +24,9 @@ struct MeshData {
   // The surface as triangles, outward, on the same vertices: a flat face may be a ring or hold a
   // hole, and the triangles rebuild it exactly. Optional: without them the faces are fanned.
   std::vector<std::array<int, 3>> triangles{};
+  // Where the search for the automatic net found it (-1: its greedy run, else the face its winning
+  // run grew from), so that opening makes that one run instead of the whole search; -2: search.
+  int netSeed = -2;
   std::string extra{};  // the fields of "mesh" the reader does not know, as a JSON object
   friend bool operator==(const MeshData&, const MeshData&) = default;
 };

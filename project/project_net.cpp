@@ -84,6 +84,7 @@ std::optional<SubjectData> SubjectDataOf(const Subject& subject) {
     // corners can say.
     data.mesh.faces = model.solid.faces;
     data.mesh.triangles = model.triangles;
+    data.mesh.netSeed = subject.mesh().pieces.seed;
   }
   return data;
 }
@@ -123,7 +124,8 @@ SubjectOpening OpenSubject(const SubjectData& data) {
         opening.problem = Problem(ProjectFault::kBadMesh, "subject.mesh.faces", kNotAsListed);
         return opening;
       }
-      meshes::MeshOpening mesh = meshes::OpenModel(data.mesh.name, std::move(*load.model));
+      meshes::MeshOpening mesh =
+          meshes::OpenModel(data.mesh.name, std::move(*load.model), {}, data.mesh.netSeed);
       if (!mesh.subject) {
         opening.problem =
             Problem(ProjectFault::kBadMesh, "subject.mesh", meshes::Describe(mesh.problem));

@@ -45,7 +45,8 @@ MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
   return OpenModel(path, std::move(*load.model), std::move(keepGoing));
 }
 
-MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bool()> keepGoing) {
+MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bool()> keepGoing,
+                      int netSeed) {
   MeshOpening opening;
   auto subject = std::make_shared<MeshSubject>();
   subject->path = path;
@@ -54,6 +55,7 @@ MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bo
   subject->model = std::move(model);
   UnfoldOptions options;
   options.keepGoing = std::move(keepGoing);
+  options.onlySeed = netSeed;
   subject->pieces = UnfoldMesh(subject->model, options);
   const Solid& solid = subject->model.solid;
   for (const auto& loop : solid.faces) {

@@ -35,6 +35,32 @@ Subject MeshSubject(const meshes::RawMesh& raw, const std::string& name) {
   return Subject::MeshFile(opening.subject);
 }
 
+// A sphere with bumps, 24 triangles round and 12 rows of them: a model whose automatic net a
+// later run of the search finds, not the first.
+meshes::RawMesh Lumpy() {
+  constexpr int kRound = 24, kRows = 12;
+  meshes::RawMesh mesh;
+  for (int i = 0; i <= kRows; ++i) {
+    const long double polar = kPi * i / kRows;
+    for (int j = 0; j < kRound; ++j) {
+      const long double around = 2 * kPi * j / kRound;
+      const long double r = 1 + 0.25L * std::sin(3 * polar) * std::cos(4 * around);
+      // As a file holds them: doubles.
+      mesh.points.push_back({static_cast<double>(r * std::sin(polar) * std::cos(around)),
+                             static_cast<double>(r * std::sin(polar) * std::sin(around)),
+                             static_cast<double>(r * std::cos(polar))});
+    }
+  }
+  const auto at = [](int i, int j) { return i * kRound + j % kRound; };
+  for (int i = 0; i < kRows; ++i) {
+    for (int j = 0; j < kRound; ++j) {
+      mesh.faces.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+      mesh.faces.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+    }
+  }
+  return mesh;
+}
+
 // The edge between two faces numbered as the subject's solid numbers them.
 int EdgeBetween(const EditedNet& net, int f, int g) {
   const auto edges = net.Edges();
@@ -238,6 +264,7 @@ std::vector<std::string> KitSvg(const kit::KitSource& source, const kit::KitOpti
 
 // Through the file and back: the subject's automatic net as a project prints as the subject did.
 TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKitByteForByte) {
+  int restarted = 0;  // meshes whose net a later run of the search found
   kit::KitOptions small;
   small.edgeMm = 20;
   kit::KitOptions strips;
@@ -249,7 +276,11 @@ TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKitByteForByte) {
            {Subject::Solid("truncated-icosahedron"), strips},
            {Subject::Item(static_cast<NetType>(10)), {}},
            {MeshSubject(meshes::samples::Torus(12, 6), "torus.off"), {}},
-           {MeshSubject(meshes::samples::CrossPrism(), "cross.off"), small}}) {
+           {MeshSubject(meshes::samples::CrossPrism(), "cross.off"), small},
+           {MeshSubject(Lumpy(), "lumpy.off"), {}}}) {
+    // A mesh's automatic net comes from the best of several runs; the project names the run, so
+    // that opening it makes that run alone.
+    if (subject.IsMeshFile()) restarted += subject.mesh().pieces.seed >= 0 ? 1 : 0;
     const EditedNet net = NetOf(subject);
     const kit::KitResult laidOut = kit::LayOutKit(net.KitSource(), options);
     ASSERT_TRUE(laidOut.ok);
@@ -263,6 +294,7 @@ TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKitByteForByte) {
                 KitSvg(*subject.KitSource(), options))
         << text.substr(0, 100);
   }
+  EXPECT_GT(restarted, 0) << "no mesh here tells whether the project names its run";
 }
 
 // Edits, placements and all: save, open and save again gives the same bytes and the same kit.
@@ -449,8 +481,8 @@ TEST(EditedNet, EachPieceOfAnEditedNetFoldsOntoItsPartOfTheSolid) {
 }
 
 // Random spanning trees of the truncated icosidodecahedron (unlike the Platonic solids', many of
-// its nets overlap): those whose faces fall on each other when laid flat are found on the net, and the kit
-// laid out from them shows the same overlap on paper.
+// its nets overlap): those whose faces fall on each other when laid flat are found on the net, and
+// the kit laid out from them shows the same overlap on paper.
 TEST(EditedNet, ANetThatOverlapsItselfIsFoundBeforeItIsPrinted) {
   const EditedNet start = NetOf(Subject::Solid("truncated-icosidodecahedron"));
   unsigned seed = 12345;

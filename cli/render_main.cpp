@@ -535,6 +535,7 @@ struct Named {
   Subject subject;
   std::string given;
   std::optional<project::EditedNet> net = {};  // a project's net as the maker edited it
+  kit::KitOptions projectKit = {};             // and the kit options the project holds
 };
 
 // "" is success; else the message on standard error and the exit status of a bad -o FILE.
@@ -542,20 +543,6 @@ int Finish(const std::string& error) {
   if (error.empty()) return 0;
   std::cerr << "korvesta-render: " << Printable(error) << '\n';
   return kExitWriteFailed;
-}
-
-// One line for what is wrong with a laid-out net: two faces (by the subject's numbers) or a
-// tab that overlap, or a piece off its sheet.
-std::string ClashText(const project::Clash& clash, const project::EditedNet& net) {
-  const auto what = [&net](int piece, int face) {
-    return (face >= 0 ? "face " + std::to_string(net.SolidFaceOf(face)) : std::string("a tab")) +
-           " (" + (piece > 0 ? "P" + std::to_string(piece) : std::string("a glue strip")) + ")";
-  };
-  const std::string sheet = " on sheet " + std::to_string(clash.sheet + 1);
-  if (clash.pieceB < 0)
-    return "piece P" + std::to_string(clash.pieceA) + " leaves" + sheet.substr(3);
-  return what(clash.pieceA, clash.faceA) + " and " + what(clash.pieceB, clash.faceB) + " overlap" +
-         sheet;
 }
 
 // Lays out a kit (one that cannot be laid out is a usage error) and writes it in the output's
@@ -568,7 +555,7 @@ std::string WriteKitFile(const Options& options, const kit::KitSource& source, i
   if (laidByHand) {
     const double margin = options.kitOptions.marks ? kit::kMarkedMarginMm : kit::kMarginMm;
     const std::vector<project::Clash> clashes = project::FindClashes(laidOut.kit, margin);
-    if (!clashes.empty()) UsageError(ClashText(clashes.front(), *laidByHand));
+    if (!clashes.empty()) UsageError(project::Describe(clashes.front(), *laidByHand));
   }
   // Only PDF paints, and painting text needs the application's fonts.
   std::optional<PaintingApp> app;
@@ -682,15 +669,13 @@ Named ProjectSubject(const std::string& path) {
   project::NetOpening opening = project::OpenProject(*read.project);
   if (!opening.net) UsageError(path + ": " + project::Describe(opening.problem));
   Subject subject = opening.net->subject();
-  return {std::move(subject), "project '" + path + "'", std::move(opening.net)};
+  return {std::move(subject), "project '" + path + "'", std::move(opening.net), read.project->kit};
 }
 
 // The project's kit options, with those the command line gives laid over them.
-Options ProjectOptions(const Options& given, const std::string& path) {
+Options ProjectOptions(const Options& given, const Named& project) {
   Options options = given;
-  const project::ProjectRead read = project::ReadProjectFile(path);
-  if (!read.project) return options;
-  options.kitOptions = read.project->kit;
+  options.kitOptions = project.projectKit;
   for (const auto& [arg, value] : given.kitArgs) {
     ParseKitArg(
         arg, [&value]() { return value; }, options.kitOptions);
@@ -768,9 +753,10 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (options.project)
-    return Render(ProjectOptions(options, *options.project), ProjectSubject(*options.project), argc,
-                  argv);
+  if (options.project) {
+    const Named project = ProjectSubject(*options.project);
+    return Render(ProjectOptions(options, project), project, argc, argv);
+  }
   if (options.polyhedron) {
     const bool mesh = meshes::FormatOfPath(*options.polyhedron).has_value();
     return Render(options,

@@ -254,7 +254,9 @@ bool SplitPiece::Split() {
 
 void SplitPiece::Glue() {
   pairs_ = GluedPairs(*topo_.piece, pieceOfFace_);
-  OrientRuns();
+  // The runs as they stand before the tabs: once a seam gets a strip, it leaves its run.
+  const std::vector<int> run = Runs();
+  OrientRuns(run);
   for (GluedPair& pair : pairs_) {
     if (pair.glue < 0 || static_cast<size_t>(pair.glue) >= tabEdges_.size()) continue;
     const EdgeRef first = tabEdges_[pair.glue];
@@ -265,7 +267,8 @@ void SplitPiece::Glue() {
       pair.strip = true;
     }
   }
-  if (tabMm_ > 0) glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_, RunChains());
+  if (tabMm_ > 0)
+    glueing_ = PlaceTabs(faces_, pieceOfFace_, outer_, pairs_, tabMm_, RunChains(run));
   NumberRuns();
 }
 
@@ -321,8 +324,7 @@ std::vector<std::vector<EdgeRef>> SplitPiece::OutlineAfter() const {
   return after;
 }
 
-std::vector<std::vector<int>> SplitPiece::RunChains() const {
-  const std::vector<int> run = Runs();
+std::vector<std::vector<int>> SplitPiece::RunChains(const std::vector<int>& run) const {
   const std::vector<std::vector<EdgeRef>> after = OutlineAfter();
   std::vector<std::vector<int>> pairOnA(faces_.size());
   for (size_t f = 0; f < faces_.size(); ++f) pairOnA[f].assign(faces_[f].size(), -1);
@@ -361,8 +363,7 @@ std::vector<std::vector<int>> SplitPiece::RunChains() const {
 // A run between two pieces gets its tabs on one of them where they fit, one row of tabs along
 // the chain rather than tabs changing sides from seam to seam: every seam of the run has its
 // first edge, the one a tab is tried on first, on the same piece.
-void SplitPiece::OrientRuns() {
-  const std::vector<int> run = Runs();
+void SplitPiece::OrientRuns(const std::vector<int>& run) {
   for (size_t p = 0; p < pairs_.size(); ++p) {
     // Only pairs of two edges join runs; a seam alone stays as it is.
     if (run[p] == static_cast<int>(p)) continue;

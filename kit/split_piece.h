@@ -78,8 +78,8 @@ class SplitPiece {
   std::vector<std::vector<EdgeRef>> OutlineAfter() const;
   // Each run of two seams or more that the maker left to the kit, its pairs in the order their a
   // edges go round the outline.
-  std::vector<std::vector<int>> RunChains() const;
-  void OrientRuns();
+  std::vector<std::vector<int>> RunChains(const std::vector<int>& run) const;
+  void OrientRuns(const std::vector<int>& run);
   void NumberRuns();
   int LargestLabel() const;
   std::vector<Mm> TabOn(EdgeRef e) const;

@@ -89,6 +89,13 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
   std::vector<std::vector<std::vector<Mm>>> taken(outerLoops.size());  // faces and tabs per piece
   for (size_t f = 0; f < faces.size(); ++f) taken[pieceOfFace[f]].push_back(faces[f]);
 
+  // Whether a tab, pulled in off its edge, would lie on what its piece already holds.
+  auto blocked = [&](const std::vector<Mm>& clear, int face) {
+    const auto& near = taken[pieceOfFace[face]];
+    return std::any_of(near.begin(), near.end(),
+                       [&](const std::vector<Mm>& p) { return Overlap(clear, p); });
+  };
+
   auto tryEdge = [&](EdgeRef e, Shrink shrink) -> std::optional<Tab> {
     if (!leans.outer[e.face][e.edge]) return std::nullopt;
     const auto& corners = faces[e.face];
@@ -107,12 +114,8 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
     Tab tab = MakeTab(e, from, to, SignedArea(corners),
                       {depth, shrink.lean * leanFrom, shrink.lean * leanTo});
     std::vector<Mm> clear = Shrunk(tab.corners, kClearMm);
-    auto& near = taken[pieceOfFace[e.face]];
-    if (std::any_of(near.begin(), near.end(),
-                    [&](const std::vector<Mm>& p) { return Overlap(clear, p); })) {
-      return std::nullopt;
-    }
-    near.push_back(clear);
+    if (blocked(clear, e.face)) return std::nullopt;
+    taken[pieceOfFace[e.face]].push_back(std::move(clear));
     return tab;
   };
 
@@ -159,16 +162,13 @@ Glueing PlaceTabs(std::span<const std::vector<Mm>> faces, std::span<const int> p
       clear.push_back(Shrunk(tab.corners, kClearMm));
       tabs.push_back(tab);
     }
-    auto& near = taken[pieceOfFace[chain.front().face]];
     for (size_t i = 0; i < k; ++i) {
-      if (std::any_of(near.begin(), near.end(),
-                      [&](const std::vector<Mm>& p) { return Overlap(clear[i], p); })) {
-        return {};
-      }
+      if (blocked(clear[i], chain.front().face)) return {};
       for (size_t j = i + 2; j < k; ++j) {
         if (Overlap(clear[i], clear[j])) return {};
       }
     }
+    auto& near = taken[pieceOfFace[chain.front().face]];
     near.insert(near.end(), clear.begin(), clear.end());
     return tabs;
   };

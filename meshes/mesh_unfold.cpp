@@ -189,12 +189,10 @@ class Unfolder {
       if (side.b.face >= 0) {
         e.g = side.b.face;
         e.j = side.b.edge;
-        const Vec3 m = normal_[e.g];
-        const long double angle = std::atan2(Norm(Cross(normal_[e.f], m)), Dot(normal_[e.f], m));
-        const bool convex = Dot(Cross(normal_[e.f], m), d) >= 0;
-        e.dihedral = convex ? std::numbers::pi - angle : std::numbers::pi + angle;
-        e.kind = convex ? FoldKind::kMountain : FoldKind::kValley;
-        e.deviation = static_cast<double>(angle);
+        const Bend bend = BendAcross(normal_[e.f], normal_[e.g], d);
+        e.dihedral = bend.convex ? std::numbers::pi - bend.angle : std::numbers::pi + bend.angle;
+        e.kind = bend.convex ? FoldKind::kMountain : FoldKind::kValley;
+        e.deviation = static_cast<double>(bend.angle);
       }
       edges_.push_back(e);
     }

@@ -20,8 +20,9 @@ struct Shape {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
 };
 
-// The shape with its bounding box.
-Shape Bounded(Shape shape) {
+// The polygon pulled in by `touch`, with its bounding box.
+Shape ShapeOf(int piece, int face, const std::vector<Vec2d>& polygon, double touch) {
+  Shape shape{piece, face, Shrunk(polygon, touch)};
   shape.x0 = shape.y0 = INFINITY;
   shape.x1 = shape.y1 = -INFINITY;
   for (Vec2d p : shape.corners) {
@@ -33,8 +34,25 @@ Shape Bounded(Shape shape) {
   return shape;
 }
 
-Shape ShapeOf(int piece, int face, const std::vector<Vec2d>& polygon) {
-  return Bounded({piece, face, Shrunk(polygon, kTouchMm)});
+// Calls `meet` with each two shapes that overlap, sweeping left to right so that only shapes whose
+// spans across x meet are compared, until it returns false.
+template <typename Meet>
+void EachOverlap(const std::vector<Shape>& shapes, Meet meet) {
+  std::vector<size_t> order(shapes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(),
+            [&shapes](size_t a, size_t b) { return shapes[a].x0 < shapes[b].x0; });
+  std::vector<size_t> open;
+  for (size_t i : order) {
+    const Shape& a = shapes[i];
+    std::erase_if(open, [&](size_t j) { return shapes[j].x1 < a.x0; });
+    for (size_t j : open) {
+      const Shape& b = shapes[j];
+      if (b.y1 < a.y0 || a.y1 < b.y0 || !Overlap(a.corners, b.corners)) continue;
+      if (!meet(a, b)) return;
+    }
+    open.push_back(i);
+  }
 }
 
 // The faces of one piece overlap only where the net folds over itself: shared edges and corners
@@ -51,19 +69,14 @@ std::optional<std::array<int, 2>> EditedNet::SelfOverlap(int piece) const {
     for (const Vec2& p : piece_.faces[f].corners) {
       corners.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
     }
-    Shape shape{0, f, Shrunk(corners, kNetTouch)};
-    shapes.push_back(Bounded(std::move(shape)));
+    shapes.push_back(ShapeOf(0, f, corners, kNetTouch));
   }
-  std::sort(shapes.begin(), shapes.end(),
-            [](const Shape& a, const Shape& b) { return a.x0 < b.x0; });
-  for (size_t i = 0; i < shapes.size(); ++i) {
-    for (size_t j = i + 1; j < shapes.size() && shapes[j].x0 <= shapes[i].x1; ++j) {
-      const Shape &a = shapes[i], &b = shapes[j];
-      if (b.y1 < a.y0 || a.y1 < b.y0 || !Overlap(a.corners, b.corners)) continue;
-      return std::array<int, 2>{std::min(a.face, b.face), std::max(a.face, b.face)};
-    }
-  }
-  return std::nullopt;
+  std::optional<std::array<int, 2>> found;
+  EachOverlap(shapes, [&found](const Shape& a, const Shape& b) {
+    found = {std::min(a.face, b.face), std::max(a.face, b.face)};
+    return false;
+  });
+  return found;
 }
 
 std::vector<kit::PiecePlace> PlacesOf(const kit::Kit& kit) {
@@ -103,34 +116,39 @@ std::vector<Clash> FindClashes(const kit::Kit& kit, double marginMm) {
                            piece.faceIds.empty() ? -1 : piece.faceIds.front(), -1});
       }
       for (size_t f = 0; f < piece.faces.size(); ++f) {
-        shapes.push_back(
-            ShapeOf(index, f < piece.faceIds.size() ? piece.faceIds[f] : -1, piece.faces[f]));
+        shapes.push_back(ShapeOf(index, f < piece.faceIds.size() ? piece.faceIds[f] : -1,
+                                 piece.faces[f], kTouchMm));
       }
-      for (const auto& tab : piece.tabs) shapes.push_back(ShapeOf(index, -1, tab));
+      for (const auto& tab : piece.tabs) shapes.push_back(ShapeOf(index, -1, tab, kTouchMm));
     }
-    // Sweep left to right: only shapes whose spans across x meet are compared.
-    std::vector<size_t> order(shapes.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&shapes](size_t a, size_t b) { return shapes[a].x0 < shapes[b].x0; });
-    std::vector<size_t> open;
-    for (size_t i : order) {
-      const Shape& a = shapes[i];
-      std::erase_if(open, [&](size_t j) { return shapes[j].x1 < a.x0; });
-      for (size_t j : open) {
-        const Shape& b = shapes[j];
-        // A piece's tabs sit on its own faces by design; only other pieces' tabs clash with them.
-        if (a.piece == b.piece && (a.face < 0 || b.face < 0)) continue;
-        if (b.y1 < a.y0 || a.y1 < b.y0 || !Overlap(a.corners, b.corners)) continue;
-        const Shape& first = a.piece < b.piece || (a.piece == b.piece && a.face < b.face) ? a : b;
-        const Shape& second = &first == &a ? b : a;
-        clashes.push_back({static_cast<int>(s), sheet.pieces[first.piece].number,
-                           sheet.pieces[second.piece].number, first.face, second.face});
-      }
-      open.push_back(i);
-    }
+    EachOverlap(shapes, [&](const Shape& a, const Shape& b) {
+      // A piece's tabs sit on its own faces by design; only other pieces' tabs clash with them.
+      if (a.piece == b.piece && (a.face < 0 || b.face < 0)) return true;
+      const Shape& first = a.piece < b.piece || (a.piece == b.piece && a.face < b.face) ? a : b;
+      const Shape& second = &first == &a ? b : a;
+      clashes.push_back({static_cast<int>(s), sheet.pieces[first.piece].number,
+                         sheet.pieces[second.piece].number, first.face, second.face});
+      return true;
+    });
   }
   return clashes;
+}
+
+std::string Describe(const Clash& clash, const EditedNet& net) {
+  const auto what = [&net](int piece, int face) {
+    std::string text = face >= 0
+                           ? std::string("face ").append(std::to_string(net.SolidFaceOf(face)))
+                           : std::string("a tab");
+    text.append(" (");
+    (piece > 0 ? text.append("P").append(std::to_string(piece)) : text.append("a glue strip"));
+    return text.append(")");
+  };
+  const std::string sheet = std::string("sheet ").append(std::to_string(clash.sheet + 1));
+  if (clash.pieceB < 0) {
+    return std::string("piece P").append(std::to_string(clash.pieceA)).append(" leaves ") + sheet;
+  }
+  return what(clash.pieceA, clash.faceA) + " and " + what(clash.pieceB, clash.faceB) +
+         " overlap on " + sheet;
 }
 
 }  // namespace korvesta::project

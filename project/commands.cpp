@@ -27,47 +27,33 @@ void NetCommand::SetJoin(EditedNet& net, int edge, bool join) {
 
 namespace {
 
-class Join : public NetCommand {
+// An edge joined or cut. A join moves the smaller of its two pieces, so it keeps where both lay; a
+// cut moves nothing, but may give the part it parts a place of its own.
+class Hinge : public NetCommand {
  public:
-  explicit Join(int edge) : edge_(edge) {}
+  Hinge(int edge, bool join) : edge_(edge), join_(join) {}
   bool Apply(EditedNet& net) override {
-    if (!net.CanJoin(edge_)) return false;
+    if (edge_ < 0 || static_cast<size_t>(edge_) >= net.Edges().size()) return false;
     const NetEdge& e = net.Edges()[edge_];
-    std::vector<int> faces = net.FacesOf(net.PieceOfFace()[e.a.face]);
-    const std::vector<int> other = net.FacesOf(net.PieceOfFace()[e.b.face]);
-    faces.insert(faces.end(), other.begin(), other.end());
-    saved_ = Save(net, std::move(faces));
-    return net.Join(edge_);
-  }
-  void Revert(EditedNet& net) override {
-    Restore(net, saved_);
-    SetJoin(net, edge_, false);
-  }
-  std::string Name() const override { return "Join edge"; }
-
- private:
-  int edge_;
-  Saved saved_;
-};
-
-class Cut : public NetCommand {
- public:
-  explicit Cut(int edge) : edge_(edge) {}
-  bool Apply(EditedNet& net) override {
-    if (edge_ < 0 || static_cast<size_t>(edge_) >= net.Edges().size() || !net.Edges()[edge_].join) {
-      return false;
+    if (join_ ? !net.CanJoin(edge_) : !e.join) return false;
+    std::vector<int> moved;
+    if (join_) {
+      moved = net.FacesOf(net.PieceOfFace()[e.a.face]);
+      const std::vector<int> other = net.FacesOf(net.PieceOfFace()[e.b.face]);
+      moved.insert(moved.end(), other.begin(), other.end());
     }
-    saved_ = Save(net, {});
-    return net.Cut(edge_);
+    saved_ = Save(net, std::move(moved));
+    return join_ ? net.Join(edge_) : net.Cut(edge_);
   }
   void Revert(EditedNet& net) override {
     Restore(net, saved_);
-    SetJoin(net, edge_, true);
+    SetJoin(net, edge_, !join_);
   }
-  std::string Name() const override { return "Cut edge"; }
+  std::string Name() const override { return join_ ? "Join edge" : "Cut edge"; }
 
  private:
   int edge_;
+  bool join_;
   Saved saved_;
 };
 
@@ -76,7 +62,7 @@ class Joins : public NetCommand {
   explicit Joins(std::vector<int> edges) : edges_(std::move(edges)) {}
   bool Apply(EditedNet& net) override {
     for (int edge : edges_) {
-      auto join = std::make_unique<Join>(edge);
+      auto join = std::make_unique<Hinge>(edge, true);
       if (join->Apply(net)) done_.push_back(std::move(join));
     }
     return !done_.empty();
@@ -89,7 +75,7 @@ class Joins : public NetCommand {
 
  private:
   std::vector<int> edges_;
-  std::vector<std::unique_ptr<Join>> done_;
+  std::vector<std::unique_ptr<Hinge>> done_;
 };
 
 class Tab : public NetCommand {
@@ -148,8 +134,8 @@ class Reset : public NetCommand {
 
 }  // namespace
 
-std::unique_ptr<NetCommand> JoinEdge(int edge) { return std::make_unique<Join>(edge); }
-std::unique_ptr<NetCommand> CutEdge(int edge) { return std::make_unique<Cut>(edge); }
+std::unique_ptr<NetCommand> JoinEdge(int edge) { return std::make_unique<Hinge>(edge, true); }
+std::unique_ptr<NetCommand> CutEdge(int edge) { return std::make_unique<Hinge>(edge, false); }
 std::unique_ptr<NetCommand> JoinEdges(std::vector<int> edges) {
   return std::make_unique<Joins>(std::move(edges));
 }

@@ -26,11 +26,10 @@ Fold FoldBetween(const Solid& solid, int f, int g, EdgeRef a, EdgeRef b) {
     const int from = loopF[k], to = loopF[(k + 1) % loopF.size()];
     for (size_t j = 0; j < loopG.size(); ++j) {
       if (loopG[j] != to || loopG[(j + 1) % loopG.size()] != from) continue;
-      const Vec3 n = FaceNormal(solid, f), m = FaceNormal(solid, g);
-      const long double angle = std::atan2(Norm(Cross(n, m)), Dot(n, m));
-      const bool convex = Dot(Cross(n, m), solid.vertices[to] - solid.vertices[from]) >= 0;
-      fold.dihedral = convex ? kPi - angle : kPi + angle;
-      fold.kind = convex ? FoldKind::kMountain : FoldKind::kValley;
+      const Bend bend = BendAcross(FaceNormal(solid, f), FaceNormal(solid, g),
+                                   solid.vertices[to] - solid.vertices[from]);
+      fold.dihedral = bend.convex ? kPi - bend.angle : kPi + bend.angle;
+      fold.kind = bend.convex ? FoldKind::kMountain : FoldKind::kValley;
       return fold;
     }
   }

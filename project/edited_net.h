@@ -136,7 +136,7 @@ struct SubjectOpening {
 };
 SubjectOpening OpenSubject(const SubjectData& data);
 // How a subject is named in a project: a mesh with its welded and merged faces.
-std::optional<SubjectData> SubjectDataOf(const Subject& subject);
+SubjectData SubjectDataOf(const Subject& subject);
 
 // Where every piece of a laid-out kit lies, as places that lay it out the same again.
 std::vector<kit::PiecePlace> PlacesOf(const kit::Kit& kit);
@@ -145,5 +145,9 @@ std::vector<kit::PiecePlace> PlacesOf(const kit::Kit& kit);
 // faces of one piece that overlap, and pieces that leave the printable area (`marginMm` in from
 // the sheet's edges).
 std::vector<Clash> FindClashes(const kit::Kit& kit, double marginMm);
+
+// One line in English, for the renderer and logs, naming faces by the subject's numbers: "face 0
+// (P1) and face 1 (P2) overlap on sheet 1", "piece P3 leaves sheet 2". The window words it itself.
+std::string Describe(const Clash& clash, const EditedNet& net);
 
 }  // namespace korvesta::project

@@ -87,6 +87,20 @@ std::optional<long long> Whole(const Json& value, long long least, long long mos
   return std::nullopt;
 }
 
+// A list of `least` to `most` vertex numbers, each from 0 to `last`.
+std::optional<std::vector<int>> VertexNumbers(const Json& list, size_t least, size_t most,
+                                              long long last) {
+  if (!list.is_array() || list.size() < least || list.size() > most) return std::nullopt;
+  std::vector<int> corners;
+  corners.reserve(list.size());
+  for (const Json& item : list) {
+    const std::optional<long long> corner = Whole(item, 0, last);
+    if (!corner) return std::nullopt;
+    corners.push_back(static_cast<int>(*corner));
+  }
+  return corners;
+}
+
 std::optional<double> Finite(const Json& value) {
   if (!value.is_number()) return std::nullopt;
   const double number = value.get<double>();
@@ -255,19 +269,12 @@ class Reader {
     const long long last = static_cast<long long>(vertices->size()) - 1;
     mesh.faces.reserve(faces->size());
     for (size_t i = 0; i < faces->size(); ++i) {
-      const Json& face = (*faces)[i];
-      std::vector<int>& corners = mesh.faces.emplace_back();
-      bool good = face.is_array() && face.size() >= 3;
-      if (good) corners.reserve(face.size());
-      for (size_t k = 0; good && k < face.size(); ++k) {
-        const std::optional<long long> corner = Whole(face[k], 0, last);
-        good = corner.has_value();
-        if (good) corners.push_back(static_cast<int>(*corner));
-      }
-      if (!good) {
+      std::optional<std::vector<int>> corners = VertexNumbers((*faces)[i], 3, SIZE_MAX, last);
+      if (!corners) {
         return Bad("subject.mesh.faces[" + std::to_string(i) + "]",
                    "three or more vertex numbers from 0 to " + std::to_string(last));
       }
+      mesh.faces.push_back(std::move(*corners));
     }
     if (const auto triangles = json.find("triangles"); triangles != json.end()) {
       if (!triangles->is_array() || triangles->size() > 2 * kMostEntries) {
@@ -275,18 +282,12 @@ class Reader {
       }
       mesh.triangles.reserve(triangles->size());
       for (size_t i = 0; i < triangles->size(); ++i) {
-        const Json& triangle = (*triangles)[i];
-        std::array<int, 3>& corners = mesh.triangles.emplace_back();
-        bool good = triangle.is_array() && triangle.size() == 3;
-        for (size_t k = 0; good && k < 3; ++k) {
-          const std::optional<long long> corner = Whole(triangle[k], 0, last);
-          good = corner.has_value();
-          if (good) corners[k] = static_cast<int>(*corner);
-        }
-        if (!good) {
+        const std::optional<std::vector<int>> corners = VertexNumbers((*triangles)[i], 3, 3, last);
+        if (!corners) {
           return Bad("subject.mesh.triangles[" + std::to_string(i) + "]",
                      "three vertex numbers from 0 to " + std::to_string(last));
         }
+        mesh.triangles.push_back({(*corners)[0], (*corners)[1], (*corners)[2]});
       }
     }
     if (const auto seed = json.find("netSeed"); seed != json.end()) {

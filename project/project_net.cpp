@@ -64,7 +64,7 @@ bool AsListed(meshes::MeshModel& model, const MeshData& mesh) {
 
 }  // namespace
 
-std::optional<SubjectData> SubjectDataOf(const Subject& subject) {
+SubjectData SubjectDataOf(const Subject& subject) {
   SubjectData data;
   if (subject.IsSolid()) {
     data.kind = SubjectData::Kind::kSolid;
@@ -140,20 +140,12 @@ SubjectOpening OpenSubject(const SubjectData& data) {
 
 ProjectData EditedNet::ToData(const kit::KitOptions& kit, const kit::KitResult* laidOut) const {
   ProjectData data;
-  data.subject = *SubjectDataOf(subject_);
+  data.subject = SubjectDataOf(subject_);
   data.kit = kit;
-  // Where the kit put a tab it chose: on the faces the maker then sees it on.
-  std::map<std::pair<int, int>, EdgeRef> chosen;
-  if (laidOut != nullptr && laidOut->ok && kit.tabs) {
-    size_t glue = 0;
-    for (const NetEdge& edge : edges_) {
-      if (edge.join) continue;
-      if (glue < laidOut->tabEdges.size()) {
-        chosen[{edge.a.face, edge.a.edge}] = laidOut->tabEdges[glue];
-      }
-      ++glue;
-    }
-  }
+  // Where the kit put a tab it chose: on the face the maker then sees it on. The cut edges are
+  // the kit piece's glues, in order.
+  const bool tabbed = laidOut != nullptr && laidOut->ok && kit.tabs;
+  size_t glue = 0;
   for (const NetEdge& edge : edges_) {
     EdgeData out;
     out.faces = {SolidFaceOf(edge.a.face), SolidFaceOf(edge.b.face)};
@@ -161,10 +153,10 @@ ProjectData EditedNet::ToData(const kit::KitOptions& kit, const kit::KitResult* 
     if (!edge.join) {
       EdgeRef tab = edge.tab;
       if (tab == kTabAuto) {
-        const auto it = chosen.find({edge.a.face, edge.a.edge});
-        tab = it != chosen.end() ? it->second : edge.a;
+        tab = tabbed && glue < laidOut->tabEdges.size() ? laidOut->tabEdges[glue] : edge.a;
       }
       out.tab = tab.face >= 0 ? SolidFaceOf(tab.face) : -1;
+      ++glue;
     }
     data.edges.push_back(std::move(out));
   }

@@ -545,6 +545,10 @@ long double DihedralAngle(const Solid& solid, int faceA, int faceB) {
   return kPi - std::atan2(Norm(Cross(a, b)), Dot(a, b));
 }
 
+Bend BendAcross(Vec3 n, Vec3 m, Vec3 along) {
+  return {std::atan2(Norm(Cross(n, m)), Dot(n, m)), Dot(Cross(n, m), along) >= 0};
+}
+
 EdgeRange EdgeLengths(const Solid& solid) {
   EdgeRange range{INFINITY, 0};
   for (const auto& loop : solid.faces) {

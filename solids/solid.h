@@ -39,6 +39,15 @@ Vec3 FaceNormal(const Solid& solid, int face);
 // The interior angle between two faces (radians): π minus the angle between their normals.
 long double DihedralAngle(const Solid& solid, int faceA, int faceB);
 
+// How a surface bends across an edge running `along` the face whose outward normal is `n`, the
+// face across it having `m`: the angle between the normals (0 where it is flat), and whether the
+// surface is convex there (a mountain fold seen from outside) or dented (a valley).
+struct Bend {
+  long double angle = 0;
+  bool convex = true;
+};
+Bend BendAcross(Vec3 n, Vec3 m, Vec3 along);
+
 // The shortest and the longest edge of the faces' loops.
 struct EdgeRange {
   long double shortest = 0;

@@ -170,6 +170,8 @@ Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm) {
   return mesh;
 }
 
+namespace {
+
 // The middle length of the model's face edges, in the file's units.
 long double MedianEdge(const MeshModel& model) {
   std::vector<long double> lengths;
@@ -187,19 +189,25 @@ long double MedianEdge(const MeshModel& model) {
   return lengths[lengths.size() / 2];
 }
 
-MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject)
-    : subject_(std::move(subject)) {
-  const MeshModel& model = subject_->model;
-  const long double unit = model.size > 0 ? model.size : 1;
-  // Marks a tenth of a typical edge wide, in the frames' units (the model's size), as wide as a
-  // catalogue solid's at most: on a model of many small faces the glued edges stay lines rather
-  // than bands that bury the faces.
-  const long double glueWidth = std::min(0.04L, MedianEdge(model) / unit / 10);
+}  // namespace
+
+PiecesFolding FoldingOfPieces(const MeshModel& model, const Piece& net, const FacesOnSolid& on) {
+  const long double size = model.size > 0 ? model.size : 1;
+  // Marks a tenth of a typical edge wide, in the frames' units, as wide as a catalogue solid's at
+  // most (0.04 of the model's size): on a model of many small faces the glued edges stay lines
+  // rather than bands that bury the faces.
+  const long double glueWidth =
+      std::min(0.04L * (size / on.unit), MedianEdge(model) / on.unit / 10);
   const bool closed =
       std::all_of(model.closedPart.begin(), model.closedPart.end(), [](bool part) { return part; });
-  folding_ =
-      PiecesFolding(subject_->pieces.piece,
-                    {model.solid, subject_->pieces.modelFace, {}, false, unit}, closed, glueWidth);
+  return PiecesFolding(net, on, closed, glueWidth);
+}
+
+MeshFolding::MeshFolding(std::shared_ptr<const MeshSubject> subject) {
+  const MeshModel& model = subject->model;
+  folding_ = FoldingOfPieces(
+      model, subject->pieces.piece,
+      {model.solid, subject->pieces.modelFace, {}, false, model.size > 0 ? model.size : 1});
 }
 
 SolidFrame MeshFolding::FrameAt(long double t, std::span<const std::int32_t> colours,

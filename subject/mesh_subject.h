@@ -54,8 +54,9 @@ kit::KitSource MeshKitSource(const MeshSubject& subject);
 // The merged model as triangles, outward, its longest edge `edgeMm`, for STL and OBJ.
 Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm);
 
-// The middle length of the model's face edges, in the file's units.
-long double MedianEdge(const MeshModel& model);
+// A net of the model's faces (`on` says which face each is) folding piece by piece: the mesh's own
+// pieces, or a net of them the maker cut and joined.
+PiecesFolding FoldingOfPieces(const MeshModel& model, const Piece& net, const FacesOnSolid& on);
 
 // The solid view of a mesh: every piece folding from its own root face, side by side; at t = 1
 // the whole model, each seam coloured as its glued pair.
@@ -68,7 +69,6 @@ class MeshFolding {
                      std::span<const std::vector<FacePicture>> pictures = {}) const;
 
  private:
-  std::shared_ptr<const MeshSubject> subject_;
   PiecesFolding folding_;
 };
 

@@ -24,17 +24,9 @@ SubjectFolding SubjectFolding::OfPieces(const Subject& what, const Piece& net) {
   SubjectFolding folding;
   const std::optional<FacesOnSolid> on = what.NetOnSolid();
   if (!on || on->solidFace.size() != net.faces.size()) return folding;
-  bool closed = true;
-  long double glueWidth = 0;
-  if (what.IsMeshFile()) {
-    const meshes::MeshModel& model = what.mesh().model;
-    closed = std::all_of(model.closedPart.begin(), model.closedPart.end(),
-                         [](bool part) { return part; });
-    // As thin as the mesh's own view draws them, in the net's units.
-    const long double size = model.size > 0 ? model.size : 1;
-    glueWidth = std::min(0.04L * size, meshes::MedianEdge(model) / 10) / on->unit;
-  }
-  folding.pieces_ = std::make_unique<PiecesFolding>(net, *on, closed, glueWidth);
+  folding.pieces_ = std::make_unique<PiecesFolding>(
+      what.IsMeshFile() ? meshes::FoldingOfPieces(what.mesh().model, net, *on)
+                        : PiecesFolding(net, *on, true, 0));
   return folding;
 }
 

@@ -13,6 +13,7 @@
 
 #include "meshes/mesh_model.h"
 #include "meshes/mesh_unfold.h"
+#include "geometry/polygon.h"
 #include "meshes/simplify.h"
 #include "render/kit_paint.h"
 #include "subject/mesh_subject.h"
@@ -183,6 +184,78 @@ void BM_PictureKitPdf(benchmark::State& st) {
   std::filesystem::remove_all(dir);
 }
 
+// The kits of everyday shapes, each at a 200 mm bounding-box diagonal on A4: their pieces, their
+// sheets, and how full the emptiest sheet of a kit of several is (range 0: the shape; -1 all).
+struct KitFigures {
+  int pieces = 0;
+  int sheets = 0;
+  double leastUsed = 1;
+};
+
+KitFigures MeasureKit(const RawMesh& mesh) {
+  KitFigures figures;
+  const MeshOpening opening = OpenRawMesh("shape.obj", mesh);
+  if (!opening.subject) return figures;
+  const MeshSubject& subject = *opening.subject;
+  Vec3 low = subject.model.solid.vertices.front(), high = low;
+  for (const Vec3& v : subject.model.solid.vertices) {
+    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+  }
+  const double sizeMm = static_cast<double>(200 * subject.model.size / Norm(high - low));
+  if (getenv("HIST")) {
+    std::vector<int> count(subject.pieces.pieceCount, 0);
+    for (int p : subject.pieces.pieceOfFace) ++count[p];
+    std::sort(count.begin(), count.end());
+    for (int c : count) fprintf(stderr, "%d ", c);
+    fprintf(stderr, "\n");
+  }
+  if (getenv("ATSIZE")) {
+    UnfoldOptions u; u.modelMm = sizeMm;
+    figures.pieces = UnfoldMesh(subject.model, u).pieceCount;
+    figures.sheets = subject.pieces.pieceCount;
+    return figures;
+  }
+  kit::KitOptions options;
+  options.edgeMm = sizeMm * static_cast<double>(subject.longestEdge / subject.model.size);
+  const kit::KitResult laid = kit::LayOutKit(MeshKitSource(subject), options);
+  if (!laid.ok) return figures;
+  const kit::PaperSize paper = kit::SizeOf(options.paper);
+  const double printable = (paper.widthMm - 2 * kit::kMarginMm) *
+                           (paper.heightMm - 2 * kit::kMarginMm);
+  figures.sheets = static_cast<int>(laid.kit.sheets.size());
+  for (const kit::Sheet& sheet : laid.kit.sheets) {
+    double used = 0;
+    for (const kit::PlacedPiece& piece : sheet.pieces) {
+      figures.pieces += piece.number > 0;
+      used += std::abs(SignedArea(piece.outline));
+    }
+    if (figures.sheets > 1) figures.leastUsed = std::min(figures.leastUsed, used / printable);
+  }
+  return figures;
+}
+
+void BM_EverydayKits(benchmark::State& st) {
+  const std::vector<samples::NamedMesh> shapes = samples::EverydayShapes();
+  const int only = static_cast<int>(st.range(0));
+  KitFigures total;
+  for (auto _ : st) {
+    total = {};
+    for (int i = 0; i < static_cast<int>(shapes.size()); ++i) {
+      if (only >= 0 && i != only) continue;
+      const KitFigures figures = MeasureKit(shapes[i].mesh);
+      total.pieces += figures.pieces;
+      total.sheets += figures.sheets;
+      total.leastUsed = std::min(total.leastUsed, figures.leastUsed);
+    }
+  }
+  if (only >= 0) st.SetLabel(shapes[only].name);
+  st.counters["pieces"] = total.pieces;
+  st.counters["sheets"] = total.sheets;
+  st.counters["least_used_%"] = 100 * total.leastUsed;
+}
+
+BENCHMARK(BM_EverydayKits)->DenseRange(-1, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PictureKitPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OpenMesh)->Arg(27)->Arg(35)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeshKit)->Arg(27)->Unit(benchmark::kMillisecond);

@@ -213,10 +213,34 @@ std::optional<layout::Placement> RoomFor(Mm size, std::vector<std::vector<Box>>&
   return std::nullopt;
 }
 
+// How a packed piece turns on its sheet.
+double TurnOf(const PieceDrawing& drawing, const layout::Placement& at) {
+  return drawing.turn + (at.quarter ? std::numbers::pi / 2 : 0) + (at.half ? std::numbers::pi : 0);
+}
+
+// The piece's cut outline turned as the packing may turn it, its box's corner at the origin.
+layout::TurnedShapes TurnedShapesOf(const PieceDrawing& drawing) {
+  layout::TurnedShapes shapes;
+  for (int q = 0; q < 4; ++q) {
+    PlacedPiece turned = drawing.piece;
+    layout::Transform(turned, TurnOf(drawing, {0, {}, (q & 1) != 0, (q & 2) != 0}), {});
+    const std::vector<Mm> points = layout::PointsOf(turned);
+    Mm low = points.front(), high = low;
+    for (Mm p : points) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    for (Mm& p : turned.outline) p = p - low;
+    if (turned.outline.empty()) turned.outline = {{0, 0}, {high.x - low.x, 0}, high - low, {0, high.y - low.y}};
+    shapes[q] = {std::move(turned.outline), high - low};
+  }
+  return shapes;
+}
+
 // Places every copy of every drawing: the pieces first, copy by copy, then the glue strips;
 // pieces the maker placed where they asked, the rest packed onto the sheets after theirs.
 Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const KitOptions& options,
-                  Area area, std::span<const PiecePlace> places) {
+                  Area area, std::span<const PiecePlace> places, bool nestShapes) {
   std::vector<const PieceDrawing*> order;
   for (int copy = 0; copy < copies; ++copy) {
     for (const PieceDrawing& drawing : drawings) {
@@ -261,7 +285,17 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
   }
   int sheetCount = 0;
   if (!boxes.empty()) {
-    const auto packing = layout::Pack(boxes, area, kGapMm, &sheetCount);
+    auto packing = layout::Pack(boxes, area, kGapMm, &sheetCount);
+    if (nestShapes) {
+      std::vector<layout::TurnedShapes> shapes;
+      for (size_t i : packed) shapes.push_back(TurnedShapesOf(*order[i]));
+      int nestedSheets = 0;
+      if (auto nested = layout::Nest(shapes, area, kGapMm, &nestedSheets);
+          nested && nestedSheets <= sheetCount) {
+        packing = std::move(*nested);
+        sheetCount = nestedSheets;
+      }
+    }
     for (size_t k = 0; k < packed.size(); ++k) {
       placements[packed[k]] = packing[k];
       placements[packed[k]].sheet += placedSheets;
@@ -306,8 +340,7 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
       kit.sheets[at.sheet].pieces.push_back(std::move(placed));
       continue;
     }
-    const double turn = drawing.turn + (at.quarter ? std::numbers::pi / 2 : 0);
-    layout::Transform(placed, turn, {});
+    layout::Transform(placed, TurnOf(drawing, at), {});
     // Piece numbers stand upright on the page whichever way their piece turned.
     if (drawing.number) placed.labels.back().angleDeg = 0;
     std::vector<Mm> points = layout::PointsOf(placed);
@@ -367,7 +400,8 @@ KitResult LayOutAt(const KitSource& source, const KitOptions& options) {
   result.ok = true;
   const bool placed = copies == 1 && !source.places.empty() && edgeMm == source.placesEdgeMm;
   result.kit = PlaceOnSheets(drawings, copies, options, area,
-                             placed ? std::span(source.places) : std::span<const PiecePlace>());
+                             placed ? std::span(source.places) : std::span<const PiecePlace>(),
+                             source.nestShapes);
   result.tabEdges = split.TabEdges();
   result.kit.title = source.title;
   if (pictures && !source.images.empty()) {

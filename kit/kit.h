@@ -66,6 +66,9 @@ struct KitSource {
   // A net the maker edited: every piece stays whole (a piece too large for the paper is refused,
   // with the largest length at which all fit), never split behind the maker's back.
   bool keepWhole = false;
+  // Pieces packed by their shapes, nesting in each other's curves, where that takes no more
+  // sheets than packing their boxes (a mesh's long curved pieces); else by their boxes.
+  bool nestShapes = false;
   // Per glue of the piece, the edge its tab goes on first ({-1, -1}: a glue strip; {-2, -2}: the
   // kit chooses); the other edge, then a strip, only where that one has no room. Empty: the kit
   // chooses every one.

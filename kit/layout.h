@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -145,15 +146,33 @@ std::array<Mm, 4> TextBox(const Label& label);
 // dot after it.
 std::string NumberText(int number, int largest);
 
-// Where a box goes: its sheet (0-based), top-left corner, and whether it is turned a quarter.
+// Where a box goes: its sheet (0-based), top-left corner, and whether it is turned a quarter, and
+// a further half turn.
 struct Placement {
   int sheet = 0;
   Mm at;
   bool quarter = false;
+  bool half = false;
 };
 
 // Shelf packing of boxes (x: width, y: height) onto as few areas as it manages, `gap` apart,
 // tallest first; a box may be turned a quarter. Every box must fit the area one way or the other.
 std::vector<Placement> Pack(std::span<const Mm> boxes, Area area, double gap, int* sheets);
+
+// A piece turned some quarters: its outline, its box's top left corner at the origin, and the
+// box's size.
+struct TurnedShape {
+  std::vector<Mm> outline;
+  Mm size;
+};
+// A piece turned 0, 1, 2 and 3 quarters.
+using TurnedShapes = std::array<TurnedShape, 4>;
+
+// Packing by shape: the largest piece first, each into the first place on the first sheet, top to
+// bottom and left to right, where some turn of it keeps `gap` from every piece there (the turn
+// that reaches least far down), so that pieces sit in each other's curves. None when a piece fits
+// no area turned any way.
+std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> pieces, Area area,
+                                           double gap, int* sheets);
 
 }  // namespace korvesta::kit::layout

@@ -226,49 +226,60 @@ class Unfolder {
   int FaceCount() const { return static_cast<int>(local_.size()); }
   size_t NetCount() const { return nets_.size(); }
 
-  // Joins across the ranked edges in order.
-  Layout Greedy(const std::function<bool()>& keepGoing, bool& stopped) {
+  // Joins across the edges in the order run `run` tries them (OrderOf); with `finish`, then
+  // gives the small pieces left to the pieces round them (the run's full work, which only the
+  // run the search keeps needs).
+  Layout Greedy(int run, bool finish, const std::function<bool()>& keepGoing, bool& stopped) {
+    const std::vector<int> order = OrderOf(run);
     Start();
-    for (size_t r = 0; r < ranked_.size(); ++r) {
+    for (size_t r = 0; r < order.size(); ++r) {
       if ((r & 255) == 0 && keepGoing && !keepGoing()) {
         stopped = true;
         break;
       }
-      TryJoin(ranked_[r]);
+      TryJoin(order[r]);
     }
+    if (finish && !stopped) DissolveSmallPieces(keepGoing, stopped);
     return Finish();
   }
 
-  // Grows one piece at a time from a seed, always across its best edge, then joins what is left.
-  Layout Grow(int seed, const std::function<bool()>& keepGoing, bool& stopped) {
-    Start();
-    const int n = FaceCount();
-    std::vector<char> grown(n, 0);
-    long long steps = 0;
-    for (int s = 0; s < n && !stopped; ++s) {
-      const int start = (seed + s) % n;
-      if (grown[start]) continue;
-      std::priority_queue<std::pair<int, int>, std::vector<std::pair<int, int>>, std::greater<>>
-          frontier;  // (rank, edge)
-      auto open = [&](int face) {
-        grown[face] = 1;
-        for (int e : edgesOf_[face]) frontier.push({rank_[e], e});
-      };
-      open(start);
-      while (!frontier.empty()) {
-        if ((++steps & 255) == 0 && keepGoing && !keepGoing()) {
-          stopped = true;
-          break;
+  // The shared edges in the order run `run` joins them: -1 the ranking (flat before sharp, long
+  // before short). No one order makes the fewest pieces of every shape, so later runs weigh
+  // length and flatness otherwise: long seams first; flat and long together; flatness per length;
+  // then the ranking shuffled, a little more each run.
+  std::vector<int> OrderOf(int run) const {
+    if (run < 0) return ranked_;
+    // How far, as a share of all the edges, each shuffled run lets an edge move from its rank.
+    constexpr double kShuffle = 0.15;
+    double longest = 0;
+    for (int e : ranked_) longest = std::max(longest, edges_[e].length);
+    std::vector<std::pair<double, int>> keyed;
+    for (int e : ranked_) {
+      const Edge& edge = edges_[e];
+      const double length = edge.length / longest;
+      double key = 0;
+      switch (run) {
+        case 0: key = -length; break;
+        case 1: key = edge.deviation - 0.2 * length; break;
+        case 2: key = edge.deviation / std::max(length, 1e-9); break;
+        default: {
+          // A fixed hash of edge and run: the same run always makes the same pieces.
+          std::uint64_t h = (static_cast<std::uint64_t>(e) << 20) ^ static_cast<std::uint64_t>(run);
+          h *= 0x9E3779B97F4A7C15ull;
+          h ^= h >> 29;
+          h *= 0xBF58476D1CE4E5B9ull;
+          h ^= h >> 32;
+          const double u = static_cast<double>(h >> 11) / 9007199254740992.0;
+          key = rank_[e] + kShuffle * (run - 2) * static_cast<double>(ranked_.size()) * u;
         }
-        const int e = frontier.top().second;
-        frontier.pop();
-        const int other = grown[edges_[e].f] ? edges_[e].g : edges_[e].f;
-        if (grown[other] || !TryJoin(e)) continue;
-        open(other);
       }
+      keyed.push_back({key, e});
     }
-    for (int e : ranked_) TryJoin(e);
-    return Finish();
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<int> order;
+    for (const auto& [key, e] : keyed) order.push_back(e);
+    return order;
   }
 
   MeshPieces Build(const Layout& layout) const;
@@ -346,31 +357,114 @@ class Unfolder {
     layout_.joined.assign(edges_.size(), 0);
     pieces_.assign(n, PieceState{});
     layout_.tabSide.assign(edges_.size(), -1);
-    for (int f = 0; f < n; ++f) {
-      layout_.pieceOf[f] = f;
-      pieces_[f].faces = {f};
-      std::vector<Vec2d> points;
-      for (const auto& t : triangles_[f]) {
-        pieces_[f].triangles.push_back(
-            MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
-        pieces_[f].box.Add(pieces_[f].triangles.back());
-      }
-      for (Vec2d p : local_[f]) points.push_back({p.x, p.y});
-      pieces_[f].hull = ConvexHull(points);
-    }
+    for (int f = 0; f < n; ++f) MakeSingle(f);
     // Every seam's tab on the first side of it with room, each face still a piece of its own.
-    for (int index : ranked_) {
-      for (int side = 0; side < 2; ++side) {
-        const int face = side == 0 ? edges_[index].f : edges_[index].g;
-        PieceState& piece = pieces_[face];
-        const Reserved room = TabRoom(index, side, PlaneMotion{});
-        if (Collide(room, piece.triangles) || CollideAny(room, piece.tabs)) continue;
-        piece.tabs.push_back(room);
-        for (const Triangle& t : room.room) piece.box.Add(t);
-        layout_.tabSide[index] = static_cast<signed char>(side);
-        break;
+    for (int index : ranked_) ReserveTab(index, [](int) { return true; });
+  }
+
+  // Face f as a piece of its own, in its own plane.
+  void MakeSingle(int f) {
+    layout_.pieceOf[f] = f;
+    layout_.place[f] = PlaneMotion{};
+    PieceState& piece = pieces_[f];
+    piece = PieceState{};
+    piece.faces = {f};
+    std::vector<Vec2d> points;
+    for (const auto& t : triangles_[f]) {
+      piece.triangles.push_back(MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
+      piece.box.Add(piece.triangles.back());
+    }
+    for (Vec2d p : local_[f]) points.push_back({p.x, p.y});
+    piece.hull = ConvexHull(points);
+  }
+
+  // Keeps room for seam `index`'s tab on the first side of it (of those `mayUse` allows) where
+  // its face is still a piece by itself and has room.
+  void ReserveTab(int index, const std::function<bool(int face)>& mayUse) {
+    for (int side = 0; side < 2; ++side) {
+      const int face = side == 0 ? edges_[index].f : edges_[index].g;
+      if (!mayUse(face) || pieces_[face].faces.size() != 1 || layout_.pieceOf[face] != face) {
+        continue;
+      }
+      PieceState& piece = pieces_[face];
+      const Reserved room = TabRoom(index, side, PlaneMotion{});
+      if (Collide(room, piece.triangles) || CollideAny(room, piece.tabs)) continue;
+      piece.tabs.push_back(room);
+      for (const Triangle& t : room.room) piece.box.Add(t);
+      layout_.tabSide[index] = static_cast<signed char>(side);
+      return;
+    }
+  }
+
+  // Breaks each small piece back into its faces and joins them to the pieces round it, one by
+  // one, where they fit there: greedy joins leave many pieces of a few faces in the gaps of their
+  // neighbours, and a piece fewer is a piece less to cut and glue. Where a piece's faces do not
+  // all find a place, it stays as it was.
+  void DissolveSmallPieces(const std::function<bool()>& keepGoing, bool& stopped) {
+    // Larger pieces seldom find room round them, and each try costs a copy of the whole state.
+    constexpr size_t kLargest = 40;
+    std::vector<int> small;
+    for (int p = 0; p < FaceCount(); ++p) {
+      const size_t size = pieces_[p].faces.size();
+      if (size > 0 && size <= kLargest) small.push_back(p);
+    }
+    std::stable_sort(small.begin(), small.end(), [&](int a, int b) {
+      return pieces_[a].faces.size() < pieces_[b].faces.size();
+    });
+    for (int p : small) {
+      if (keepGoing && !keepGoing()) {
+        stopped = true;
+        return;
+      }
+      if (pieces_[p].faces.empty() || layout_.pieceOf[p] != p) continue;  // joined meanwhile
+      const Layout layoutBefore = layout_;
+      const std::vector<PieceState> piecesBefore = pieces_;
+      const std::vector<int> faces = pieces_[p].faces;
+      std::vector<char> loose(FaceCount(), 0);
+      for (int f : faces) loose[f] = 1;
+      for (int f : faces) MakeSingle(f);
+      std::vector<int> seams;
+      for (int f : faces) {
+        for (int e : edgesOf_[f]) seams.push_back(e);
+      }
+      std::sort(seams.begin(), seams.end(), [&](int a, int b) { return rank_[a] < rank_[b]; });
+      seams.erase(std::unique(seams.begin(), seams.end()), seams.end());
+      for (int e : seams) {
+        layout_.joined[e] = 0;
+        const int side = layout_.tabSide[e];
+        const int owner = side < 0 ? -1 : side == 0 ? edges_[e].f : edges_[e].g;
+        if (owner < 0 || loose[owner]) {
+          layout_.tabSide[e] = -1;
+          ReserveTab(e, [&](int face) { return loose[face] != 0; });
+        }
+      }
+      // Each face onto a piece that stays, while any does; then onto each other.
+      for (bool ontoLoose : {false, true}) {
+        for (bool progress = true; progress;) {
+          progress = false;
+          for (int e : seams) {
+            const int f = edges_[e].f, g = edges_[e].g;
+            if (layout_.pieceOf[f] == layout_.pieceOf[g]) continue;
+            if (!ontoLoose && IsLoose(f, loose) && IsLoose(g, loose)) continue;
+            progress = TryJoin(e) || progress;
+          }
+        }
+      }
+      bool absorbed = true;
+      for (int f : faces) absorbed = absorbed && !IsLoose(f, loose);
+      if (!absorbed) {
+        layout_ = layoutBefore;
+        pieces_ = piecesBefore;
       }
     }
+  }
+
+  // Whether face f's piece is made of loose faces alone.
+  bool IsLoose(int f, const std::vector<char>& loose) const {
+    for (int face : pieces_[layout_.pieceOf[f]].faces) {
+      if (!loose[face]) return false;
+    }
+    return true;
   }
 
   Layout Finish() {
@@ -808,21 +902,28 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   const double modelMm = options.modelMm > 0 ? options.modelMm : AutoModelMm(model, options);
   bool stopped = false;
   const int n = unfolder.FaceCount();
-  const bool one = options.onlySeed != UnfoldOptions::kSearch;
-  int bestSeed = one && options.onlySeed >= 0 && options.onlySeed < n ? options.onlySeed : -1;
-  Layout best = bestSeed >= 0 ? unfolder.Grow(bestSeed, options.keepGoing, stopped)
-                              : unfolder.Greedy(options.keepGoing, stopped);
+  const bool one = options.onlyRun != UnfoldOptions::kSearch;
+  int bestRun = one && options.onlyRun >= 0 ? options.onlyRun : -1;
+  Layout best = unfolder.Greedy(bestRun, one, options.keepGoing, stopped);
   // Each run takes time in proportion to the faces: a large mesh gets fewer, so that opening one
   // of 10,000 faces stays within a couple of seconds.
   constexpr long long kFaceRuns = 40000;
   const int restarts =
       static_cast<int>(std::min<long long>(options.restarts, std::max(2LL, kFaceRuns / n)));
-  for (int r = 0; r < restarts && !one && !stopped && best.pieces > 1; ++r) {
-    const int seed = static_cast<int>((static_cast<long long>(r) * n) / std::max(1, restarts));
-    Layout layout = unfolder.Grow(seed, options.keepGoing, stopped);
-    if (!stopped && layout.pieces < best.pieces) {
-      best = std::move(layout);
-      bestSeed = seed;
+  if (!one && !stopped && best.pieces > 1) {
+    // The runs with fewest pieces are finished, and the best of those kept.
+    std::vector<std::pair<int, int>> runs{{best.pieces, -1}};  // (pieces, run)
+    for (int r = 0; r < restarts && !stopped; ++r) {
+      runs.push_back({unfolder.Greedy(r, false, options.keepGoing, stopped).pieces, r});
+    }
+    std::stable_sort(runs.begin(), runs.end());
+    constexpr size_t kFinished = 3;
+    for (size_t k = 0; k < std::min(kFinished, runs.size()) && !stopped; ++k) {
+      Layout layout = unfolder.Greedy(runs[k].second, true, options.keepGoing, stopped);
+      if (!stopped && (k == 0 || layout.pieces < best.pieces)) {
+        best = std::move(layout);
+        bestRun = runs[k].second;
+      }
     }
   }
   MeshPieces pieces = WithRoomForTabs(unfolder, best, modelMm);
@@ -834,7 +935,7 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
     if (nets.pieceCount <= pieces.pieceCount) pieces = std::move(nets);
   }
   pieces.stopped = stopped;
-  pieces.seed = bestSeed;
+  pieces.run = bestRun;
   return pieces;
 }
 

@@ -17,12 +17,13 @@ struct UnfoldOptions {
   double modelMm = 0;
   double pageWidthMm = 180;
   double pageHeightMm = 267;
-  // Further greedy runs from other start faces; the result with the fewest pieces is kept.
+  // Further runs, each joining the edges in another order; the result with the fewest pieces is
+  // kept.
   int restarts = 16;
   // The one run to make, where the search was made before and its winner is known (MeshPieces::
-  // seed): -1 the greedy run, a face the run grown from it; kSearch for the whole search.
+  // run): -1 the first run, 0, 1, ... a later one; kSearch for the whole search.
   static constexpr int kSearch = -2;
-  int onlySeed = kSearch;
+  int onlyRun = kSearch;
   // Asked now and then; returning false stops the search, keeping the best result so far.
   std::function<bool()> keepGoing;
 };
@@ -41,7 +42,7 @@ struct MeshPieces {
   // face after the face it hangs from (tree.parent) across the fold tree.hinge.
   SpanningTree tree;
   bool stopped = false;  // the search was stopped early
-  int seed = -1;         // the run the pieces come from: -1 the greedy run, else its start face
+  int run = -1;          // the run the pieces come from: -1 the first, 0, 1, ... a later one
 };
 
 // The size a model's pieces are made for when none is asked: its surface a third of the page, so

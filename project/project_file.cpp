@@ -293,7 +293,7 @@ class Reader {
     if (const auto seed = json.find("netSeed"); seed != json.end()) {
       const std::optional<long long> number =
           Whole(*seed, -1, static_cast<long long>(kMostEntries));
-      if (!number) return Bad("subject.mesh.netSeed", "a face number, or -1");
+      if (!number) return Bad("subject.mesh.netSeed", "a run number, or -1");
       mesh.netSeed = static_cast<int>(*number);
     }
     mesh.extra = ExtraOf(json, kMeshKeys);

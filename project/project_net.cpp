@@ -84,7 +84,7 @@ SubjectData SubjectDataOf(const Subject& subject) {
     // corners can say.
     data.mesh.faces = model.solid.faces;
     data.mesh.triangles = model.triangles;
-    data.mesh.netSeed = subject.mesh().pieces.seed;
+    data.mesh.netSeed = subject.mesh().pieces.run;
   }
   return data;
 }

@@ -55,7 +55,7 @@ MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bo
   subject->model = std::move(model);
   UnfoldOptions options;
   options.keepGoing = std::move(keepGoing);
-  options.onlySeed = netSeed;
+  options.onlyRun = netSeed;
   subject->pieces = UnfoldMesh(subject->model, options);
   const Solid& solid = subject->model.solid;
   for (const auto& loop : solid.faces) {
@@ -131,6 +131,7 @@ kit::KitSource MeshKitSource(const MeshSubject& subject) {
   kit::KitSource source;
   source.title = subject.title;
   source.piece = subject.pieces.piece;
+  source.nestShapes = true;
   const long double scale = 1 / EdgePerExtent(subject);
   for (ModelFace& face : source.piece.faces) {
     for (Vec2& corner : face.corners) corner = scale * corner;

@@ -32,7 +32,7 @@ struct MeshOpening {
 };
 
 // Unfolds a model already built from `path`'s points and faces; `netSeed` as
-// UnfoldOptions::onlySeed, where an earlier search found the pieces.
+// UnfoldOptions::onlyRun, where an earlier search found the pieces.
 MeshOpening OpenModel(const std::string& path, MeshModel model,
                       std::function<bool()> keepGoing = {}, int netSeed = UnfoldOptions::kSearch);
 

@@ -189,6 +189,81 @@ RawMesh Ball(int subdivisions) {
   return mesh;
 }
 
+RawMesh Shaped(RawMesh mesh, const std::function<Vec3(Vec3)>& shape) {
+  for (Vec3& p : mesh.points) p = shape(p);
+  return mesh;
+}
+
+RawMesh Gear(int teeth) {
+  RawMesh mesh;
+  const int n = 4 * teeth;
+  for (int z = 0; z < 2; ++z) {
+    for (int k = 0; k < n; ++k) {
+      // Root, flank up, tip, flank down: each tooth narrower at its tip.
+      const double angle = 2 * std::numbers::pi * (k / 4 + (k % 4 == 2 ? 0.6 : 0.25 * (k % 4)) -
+                                                   (k % 4 == 3 ? 0.05 : 0)) /
+                           teeth;
+      const double r = k % 4 == 1 || k % 4 == 2 ? 1.0 : 0.8;
+      mesh.points.push_back({r * std::cos(angle), r * std::sin(angle), 0.3 * z});
+    }
+  }
+  mesh.points.push_back({0, 0, 0});
+  mesh.points.push_back({0, 0, 0.3});
+  const int bottom = 2 * n, top = 2 * n + 1;
+  for (int k = 0; k < n; ++k) {
+    const int a = k, b = (k + 1) % n;
+    mesh.faces.push_back({top, n + a, n + b});
+    mesh.faces.push_back({bottom, b, a});
+    mesh.faces.push_back({a, b, n + b});
+    mesh.faces.push_back({a, n + b, n + a});
+  }
+  return mesh;
+}
+
+std::vector<NamedMesh> EverydayShapes() {
+  using std::cos, std::sin, std::exp, std::pow;
+  std::vector<NamedMesh> set;
+  set.push_back({"sphere", Ball(16)});
+  set.push_back({"ellipsoid", Shaped(Ball(14), [](Vec3 p) {
+                   return Vec3{1.6L * p.x, p.y, 0.7L * p.z};
+                 })});
+  set.push_back({"blob", Shaped(Ball(16), [](Vec3 p) {
+                   const long double r =
+                       1 + 0.18L * sin(3 * p.x + 1) * sin(2 * p.y + 0.5L) + 0.12L * cos(4 * p.z);
+                   return r * p;
+                 })});
+  set.push_back({"knob", Shaped(Ball(14), [](Vec3 p) {
+                   const long double s = 0.35L + 0.65L * std::sqrt((1 + p.z) / 2);
+                   return Vec3{s * p.x, s * p.y, 1.3L * p.z};
+                 })});
+  set.push_back({"peanut", Shaped(Ball(16), [](Vec3 p) {
+                   const long double s = 1 - 0.45L * exp(-9 * p.x * p.x);
+                   return Vec3{1.8L * p.x, s * p.y, s * p.z};
+                 })});
+  set.push_back({"starfish", Shaped(Ball(18), [](Vec3 p) {
+                   long double r = 1;
+                   for (int k = 0; k < 5; ++k) {
+                     const long double a = 2 * std::numbers::pi_v<long double> * k / 5;
+                     const long double d = cos(a) * p.x + sin(a) * p.y;
+                     if (d > 0) r += 0.9L * pow(d, 10);
+                   }
+                   return Vec3{r * p.x, r * p.y, 0.6L * r * p.z};
+                 })});
+  set.push_back({"torus", Torus(40, 14)});
+  set.push_back({"wavy ring", Shaped(Torus(48, 16), [](Vec3 p) {
+                   const long double u = std::atan2(p.y, p.x);
+                   return Vec3{p.x, p.y, p.z + 0.5L * sin(3 * u)};
+                 })});
+  set.push_back({"uneven sphere", Shaped(Ball(16), [](Vec3 p) {
+                   const Vec3 q{p.x + 0.09L * sin(17 * p.x + 3 * p.y),
+                                p.y + 0.09L * sin(13 * p.y + 5 * p.z),
+                                p.z + 0.09L * sin(11 * p.z + 7 * p.x)};
+                   return (1 / Norm(q)) * q;
+                 })});
+  set.push_back({"gear", Gear(24)});
+  return set;
+}
+
 std::string ObjText(const RawMesh& mesh) {
   std::string out = "# test mesh\n";
   for (const Vec3& p : mesh.points) {

@@ -1,7 +1,9 @@
 // Small meshes made for the tests and benchmarks, and writers for each file format.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "meshes/mesh_file.h"
 
@@ -29,6 +31,20 @@ RawMesh WavySheet(int n);
 // A sphere-like closed surface of about `triangles` triangles (a subdivided octahedron pushed
 // out onto the unit sphere).
 RawMesh Ball(int subdivisions);
+// The mesh with every point moved by `shape`.
+RawMesh Shaped(RawMesh mesh, const std::function<Vec3(Vec3)>& shape);
+// A prism on a gear's profile of `teeth` teeth, its caps fanned from their centres.
+RawMesh Gear(int teeth);
+
+// Shapes such as makers bring, made here: a sphere, an ellipsoid, a blob, a knob, a peanut (a
+// figure eight seen from the side), a starfish of five arms, a torus, a wavy ring, a sphere of
+// uneven triangles and a gear; 700 to 2,600 faces each. What the pieces and sheets of a kit are
+// measured on.
+struct NamedMesh {
+  std::string name;
+  RawMesh mesh;
+};
+std::vector<NamedMesh> EverydayShapes();
 
 std::string ObjText(const RawMesh& mesh);
 std::string OffText(const RawMesh& mesh);

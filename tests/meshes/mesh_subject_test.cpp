@@ -76,7 +76,7 @@ TEST(MeshSubject, KitLengthIsTheLongestEdgeAndTheDefaultFillsAFewSheets) {
   const kit::KitResult standard = kit::LayOutKit(source, {});
   ASSERT_TRUE(standard.ok) << kit::Describe(standard.problem);
   EXPECT_LE(standard.kit.sheets.size(), 4u);
-  EXPECT_LT(standard.kit.edgeMm, kit::LargestWholeEdgeMm(source.piece, {}));
+  EXPECT_LE(standard.kit.edgeMm, kit::LargestWholeEdgeMm(source.piece, {}));
 }
 
 // A file's face colours reach the kit's faces, each printed face in its own side's colour.

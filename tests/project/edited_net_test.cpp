@@ -280,7 +280,7 @@ TEST(EditedNet, AnAutomaticNetSavedAndOpenedPrintsTheSubjectsKitByteForByte) {
            {MeshSubject(Lumpy(), "lumpy.off"), {}}}) {
     // A mesh's automatic net comes from the best of several runs; the project names the run, so
     // that opening it makes that run alone.
-    if (subject.IsMeshFile()) restarted += subject.mesh().pieces.seed >= 0 ? 1 : 0;
+    if (subject.IsMeshFile()) restarted += subject.mesh().pieces.run >= 0 ? 1 : 0;
     const EditedNet net = NetOf(subject);
     const kit::KitResult laidOut = kit::LayOutKit(net.KitSource(), options);
     ASSERT_TRUE(laidOut.ok);

@@ -188,6 +188,7 @@ void BM_PictureKitPdf(benchmark::State& st) {
 // sheets, and how full the emptiest sheet of a kit of several is (range 0: the shape; -1 all).
 struct KitFigures {
   int pieces = 0;
+  int strips = 0;  // glue strips, where a seam had no room for a tab
   int sheets = 0;
   double leastUsed = 1;
 };
@@ -203,19 +204,6 @@ KitFigures MeasureKit(const RawMesh& mesh) {
     high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
   }
   const double sizeMm = static_cast<double>(200 * subject.model.size / Norm(high - low));
-  if (getenv("HIST")) {
-    std::vector<int> count(subject.pieces.pieceCount, 0);
-    for (int p : subject.pieces.pieceOfFace) ++count[p];
-    std::sort(count.begin(), count.end());
-    for (int c : count) fprintf(stderr, "%d ", c);
-    fprintf(stderr, "\n");
-  }
-  if (getenv("ATSIZE")) {
-    UnfoldOptions u; u.modelMm = sizeMm;
-    figures.pieces = UnfoldMesh(subject.model, u).pieceCount;
-    figures.sheets = subject.pieces.pieceCount;
-    return figures;
-  }
   kit::KitOptions options;
   options.edgeMm = sizeMm * static_cast<double>(subject.longestEdge / subject.model.size);
   const kit::KitResult laid = kit::LayOutKit(MeshKitSource(subject), options);
@@ -228,6 +216,7 @@ KitFigures MeasureKit(const RawMesh& mesh) {
     double used = 0;
     for (const kit::PlacedPiece& piece : sheet.pieces) {
       figures.pieces += piece.number > 0;
+      figures.strips += piece.number == 0;
       used += std::abs(SignedArea(piece.outline));
     }
     if (figures.sheets > 1) figures.leastUsed = std::min(figures.leastUsed, used / printable);
@@ -245,12 +234,14 @@ void BM_EverydayKits(benchmark::State& st) {
       if (only >= 0 && i != only) continue;
       const KitFigures figures = MeasureKit(shapes[i].mesh);
       total.pieces += figures.pieces;
+      total.strips += figures.strips;
       total.sheets += figures.sheets;
       total.leastUsed = std::min(total.leastUsed, figures.leastUsed);
     }
   }
   if (only >= 0) st.SetLabel(shapes[only].name);
   st.counters["pieces"] = total.pieces;
+  st.counters["strips"] = total.strips;
   st.counters["sheets"] = total.sheets;
   st.counters["least_used_%"] = 100 * total.leastUsed;
 }

@@ -2,7 +2,6 @@
 // curve that a box packing throws away, and a mesh's pieces are nearly all like that.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numeric>
 
 #include "geometry/polygon.h"
@@ -14,35 +13,38 @@ namespace {
 // The raster's cell in millimetres: fine enough that pieces nest, coarse enough that trying every
 // place on a sheet stays quick.
 constexpr double kCellMm = 1;
-constexpr int kWordBits = 64;
 
-// Cells as rows of bits, bit x of a row the cell from x to x + 1.
-struct Raster {
-  int width = 0;  // in cells
-  int height = 0;
-  int words = 0;  // per row
-  std::vector<std::uint64_t> bits;
-
-  Raster(int w, int h) : width(w), height(h), words((w + kWordBits - 1) / kWordBits) {
-    bits.assign(static_cast<size_t>(words) * static_cast<size_t>(std::max(h, 0)), 0);
-  }
-  std::uint64_t* Row(int y) { return bits.data() + static_cast<size_t>(y) * words; }
-  const std::uint64_t* Row(int y) const { return bits.data() + static_cast<size_t>(y) * words; }
-  bool At(int x, int y) const { return (Row(y)[x / kWordBits] >> (x % kWordBits)) & 1; }
-  void Set(int y, int from, int to) {  // cells from..to, both included
-    for (int x = std::max(from, 0); x <= std::min(to, width - 1); ++x) {
-      Row(y)[x / kWordBits] |= std::uint64_t{1} << (x % kWordBits);
-    }
-  }
+// A run of cells in a row, from and to, both included.
+struct Run {
+  int from = 0;
+  int to = 0;
 };
 
-// Every cell the polygon touches, its box's top left corner at the raster's origin. A point of
-// the polygon in a row of cells either lies on an edge's part in that row or sees the polygon
-// all the way up and down the row, and so lies inside it on the row's middle line.
-void Fill(Raster& raster, const std::vector<Mm>& polygon) {
+// A piece turned one way: per row of cells, the runs of cells it touches, its box's top left
+// corner at the first cell's corner.
+struct Shape {
+  int width = 0;  // in cells
+  int height = 0;
+  std::vector<std::vector<Run>> rows;
+  std::vector<int> longest;  // per row, its longest run's length
+  int cells = 0;
+};
+
+// Every cell the polygon touches. A point of the polygon in a row of cells either lies on an
+// edge's part in that row or sees the polygon all the way up and down the row, and so lies inside
+// it on the row's middle line.
+Shape ShapeOf(const TurnedShape& turned) {
+  Shape shape;
+  shape.width = static_cast<int>(std::floor(turned.size.x / kCellMm)) + 1;
+  shape.height = static_cast<int>(std::floor(turned.size.y / kCellMm)) + 1;
+  const std::vector<Mm>& polygon = turned.outline;
   const size_t n = polygon.size();
-  for (int row = 0; row < raster.height; ++row) {
+  auto cell = [&](double x) {
+    return std::clamp(static_cast<int>(std::floor(x / kCellMm)), 0, shape.width - 1);
+  };
+  for (int row = 0; row < shape.height; ++row) {
     const double top = row * kCellMm, bottom = top + kCellMm, middle = top + kCellMm / 2;
+    std::vector<Run> covered;
     std::vector<double> crossings;
     for (size_t k = 0; k < n; ++k) {
       Mm a = polygon[k], b = polygon[(k + 1) % n];
@@ -55,138 +57,175 @@ void Fill(Raster& raster, const std::vector<Mm>& polygon) {
       auto xAt = [&](double y) {
         return b.y == a.y ? a.x : a.x + (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) * (b.x - a.x);
       };
-      const double x0 = xAt(top), x1 = xAt(bottom);
-      raster.Set(row, static_cast<int>(std::floor(std::min(x0, x1) / kCellMm)),
-                 static_cast<int>(std::floor(std::max(x0, x1) / kCellMm)));
+      const double x0 = a.y == b.y ? a.x : xAt(top), x1 = a.y == b.y ? b.x : xAt(bottom);
+      covered.push_back({cell(std::min(x0, x1)), cell(std::max(x0, x1))});
     }
     std::sort(crossings.begin(), crossings.end());
     for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-      raster.Set(row, static_cast<int>(std::floor(crossings[k] / kCellMm)),
-                 static_cast<int>(std::floor(crossings[k + 1] / kCellMm)));
+      covered.push_back({cell(crossings[k]), cell(crossings[k + 1])});
     }
-  }
-}
-
-// A piece turned one way: the cells it covers, as bits and as runs per row.
-struct Shape {
-  Raster cells{0, 0};
-  std::vector<int> first;                               // per row, its first cell (width: none)
-  std::vector<std::vector<std::pair<int, int>>> runs;  // per row, from and to, both included
-};
-
-Shape ShapeOf(const TurnedShape& turned) {
-  Shape shape;
-  const int w = static_cast<int>(std::floor(turned.size.x / kCellMm)) + 1;
-  const int h = static_cast<int>(std::floor(turned.size.y / kCellMm)) + 1;
-  shape.cells = Raster(w, h);
-  Fill(shape.cells, turned.outline);
-  shape.runs.resize(h);
-  for (int y = 0; y < h; ++y) {
-    shape.first.push_back(w);
-    for (int x = 0; x < w; ++x) {
-      if (!shape.cells.At(x, y)) continue;
-      shape.first.back() = std::min(shape.first.back(), x);
-      int to = x;
-      while (to + 1 < w && shape.cells.At(to + 1, y)) ++to;
-      shape.runs[y].push_back({x, to});
-      x = to;
+    // Merged into runs that neither overlap nor touch.
+    std::sort(covered.begin(), covered.end(),
+              [](const Run& a, const Run& b) { return a.from < b.from; });
+    std::vector<Run> runs;
+    for (const Run& run : covered) {
+      if (!runs.empty() && run.from <= runs.back().to + 1) {
+        runs.back().to = std::max(runs.back().to, run.to);
+      } else {
+        runs.push_back(run);
+      }
     }
+    shape.longest.push_back(0);
+    for (const Run& run : runs) {
+      shape.cells += run.to - run.from + 1;
+      shape.longest.back() = std::max(shape.longest.back(), run.to - run.from + 1);
+    }
+    shape.rows.push_back(std::move(runs));
   }
   return shape;
 }
 
-// The bits of `row` (of `words` words) shifted `by` cells to the right, word `k` of the result.
-std::uint64_t Shifted(const std::uint64_t* row, int words, int by, int k) {
-  const int whole = by / kWordBits, part = by % kWordBits;
-  const int source = k - whole;
-  std::uint64_t value = 0;
-  if (source >= 0 && source < words) value = row[source] << part;
-  if (part != 0 && source - 1 >= 0 && source - 1 < words) {
-    value |= row[source - 1] >> (kWordBits - part);
-  }
-  return value;
-}
-
-// Whether the shape's cells at (x, y) meet nothing the sheet has taken.
-bool Free(const Raster& sheet, const Shape& shape, int x, int y) {
-  const Raster& cells = shape.cells;
-  for (int r = 0; r < cells.height; ++r) {
-    if (shape.first[r] < cells.width && sheet.At(x + shape.first[r], y + r)) return false;
-  }
-  const int from = x / kWordBits, to = (x + cells.width - 1) / kWordBits;
-  for (int r = 0; r < cells.height; ++r) {
-    const std::uint64_t* page = sheet.Row(y + r);
-    for (int k = from; k <= to; ++k) {
-      if (page[k] & Shifted(cells.Row(r), cells.words, x, k)) return false;
+// A sheet's cells, each as the number of free cells from it to the right (0: taken).
+class Sheet {
+ public:
+  Sheet(int width, int height)
+      : width_(width),
+        height_(height),
+        free_(static_cast<size_t>(width) * height),
+        longest_(height, width) {
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) At(x, y) = width - x;
     }
+    freeCells_ = width * height;
   }
-  return true;
-}
 
-// Marks what the shape at (x, y) takes from the sheet: its cells and `margin` cells round them,
-// so that the next shape keeps the gap.
-void Take(Raster& sheet, const Shape& shape, int x, int y, int margin) {
-  for (int r = 0; r < shape.cells.height; ++r) {
-    for (auto [from, to] : shape.runs[r]) {
-      for (int row = std::max(y + r - margin, 0); row <= std::min(y + r + margin, sheet.height - 1);
-           ++row) {
-        sheet.Set(row, x + from - margin, x + to + margin);
+  int FreeCells() const { return freeCells_; }
+
+  // Whether each row of the shape at row y has a free run as long as its own longest: what a
+  // place in row y needs at the least, and quick to tell.
+  bool RowsRoomy(const Shape& shape, int y) const {
+    for (int r = 0; r < shape.height; ++r) {
+      if (longest_[y + r] < shape.longest[r]) return false;
+    }
+    return true;
+  }
+
+  // Whether the shape fits at (x, y); where not, `*next` is the least x further along the row
+  // worth trying.
+  bool Fits(const Shape& shape, int x, int y, int* next) const {
+    for (int r = 0; r < shape.height; ++r) {
+      for (const Run& run : shape.rows[r]) {
+        const int room = At(x + run.from, y + r);
+        if (room >= run.to - run.from + 1) continue;
+        // The taken cell at x + run.from + room blocks the run until the run starts past it.
+        *next = x + room + 1;
+        return false;
       }
     }
+    return true;
   }
-}
 
-}  // namespace
-
-namespace {
-
-// The pieces in `order`, each placed as Nest says; none when one fits no sheet.
-std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Shape, 4>> shapes,
-                                                  std::span<const size_t> order, int width,
-                                                  int height, int margin, int* sheets) {
-  std::vector<Raster> taken;
-  std::vector<Placement> placements(shapes.size());
-  for (size_t i : order) {
-    struct Spot {
-      int x = 0, y = 0, quarters = -1;
-      int bottom = 0;
-    };
-    auto findOn = [&](const Raster& sheet) {
-      Spot best;
-      for (int q = 0; q < 4; ++q) {
-        const Shape& shape = shapes[i][q];
-        const int w = shape.cells.width, h = shape.cells.height;
-        if (w > width || h > height) continue;
-        // The first free place top to bottom, left to right; a place reaching lower than the
-        // best turn's ends the search for this turn.
-        for (int y = 0; y + h <= height; ++y) {
-          if (best.quarters >= 0 && y + h > best.bottom) break;
-          int x = 0;
-          while (x + w <= width && !Free(sheet, shape, x, y)) ++x;
-          if (x + w > width) continue;
-          if (best.quarters < 0 || y + h < best.bottom || x < best.x) best = {x, y, q, y + h};
-          break;
+  // Takes the shape's cells at (x, y) and `margin` cells round them, so that the next shape keeps
+  // the gap.
+  void Take(const Shape& shape, int x, int y, int margin) {
+    std::vector<char> touched(height_, 0);
+    for (int r = 0; r < shape.height; ++r) {
+      for (const Run& run : shape.rows[r]) {
+        const int from = std::max(x + run.from - margin, 0);
+        const int to = std::min(x + run.to + margin, width_ - 1);
+        for (int row = std::max(y + r - margin, 0); row <= std::min(y + r + margin, height_ - 1);
+             ++row) {
+          for (int c = from; c <= to; ++c) {
+            if (At(c, row) > 0) --freeCells_;
+            At(c, row) = 0;
+          }
+          touched[row] = 1;
         }
       }
-      return best;
-    };
+    }
+    for (int row = 0; row < height_; ++row) {
+      if (!touched[row]) continue;
+      longest_[row] = 0;
+      for (int c = width_ - 1; c >= 0; --c) {
+        if (At(c, row) > 0) At(c, row) = c + 1 < width_ ? At(c + 1, row) + 1 : 1;
+        longest_[row] = std::max(longest_[row], At(c, row));
+      }
+    }
+  }
+
+ private:
+  int& At(int x, int y) { return free_[static_cast<size_t>(y) * width_ + x]; }
+  int At(int x, int y) const { return free_[static_cast<size_t>(y) * width_ + x]; }
+
+  int width_;
+  int height_;
+  std::vector<int> free_;
+  std::vector<int> longest_;  // per row, its longest free run
+  int freeCells_ = 0;
+};
+
+// Where a piece goes on a sheet.
+struct Spot {
+  int x = 0;
+  int y = 0;
+  int quarters = -1;  // -1: nowhere
+  int bottom = 0;     // its lowest row of cells, one past
+};
+
+// The place for the piece on the sheet: for each turn the first free place, top to bottom and
+// left to right; of those, the one that reaches least far down.
+Spot PlaceOn(const Sheet& sheet, const std::array<Shape, 4>& turns, int width, int height) {
+  Spot best;
+  if (sheet.FreeCells() < turns[0].cells) return best;
+  for (int q = 0; q < 4; ++q) {
+    const Shape& shape = turns[q];
+    if (shape.width > width || shape.height > height) continue;
+    for (int y = 0; y + shape.height <= height; ++y) {
+      if (best.quarters >= 0 && y + shape.height > best.bottom) break;
+      if (!sheet.RowsRoomy(shape, y)) continue;
+      int x = 0;
+      int next = 0;
+      while (x + shape.width <= width && !sheet.Fits(shape, x, y, &next)) x = next;
+      if (x + shape.width > width) continue;
+      if (best.quarters < 0 || y + shape.height < best.bottom || x < best.x) {
+        best = {x, y, q, y + shape.height};
+      }
+      break;
+    }
+  }
+  return best;
+}
+
+// The pieces in `order`, each placed as Nest says; none when one fits no sheet. `*lastUsed` is
+// the share of the last sheet's cells its pieces cover.
+std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Shape, 4>> shapes,
+                                                  std::span<const size_t> order, int width,
+                                                  int height, int margin, int* sheets,
+                                                  double* lastUsed) {
+  std::vector<Sheet> taken;
+  std::vector<int> covered;  // per sheet, the cells its pieces cover
+  std::vector<Placement> placements(shapes.size());
+  for (size_t i : order) {
     Spot spot;
     size_t s = 0;
     for (; s < taken.size(); ++s) {
-      spot = findOn(taken[s]);
+      spot = PlaceOn(taken[s], shapes[i], width, height);
       if (spot.quarters >= 0) break;
     }
     if (spot.quarters < 0) {
       taken.emplace_back(width, height);
-      spot = findOn(taken.back());
+      covered.push_back(0);
+      spot = PlaceOn(taken.back(), shapes[i], width, height);
       if (spot.quarters < 0) return std::nullopt;  // too large for the raster's whole cells
       s = taken.size() - 1;
     }
-    Take(taken[s], shapes[i][spot.quarters], spot.x, spot.y, margin);
+    taken[s].Take(shapes[i][spot.quarters], spot.x, spot.y, margin);
+    covered[s] += shapes[i][spot.quarters].cells;
     placements[i] = {static_cast<int>(s), {spot.x * kCellMm, spot.y * kCellMm},
                      (spot.quarters & 1) != 0, (spot.quarters & 2) != 0};
   }
   *sheets = static_cast<int>(taken.size());
+  *lastUsed = covered.empty() ? 1 : static_cast<double>(covered.back()) / (width * height);
   return placements;
 }
 
@@ -205,20 +244,25 @@ std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> pieces,
     const Mm box = pieces[i][0].size;
     sizes[i] = {std::abs(SignedArea(pieces[i][0].outline)), box.x * box.y, std::max(box.x, box.y)};
   }
-  // Largest first, by each measure in turn; the order that takes fewest sheets wins.
+  // Largest first by the outline's area. Where that leaves a last sheet less than a quarter used,
+  // the other measures may save it; the order that takes fewest sheets wins.
   std::optional<std::vector<Placement>> best;
-  for (int measure = 0; measure < 3; ++measure) {
+  constexpr double kFullEnough = 0.25;
+  double lastUsed = 0;
+  for (int measure = 0; measure < 3 && (!best || lastUsed < kFullEnough); ++measure) {
     std::vector<size_t> order(pieces.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
       return sizes[a][measure] > sizes[b][measure];
     });
     int count = 0;
-    auto placed = NestInOrder(shapes, order, width, height, margin, &count);
+    double used = 0;
+    auto placed = NestInOrder(shapes, order, width, height, margin, &count, &used);
     if (!placed) return std::nullopt;
     if (!best || count < *sheets) {
       best = std::move(placed);
       *sheets = count;
+      lastUsed = used;
     }
   }
   return best;

@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "geometry/polygon.h"
 #include "meshes/mesh_model.h"
 #include "meshes/mesh_unfold.h"
-#include "geometry/polygon.h"
 #include "meshes/simplify.h"
 #include "render/kit_paint.h"
 #include "subject/mesh_subject.h"
@@ -209,8 +209,8 @@ KitFigures MeasureKit(const RawMesh& mesh) {
   const kit::KitResult laid = kit::LayOutKit(MeshKitSource(subject), options);
   if (!laid.ok) return figures;
   const kit::PaperSize paper = kit::SizeOf(options.paper);
-  const double printable = (paper.widthMm - 2 * kit::kMarginMm) *
-                           (paper.heightMm - 2 * kit::kMarginMm);
+  const double printable =
+      (paper.widthMm - 2 * kit::kMarginMm) * (paper.heightMm - 2 * kit::kMarginMm);
   figures.sheets = static_cast<int>(laid.kit.sheets.size());
   for (const kit::Sheet& sheet : laid.kit.sheets) {
     double used = 0;

@@ -231,7 +231,8 @@ layout::TurnedShapes TurnedShapesOf(const PieceDrawing& drawing) {
       high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
     for (Mm& p : turned.outline) p = p - low;
-    if (turned.outline.empty()) turned.outline = {{0, 0}, {high.x - low.x, 0}, high - low, {0, high.y - low.y}};
+    if (turned.outline.empty())
+      turned.outline = {{0, 0}, {high.x - low.x, 0}, high - low, {0, high.y - low.y}};
     shapes[q] = {std::move(turned.outline), high - low};
   }
   return shapes;

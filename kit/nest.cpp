@@ -221,8 +221,10 @@ std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Sha
     }
     taken[s].Take(shapes[i][spot.quarters], spot.x, spot.y, margin);
     covered[s] += shapes[i][spot.quarters].cells;
-    placements[i] = {static_cast<int>(s), {spot.x * kCellMm, spot.y * kCellMm},
-                     (spot.quarters & 1) != 0, (spot.quarters & 2) != 0};
+    placements[i] = {static_cast<int>(s),
+                     {spot.x * kCellMm, spot.y * kCellMm},
+                     (spot.quarters & 1) != 0,
+                     (spot.quarters & 2) != 0};
   }
   *sheets = static_cast<int>(taken.size());
   *lastUsed = covered.empty() ? 1 : static_cast<double>(covered.back()) / (width * height);
@@ -252,9 +254,8 @@ std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> pieces,
   for (int measure = 0; measure < 3 && (!best || lastUsed < kFullEnough); ++measure) {
     std::vector<size_t> order(pieces.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      return sizes[a][measure] > sizes[b][measure];
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return sizes[a][measure] > sizes[b][measure]; });
     int count = 0;
     double used = 0;
     auto placed = NestInOrder(shapes, order, width, height, margin, &count, &used);

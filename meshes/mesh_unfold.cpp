@@ -23,6 +23,8 @@ constexpr double kTabMm = 5;
 // The kit may lay the pieces out a little smaller than they were made for (a whole millimetre
 // length), which makes the tabs a little larger next to the faces: room for that too.
 constexpr double kTabRoom = 1.05;
+// A kit whose longest edge is this long is printed small: every tab is a third of its edge deep.
+constexpr double kSmallEdgeMm = 5;
 // Faces closer than this (in units of the model's size) count as touching, not overlapping.
 constexpr double kTouch = 1e-9;
 
@@ -224,12 +226,15 @@ class Unfolder {
   }
 
   int FaceCount() const { return static_cast<int>(local_.size()); }
+  double LongestEdge() const {
+    double longest = 0;
+    for (const Edge& e : edges_) longest = std::max(longest, e.length);
+    return longest > 0 ? longest : 1;
+  }
   size_t NetCount() const { return nets_.size(); }
 
-  // Joins across the edges in the order run `run` tries them (OrderOf); with `finish`, then
-  // gives the small pieces left to the pieces round them (the run's full work, which only the
-  // run the search keeps needs).
-  Layout Greedy(int run, bool finish, const std::function<bool()>& keepGoing, bool& stopped) {
+  // Joins across the edges in the order run `run` tries them (OrderOf).
+  Layout Greedy(int run, const std::function<bool()>& keepGoing, bool& stopped) {
     const std::vector<int> order = OrderOf(run);
     Start();
     for (size_t r = 0; r < order.size(); ++r) {
@@ -239,7 +244,6 @@ class Unfolder {
       }
       TryJoin(order[r]);
     }
-    if (finish && !stopped) DissolveSmallPieces(keepGoing, stopped);
     return Finish();
   }
 
@@ -259,9 +263,15 @@ class Unfolder {
       const double length = edge.length / longest;
       double key = 0;
       switch (run) {
-        case 0: key = -length; break;
-        case 1: key = edge.deviation - 0.2 * length; break;
-        case 2: key = edge.deviation / std::max(length, 1e-9); break;
+        case 0:
+          key = -length;
+          break;
+        case 1:
+          key = edge.deviation - 0.2 * length;
+          break;
+        case 2:
+          key = edge.deviation / std::max(length, 1e-9);
+          break;
         default: {
           // A fixed hash of edge and run: the same run always makes the same pieces.
           std::uint64_t h = (static_cast<std::uint64_t>(e) << 20) ^ static_cast<std::uint64_t>(run);
@@ -357,114 +367,31 @@ class Unfolder {
     layout_.joined.assign(edges_.size(), 0);
     pieces_.assign(n, PieceState{});
     layout_.tabSide.assign(edges_.size(), -1);
-    for (int f = 0; f < n; ++f) MakeSingle(f);
+    for (int f = 0; f < n; ++f) {
+      layout_.pieceOf[f] = f;
+      pieces_[f].faces = {f};
+      std::vector<Vec2d> points;
+      for (const auto& t : triangles_[f]) {
+        pieces_[f].triangles.push_back(
+            MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
+        pieces_[f].box.Add(pieces_[f].triangles.back());
+      }
+      for (Vec2d p : local_[f]) points.push_back({p.x, p.y});
+      pieces_[f].hull = ConvexHull(points);
+    }
     // Every seam's tab on the first side of it with room, each face still a piece of its own.
-    for (int index : ranked_) ReserveTab(index, [](int) { return true; });
-  }
-
-  // Face f as a piece of its own, in its own plane.
-  void MakeSingle(int f) {
-    layout_.pieceOf[f] = f;
-    layout_.place[f] = PlaneMotion{};
-    PieceState& piece = pieces_[f];
-    piece = PieceState{};
-    piece.faces = {f};
-    std::vector<Vec2d> points;
-    for (const auto& t : triangles_[f]) {
-      piece.triangles.push_back(MakeTriangle(local_[f][t[0]], local_[f][t[1]], local_[f][t[2]]));
-      piece.box.Add(piece.triangles.back());
-    }
-    for (Vec2d p : local_[f]) points.push_back({p.x, p.y});
-    piece.hull = ConvexHull(points);
-  }
-
-  // Keeps room for seam `index`'s tab on the first side of it (of those `mayUse` allows) where
-  // its face is still a piece by itself and has room.
-  void ReserveTab(int index, const std::function<bool(int face)>& mayUse) {
-    for (int side = 0; side < 2; ++side) {
-      const int face = side == 0 ? edges_[index].f : edges_[index].g;
-      if (!mayUse(face) || pieces_[face].faces.size() != 1 || layout_.pieceOf[face] != face) {
-        continue;
-      }
-      PieceState& piece = pieces_[face];
-      const Reserved room = TabRoom(index, side, PlaneMotion{});
-      if (Collide(room, piece.triangles) || CollideAny(room, piece.tabs)) continue;
-      piece.tabs.push_back(room);
-      for (const Triangle& t : room.room) piece.box.Add(t);
-      layout_.tabSide[index] = static_cast<signed char>(side);
-      return;
-    }
-  }
-
-  // Breaks each small piece back into its faces and joins them to the pieces round it, one by
-  // one, where they fit there: greedy joins leave many pieces of a few faces in the gaps of their
-  // neighbours, and a piece fewer is a piece less to cut and glue. Where a piece's faces do not
-  // all find a place, it stays as it was.
-  void DissolveSmallPieces(const std::function<bool()>& keepGoing, bool& stopped) {
-    // Larger pieces seldom find room round them, and each try costs a copy of the whole state.
-    constexpr size_t kLargest = 40;
-    std::vector<int> small;
-    for (int p = 0; p < FaceCount(); ++p) {
-      const size_t size = pieces_[p].faces.size();
-      if (size > 0 && size <= kLargest) small.push_back(p);
-    }
-    std::stable_sort(small.begin(), small.end(), [&](int a, int b) {
-      return pieces_[a].faces.size() < pieces_[b].faces.size();
-    });
-    for (int p : small) {
-      if (keepGoing && !keepGoing()) {
-        stopped = true;
-        return;
-      }
-      if (pieces_[p].faces.empty() || layout_.pieceOf[p] != p) continue;  // joined meanwhile
-      const Layout layoutBefore = layout_;
-      const std::vector<PieceState> piecesBefore = pieces_;
-      const std::vector<int> faces = pieces_[p].faces;
-      std::vector<char> loose(FaceCount(), 0);
-      for (int f : faces) loose[f] = 1;
-      for (int f : faces) MakeSingle(f);
-      std::vector<int> seams;
-      for (int f : faces) {
-        for (int e : edgesOf_[f]) seams.push_back(e);
-      }
-      std::sort(seams.begin(), seams.end(), [&](int a, int b) { return rank_[a] < rank_[b]; });
-      seams.erase(std::unique(seams.begin(), seams.end()), seams.end());
-      for (int e : seams) {
-        layout_.joined[e] = 0;
-        const int side = layout_.tabSide[e];
-        const int owner = side < 0 ? -1 : side == 0 ? edges_[e].f : edges_[e].g;
-        if (owner < 0 || loose[owner]) {
-          layout_.tabSide[e] = -1;
-          ReserveTab(e, [&](int face) { return loose[face] != 0; });
-        }
-      }
-      // Each face onto a piece that stays, while any does; then onto each other.
-      for (bool ontoLoose : {false, true}) {
-        for (bool progress = true; progress;) {
-          progress = false;
-          for (int e : seams) {
-            const int f = edges_[e].f, g = edges_[e].g;
-            if (layout_.pieceOf[f] == layout_.pieceOf[g]) continue;
-            if (!ontoLoose && IsLoose(f, loose) && IsLoose(g, loose)) continue;
-            progress = TryJoin(e) || progress;
-          }
-        }
-      }
-      bool absorbed = true;
-      for (int f : faces) absorbed = absorbed && !IsLoose(f, loose);
-      if (!absorbed) {
-        layout_ = layoutBefore;
-        pieces_ = piecesBefore;
+    for (int index : ranked_) {
+      for (int side = 0; side < 2; ++side) {
+        const int face = side == 0 ? edges_[index].f : edges_[index].g;
+        PieceState& piece = pieces_[face];
+        const Reserved room = TabRoom(index, side, PlaneMotion{});
+        if (Collide(room, piece.triangles) || CollideAny(room, piece.tabs)) continue;
+        piece.tabs.push_back(room);
+        for (const Triangle& t : room.room) piece.box.Add(t);
+        layout_.tabSide[index] = static_cast<signed char>(side);
+        break;
       }
     }
-  }
-
-  // Whether face f's piece is made of loose faces alone.
-  bool IsLoose(int f, const std::vector<char>& loose) const {
-    for (int face : pieces_[layout_.pieceOf[f]].faces) {
-      if (!loose[face]) return false;
-    }
-    return true;
   }
 
   Layout Finish() {
@@ -904,29 +831,44 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   const int n = unfolder.FaceCount();
   const bool one = options.onlyRun != UnfoldOptions::kSearch;
   int bestRun = one && options.onlyRun >= 0 ? options.onlyRun : -1;
-  Layout best = unfolder.Greedy(bestRun, one, options.keepGoing, stopped);
+  Layout best = unfolder.Greedy(bestRun, options.keepGoing, stopped);
   // Each run takes time in proportion to the faces: a large mesh gets fewer, so that opening one
   // of 10,000 faces stays within a couple of seconds.
   constexpr long long kFaceRuns = 40000;
   const int restarts =
       static_cast<int>(std::min<long long>(options.restarts, std::max(2LL, kFaceRuns / n)));
-  if (!one && !stopped && best.pieces > 1) {
-    // The runs with fewest pieces are finished, and the best of those kept.
-    std::vector<std::pair<int, int>> runs{{best.pieces, -1}};  // (pieces, run)
-    for (int r = 0; r < restarts && !stopped; ++r) {
-      runs.push_back({unfolder.Greedy(r, false, options.keepGoing, stopped).pieces, r});
+  std::vector<std::pair<Layout, int>> runs;  // (layout, run)
+  runs.push_back({std::move(best), bestRun});
+  for (int r = 0; r < restarts && !one && !stopped && runs[0].first.pieces > 1; ++r) {
+    Layout layout = unfolder.Greedy(r, options.keepGoing, stopped);
+    if (!stopped) runs.push_back({std::move(layout), r});
+  }
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const auto& a, const auto& b) { return a.first.pieces < b.first.pieces; });
+  // Of the runs with fewest pieces, the one that leaves fewest pieces and glue strips once every
+  // seam has its tab at the size the pieces are made for, and the kit is printed small: there a
+  // tab may not shrink below a third of its edge, and where an outline corner is sharp a seam
+  // beside it gets a strip instead. A strip is one more thing to cut and glue, as a piece is.
+  constexpr size_t kFinalists = 3;
+  const double smallMm = kSmallEdgeMm / unfolder.LongestEdge();
+  MeshPieces pieces;
+  int leastWork = 0;
+  for (size_t k = 0; k < std::min(kFinalists, runs.size()); ++k) {
+    MeshPieces made = WithRoomForTabs(unfolder, runs[k].first, modelMm);
+    if (runs.size() == 1) {
+      pieces = std::move(made);
+      best = std::move(runs[k].first);
+      break;
     }
-    std::stable_sort(runs.begin(), runs.end());
-    constexpr size_t kFinished = 3;
-    for (size_t k = 0; k < std::min(kFinished, runs.size()) && !stopped; ++k) {
-      Layout layout = unfolder.Greedy(runs[k].second, true, options.keepGoing, stopped);
-      if (!stopped && (k == 0 || layout.pieces < best.pieces)) {
-        best = std::move(layout);
-        bestRun = runs[k].second;
-      }
+    const int work =
+        made.pieceCount + static_cast<int>(PairsWithoutTab(made, smallMm, kTabMm).size());
+    if (k == 0 || work < leastWork) {
+      leastWork = work;
+      pieces = std::move(made);
+      best = runs[k].first;
+      bestRun = runs[k].second;
     }
   }
-  MeshPieces pieces = WithRoomForTabs(unfolder, best, modelMm);
   if (unfolder.NetCount() > 0) {
     // The convex parts' nets leave no room for tabs by design; they are kept when their tabs,
     // once every seam has room, still make no more pieces.

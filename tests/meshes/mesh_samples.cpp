@@ -200,8 +200,8 @@ RawMesh Gear(int teeth) {
   for (int z = 0; z < 2; ++z) {
     for (int k = 0; k < n; ++k) {
       // Root, flank up, tip, flank down: each tooth narrower at its tip.
-      const double angle = 2 * std::numbers::pi * (k / 4 + (k % 4 == 2 ? 0.6 : 0.25 * (k % 4)) -
-                                                   (k % 4 == 3 ? 0.05 : 0)) /
+      const double angle = 2 * std::numbers::pi *
+                           (k / 4 + (k % 4 == 2 ? 0.6 : 0.25 * (k % 4)) - (k % 4 == 3 ? 0.05 : 0)) /
                            teeth;
       const double r = k % 4 == 1 || k % 4 == 2 ? 1.0 : 0.8;
       mesh.points.push_back({r * std::cos(angle), r * std::sin(angle), 0.3 * z});

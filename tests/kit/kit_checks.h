@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <string>
@@ -116,6 +117,50 @@ inline void ExpectClean(const Kit& kit) {
             << (shapes[j].tab ? "a tab" : "a face") << " of piece "
             << sheet.pieces[shapes[j].piece].number << " near " << (*shapes[i].points)[0].x << ", "
             << (*shapes[i].points)[0].y;
+      }
+    }
+  }
+}
+
+// How far apart two outlines lie: 0 where they cross or one holds the other.
+inline double OutlineDistance(const std::vector<Mm>& a, const std::vector<Mm>& b) {
+  if (a.empty() || b.empty()) return 1e300;
+  if (Contains(a, b[0]) || Contains(b, a[0])) return 0;
+  double least = 1e300;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const Mm a0 = a[i], a1 = a[(i + 1) % a.size()];
+    for (size_t j = 0; j < b.size(); ++j) {
+      const Mm b0 = b[j], b1 = b[(j + 1) % b.size()];
+      if (SegmentsCross(a0, a1, b0, b1)) return 0;
+      least = std::min({least, SegmentDistance(a0, b0, b1), SegmentDistance(b0, a0, a1)});
+    }
+  }
+  return least;
+}
+
+// Every two pieces on a sheet lie at least `gapMm` apart, outline to outline, however they nest.
+inline void ExpectApart(const Kit& kit, double gapMm) {
+  for (const Sheet& sheet : kit.sheets) {
+    std::vector<std::array<double, 4>> boxes;  // left, top, right, bottom
+    for (const PlacedPiece& piece : sheet.pieces) {
+      std::array<double, 4> box{1e300, 1e300, -1e300, -1e300};
+      for (Mm p : piece.outline) {
+        box = {std::min(box[0], p.x), std::min(box[1], p.y), std::max(box[2], p.x),
+               std::max(box[3], p.y)};
+      }
+      boxes.push_back(box);
+    }
+    for (size_t i = 0; i < sheet.pieces.size(); ++i) {
+      for (size_t j = i + 1; j < sheet.pieces.size(); ++j) {
+        const auto &a = boxes[i], &b = boxes[j];
+        if (a[2] + gapMm < b[0] || b[2] + gapMm < a[0] || a[3] + gapMm < b[1] ||
+            b[3] + gapMm < a[1]) {
+          continue;
+        }
+        EXPECT_GE(OutlineDistance(sheet.pieces[i].outline, sheet.pieces[j].outline),
+                  gapMm - 1e-6)
+            << "sheet " << sheet.number << ": pieces " << sheet.pieces[i].number << " and "
+            << sheet.pieces[j].number;
       }
     }
   }

@@ -622,6 +622,62 @@ TEST(KitLayout, PackingFillsTheHolesShelvesLeave) {
   }
 }
 
+// Two L-shaped pieces, 140 mm each way with 40 mm arms, take a sheet each when packed by their
+// boxes (140 + 2 + 140 > 277); by their shapes one turns a half turn and tucks its corner into the
+// other's, and both share the sheet, the gap kept between them. A piece that fits no turn of the
+// area leaves the packing to the boxes.
+TEST(KitLayout, NestingTucksPiecesIntoEachOthersCurves) {
+  const std::vector<Mm> ell = {{0, 0}, {140, 0}, {140, 40}, {40, 40}, {40, 140}, {0, 140}};
+  auto turned = [](std::vector<Mm> outline, int quarters) {
+    for (int q = 0; q < quarters; ++q) {
+      for (Mm& p : outline) p = {-p.y, p.x};
+    }
+    Mm low = outline[0], high = low;
+    for (Mm p : outline) {
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    for (Mm& p : outline) p = p - low;
+    return layout::TurnedShape{outline, high - low};
+  };
+  auto turns = [&](const std::vector<Mm>& outline) {
+    return layout::TurnedShapes{turned(outline, 0), turned(outline, 1), turned(outline, 2),
+                                turned(outline, 3)};
+  };
+  const layout::Area area{190, 277};
+  const double gap = 2;
+  const std::vector<layout::TurnedShapes> pieces = {turns(ell), turns(ell)};
+  int boxSheets = 0;
+  const std::vector<Mm> boxes = {{140, 140}, {140, 140}};
+  layout::Pack(boxes, area, gap, &boxSheets);
+  EXPECT_EQ(boxSheets, 2);
+
+  int sheets = 0;
+  const auto nested = layout::Nest(pieces, area, gap, &sheets);
+  ASSERT_TRUE(nested);
+  EXPECT_EQ(sheets, 1);
+  std::vector<std::vector<Mm>> placed;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const layout::Placement& at = (*nested)[i];
+    EXPECT_EQ(at.sheet, 0);
+    const layout::TurnedShape& shape = pieces[i][(at.quarter ? 1 : 0) + (at.half ? 2 : 0)];
+    std::vector<Mm> outline;
+    for (Mm p : shape.outline) {
+      outline.push_back(p + at.at);
+      EXPECT_TRUE(outline.back().x >= -1e-9 && outline.back().x <= area.width + 1e-9 &&
+                  outline.back().y >= -1e-9 && outline.back().y <= area.height + 1e-9)
+          << "piece " << i << " leaves the area at " << outline.back().x << ", "
+          << outline.back().y;
+    }
+    placed.push_back(std::move(outline));
+  }
+  EXPECT_GE(OutlineDistance(placed[0], placed[1]), gap - 1e-9);
+
+  const std::vector<Mm> huge = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
+  const std::vector<layout::TurnedShapes> tooLarge = {turns(huge)};
+  EXPECT_FALSE(layout::Nest(tooLarge, area, gap, &sheets));
+}
+
 // The cross of a 60 mm cube with its tabs is at least 240 by 180 mm and at most 250 by 190: lying
 // flat only one fits the 400 by 277 mm inside A3 landscape, standing up two fit side by side
 // (190 + 2 + 190) and never three (3 · 180 > 400). A hundred of them take fifty pages.

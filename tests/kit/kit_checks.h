@@ -45,6 +45,28 @@ inline bool ConvexOverlap(const std::vector<Mm>& a, const std::vector<Mm>& b) {
 }
 
 // Pieces of the item's piece over all sheets, glue strips not counted.
+// Whether a polygon turns the same way at every corner.
+inline bool IsConvex(const std::vector<Mm>& p) {
+  int sense = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    const double turn =
+        Cross(p[(i + 1) % p.size()] - p[i], p[(i + 2) % p.size()] - p[(i + 1) % p.size()]);
+    if (std::abs(turn) < 1e-12) continue;
+    const int s = turn > 0 ? 1 : -1;
+    if (sense != 0 && s != sense) return false;
+    sense = s;
+  }
+  return true;
+}
+
+// Faces and tabs overlap: by separating axes where both are convex; a mesh's flat region may not
+// be, and is tried as any simple polygon, each pulled in by the same hair first.
+inline bool ShapesOverlap(const std::vector<Mm>& a, const std::vector<Mm>& b) {
+  if (IsConvex(a) && IsConvex(b)) return ConvexOverlap(a, b);
+  constexpr double kHairMm = 1e-3;
+  return Overlap(Shrunk(a, kHairMm), Shrunk(b, kHairMm));
+}
+
 inline int NumberedPieces(const Kit& kit) {
   int pieces = 0;
   for (const Sheet& sheet : kit.sheets) {
@@ -111,7 +133,7 @@ inline void ExpectClean(const Kit& kit) {
       for (size_t j = i + 1; j < shapes.size(); ++j) {
         bool sameFaces = shapes[i].piece == shapes[j].piece && !shapes[i].tab && !shapes[j].tab;
         if (sameFaces) continue;
-        EXPECT_FALSE(ConvexOverlap(*shapes[i].points, *shapes[j].points))
+        EXPECT_FALSE(ShapesOverlap(*shapes[i].points, *shapes[j].points))
             << "sheet " << sheet.number << ": " << (shapes[i].tab ? "a tab" : "a face")
             << " of piece " << sheet.pieces[shapes[i].piece].number << " and "
             << (shapes[j].tab ? "a tab" : "a face") << " of piece "
@@ -157,8 +179,7 @@ inline void ExpectApart(const Kit& kit, double gapMm) {
             b[3] + gapMm < a[1]) {
           continue;
         }
-        EXPECT_GE(OutlineDistance(sheet.pieces[i].outline, sheet.pieces[j].outline),
-                  gapMm - 1e-6)
+        EXPECT_GE(OutlineDistance(sheet.pieces[i].outline, sheet.pieces[j].outline), gapMm - 1e-6)
             << "sheet " << sheet.number << ": pieces " << sheet.pieces[i].number << " and "
             << sheet.pieces[j].number;
       }

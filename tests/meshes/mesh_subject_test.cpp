@@ -49,6 +49,41 @@ TEST(MeshSubject, ExportedModelHasTheModelsVolumeAtItsSize) {
               1e-6);
 }
 
+// Curved shapes at a 200 mm bounding-box diagonal on A4: their long, bent pieces nest in each
+// other's curves, so the kit takes fewer sheets than packing their boxes (a torus's arcs leave
+// whole pages empty inside them) and never more; however they nest, no two pieces touch or come
+// nearer than the kit's 2 mm gap, and nothing leaves the margins.
+TEST(MeshSubject, CurvedPiecesNestWithTheGapKept) {
+  int saved = 0;
+  for (const samples::NamedMesh& shape : samples::EverydayShapes()) {
+    if (shape.name != "torus" && shape.name != "peanut" && shape.name != "wavy ring") continue;
+    SCOPED_TRACE(shape.name);
+    const MeshOpening opening = OpenRawMesh(shape.name + ".obj", shape.mesh);
+    ASSERT_TRUE(opening.subject);
+    const MeshSubject& subject = *opening.subject;
+    Vec3 low = subject.model.solid.vertices.front(), high = low;
+    for (const Vec3& v : subject.model.solid.vertices) {
+      low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+      high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+    }
+    kit::KitOptions options;
+    options.edgeMm = static_cast<double>(200 * subject.longestEdge / Norm(high - low));
+    kit::KitSource source = MeshKitSource(subject);
+    const kit::KitResult nested = kit::LayOutKit(source, options);
+    ASSERT_TRUE(nested.ok) << kit::Describe(nested.problem);
+    kit::ExpectClean(nested.kit);
+    kit::ExpectApart(nested.kit, 2);
+    source.nestShapes = false;
+    const kit::KitResult boxed = kit::LayOutKit(source, options);
+    ASSERT_TRUE(boxed.ok);
+    kit::ExpectClean(boxed.kit);
+    EXPECT_EQ(kit::NumberedPieces(nested.kit), kit::NumberedPieces(boxed.kit));
+    EXPECT_LE(nested.kit.sheets.size(), boxed.kit.sheets.size());
+    saved += static_cast<int>(boxed.kit.sheets.size() - nested.kit.sheets.size());
+  }
+  EXPECT_GT(saved, 0);
+}
+
 // The kit's length is the model's longest edge, as for a catalogue solid; when none is asked the
 // kit fills a few sheets rather than growing each piece to its page.
 TEST(MeshSubject, KitLengthIsTheLongestEdgeAndTheDefaultFillsAFewSheets) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <numeric>
 #include <optional>
@@ -288,10 +289,17 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
   if (!boxes.empty()) {
     auto packing = layout::Pack(boxes, area, kGapMm, &sheetCount);
     if (nestShapes) {
+      // Copies of a drawing share its shape.
       std::vector<layout::TurnedShapes> shapes;
-      for (size_t i : packed) shapes.push_back(TurnedShapesOf(*order[i]));
+      std::vector<int> shapeOf;
+      std::map<const PieceDrawing*, int> shapeOfDrawing;
+      for (size_t i : packed) {
+        const auto [at, added] = shapeOfDrawing.emplace(order[i], static_cast<int>(shapes.size()));
+        if (added) shapes.push_back(TurnedShapesOf(*order[i]));
+        shapeOf.push_back(at->second);
+      }
       int nestedSheets = 0;
-      if (auto nested = layout::Nest(shapes, area, kGapMm, &nestedSheets);
+      if (auto nested = layout::Nest(shapes, shapeOf, area, kGapMm, &nestedSheets);
           nested && nestedSheets <= sheetCount) {
         packing = std::move(*nested);
         sheetCount = nestedSheets;

@@ -170,9 +170,11 @@ using TurnedShapes = std::array<TurnedShape, 4>;
 
 // Packing by shape: the largest piece first, each into the first place on the first sheet, top to
 // bottom and left to right, where some turn of it keeps `gap` from every piece there (the turn
-// that reaches least far down), so that pieces sit in each other's curves. None when a piece fits
-// no area turned any way.
-std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> pieces, Area area,
-                                           double gap, int* sheets);
+// that reaches least far down), so that pieces sit in each other's curves. Piece i has the shape
+// `shapes[shapeOf[i]]` (copies of a piece share theirs). None when a shape fits no turn of the
+// area.
+std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> shapes,
+                                           std::span<const int> shapeOf, Area area, double gap,
+                                           int* sheets);
 
 }  // namespace korvesta::kit::layout

@@ -199,28 +199,40 @@ Spot PlaceOn(const Sheet& sheet, const std::array<Shape, 4>& turns, int width, i
 // The pieces in `order`, each placed as Nest says; none when one fits no sheet. `*lastUsed` is
 // the share of the last sheet's cells its pieces cover.
 std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Shape, 4>> shapes,
+                                                  std::span<const int> shapeOf,
                                                   std::span<const size_t> order, int width,
                                                   int height, int margin, int* sheets,
                                                   double* lastUsed) {
   std::vector<Sheet> taken;
   std::vector<int> covered;  // per sheet, the cells its pieces cover
-  std::vector<Placement> placements(shapes.size());
+  // Per sheet and shape, how many pieces the sheet held when the shape last found no place there:
+  // copies of a piece need not look again until the sheet has changed, and never can it gain room.
+  std::vector<std::vector<int>> failedAt;
+  std::vector<int> held;  // per sheet
+  std::vector<Placement> placements(shapeOf.size());
   for (size_t i : order) {
+    const int kind = shapeOf[i];
+    const std::array<Shape, 4>& turns = shapes[kind];
     Spot spot;
     size_t s = 0;
     for (; s < taken.size(); ++s) {
-      spot = PlaceOn(taken[s], shapes[i], width, height);
+      if (failedAt[s][kind] == held[s]) continue;
+      spot = PlaceOn(taken[s], turns, width, height);
       if (spot.quarters >= 0) break;
+      failedAt[s][kind] = held[s];
     }
     if (spot.quarters < 0) {
       taken.emplace_back(width, height);
       covered.push_back(0);
-      spot = PlaceOn(taken.back(), shapes[i], width, height);
+      failedAt.emplace_back(shapes.size(), -1);
+      held.push_back(0);
+      spot = PlaceOn(taken.back(), turns, width, height);
       if (spot.quarters < 0) return std::nullopt;  // too large for the raster's whole cells
       s = taken.size() - 1;
     }
-    taken[s].Take(shapes[i][spot.quarters], spot.x, spot.y, margin);
-    covered[s] += shapes[i][spot.quarters].cells;
+    taken[s].Take(turns[spot.quarters], spot.x, spot.y, margin);
+    covered[s] += turns[spot.quarters].cells;
+    ++held[s];
     placements[i] = {static_cast<int>(s),
                      {spot.x * kCellMm, spot.y * kCellMm},
                      (spot.quarters & 1) != 0,
@@ -233,18 +245,19 @@ std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Sha
 
 }  // namespace
 
-std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> pieces, Area area,
-                                           double gap, int* sheets) {
+std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> shapes,
+                                           std::span<const int> shapeOf, Area area, double gap,
+                                           int* sheets) {
   const int width = static_cast<int>(std::floor(area.width / kCellMm + 1e-9));
   const int height = static_cast<int>(std::floor(area.height / kCellMm + 1e-9));
   const int margin = static_cast<int>(std::ceil(gap / kCellMm - 1e-9));
-  std::vector<std::array<Shape, 4>> shapes(pieces.size());
+  std::vector<std::array<Shape, 4>> cells(shapes.size());
   // What the orders tried go by: the outline's area, the box's, the box's longer side.
-  std::vector<std::array<double, 3>> sizes(pieces.size());
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    for (int q = 0; q < 4; ++q) shapes[i][q] = ShapeOf(pieces[i][q]);
-    const Mm box = pieces[i][0].size;
-    sizes[i] = {std::abs(SignedArea(pieces[i][0].outline)), box.x * box.y, std::max(box.x, box.y)};
+  std::vector<std::array<double, 3>> sizes(shapes.size());
+  for (size_t k = 0; k < shapes.size(); ++k) {
+    for (int q = 0; q < 4; ++q) cells[k][q] = ShapeOf(shapes[k][q]);
+    const Mm box = shapes[k][0].size;
+    sizes[k] = {std::abs(SignedArea(shapes[k][0].outline)), box.x * box.y, std::max(box.x, box.y)};
   }
   // Largest first by the outline's area. Where that leaves a last sheet less than a quarter used,
   // the other measures may save it; the order that takes fewest sheets wins.
@@ -252,13 +265,14 @@ std::optional<std::vector<Placement>> Nest(std::span<const TurnedShapes> pieces,
   constexpr double kFullEnough = 0.25;
   double lastUsed = 0;
   for (int measure = 0; measure < 3 && (!best || lastUsed < kFullEnough); ++measure) {
-    std::vector<size_t> order(pieces.size());
+    std::vector<size_t> order(shapeOf.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](size_t a, size_t b) { return sizes[a][measure] > sizes[b][measure]; });
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+      return sizes[shapeOf[a]][measure] > sizes[shapeOf[b]][measure];
+    });
     int count = 0;
     double used = 0;
-    auto placed = NestInOrder(shapes, order, width, height, margin, &count, &used);
+    auto placed = NestInOrder(cells, shapeOf, order, width, height, margin, &count, &used);
     if (!placed) return std::nullopt;
     if (!best || count < *sheets) {
       best = std::move(placed);

@@ -646,21 +646,22 @@ TEST(KitLayout, NestingTucksPiecesIntoEachOthersCurves) {
   };
   const layout::Area area{190, 277};
   const double gap = 2;
-  const std::vector<layout::TurnedShapes> pieces = {turns(ell), turns(ell)};
+  const std::vector<layout::TurnedShapes> shapes = {turns(ell)};
+  const std::vector<int> pieces = {0, 0};  // two copies
   int boxSheets = 0;
   const std::vector<Mm> boxes = {{140, 140}, {140, 140}};
   layout::Pack(boxes, area, gap, &boxSheets);
   EXPECT_EQ(boxSheets, 2);
 
   int sheets = 0;
-  const auto nested = layout::Nest(pieces, area, gap, &sheets);
+  const auto nested = layout::Nest(shapes, pieces, area, gap, &sheets);
   ASSERT_TRUE(nested);
   EXPECT_EQ(sheets, 1);
   std::vector<std::vector<Mm>> placed;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const layout::Placement& at = (*nested)[i];
     EXPECT_EQ(at.sheet, 0);
-    const layout::TurnedShape& shape = pieces[i][(at.quarter ? 1 : 0) + (at.half ? 2 : 0)];
+    const layout::TurnedShape& shape = shapes[pieces[i]][(at.quarter ? 1 : 0) + (at.half ? 2 : 0)];
     std::vector<Mm> outline;
     for (Mm p : shape.outline) {
       outline.push_back(p + at.at);
@@ -674,8 +675,8 @@ TEST(KitLayout, NestingTucksPiecesIntoEachOthersCurves) {
   EXPECT_GE(OutlineDistance(placed[0], placed[1]), gap - 1e-9);
 
   const std::vector<Mm> huge = {{0, 0}, {300, 0}, {300, 300}, {0, 300}};
-  const std::vector<layout::TurnedShapes> tooLarge = {turns(huge)};
-  EXPECT_FALSE(layout::Nest(tooLarge, area, gap, &sheets));
+  const std::vector<layout::TurnedShapes> tooLarge = {turns(ell), turns(huge)};
+  EXPECT_FALSE(layout::Nest(tooLarge, std::vector<int>{0, 1}, area, gap, &sheets));
 }
 
 // The cross of a 60 mm cube with its tabs is at least 240 by 180 mm and at most 250 by 190: lying

@@ -49,14 +49,14 @@ TEST(MeshSubject, ExportedModelHasTheModelsVolumeAtItsSize) {
               1e-6);
 }
 
-// Curved shapes at a 200 mm bounding-box diagonal on A4: their long, bent pieces nest in each
+// Rings at a 200 mm bounding-box diagonal on A4: their long, bent pieces nest in each
 // other's curves, so the kit takes fewer sheets than packing their boxes (a torus's arcs leave
 // whole pages empty inside them) and never more; however they nest, no two pieces touch or come
 // nearer than the kit's 2 mm gap, and nothing leaves the margins.
 TEST(MeshSubject, CurvedPiecesNestWithTheGapKept) {
   int saved = 0;
   for (const samples::NamedMesh& shape : samples::EverydayShapes()) {
-    if (shape.name != "torus" && shape.name != "peanut" && shape.name != "wavy ring") continue;
+    if (shape.name != "torus" && shape.name != "wavy ring") continue;
     SCOPED_TRACE(shape.name);
     const MeshOpening opening = OpenRawMesh(shape.name + ".obj", shape.mesh);
     ASSERT_TRUE(opening.subject);

@@ -198,14 +198,9 @@ KitFigures MeasureKit(const RawMesh& mesh) {
   const MeshOpening opening = OpenRawMesh("shape.obj", mesh);
   if (!opening.subject) return figures;
   const MeshSubject& subject = *opening.subject;
-  Vec3 low = subject.model.solid.vertices.front(), high = low;
-  for (const Vec3& v : subject.model.solid.vertices) {
-    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-  }
-  const double sizeMm = static_cast<double>(200 * subject.model.size / Norm(high - low));
+  const Bounds3 box = BoundsOf(subject.model.solid.vertices);
   kit::KitOptions options;
-  options.edgeMm = sizeMm * static_cast<double>(subject.longestEdge / subject.model.size);
+  options.edgeMm = static_cast<double>(200 * subject.longestEdge / Norm(box.high - box.low));
   const kit::KitResult laid = kit::LayOutKit(MeshKitSource(subject), options);
   if (!laid.ok) return figures;
   const kit::PaperSize paper = kit::SizeOf(options.paper);

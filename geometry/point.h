@@ -1,8 +1,10 @@
 // The kernel every layer computes with: points of the plane and of space, and π.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <type_traits>
 
 namespace korvesta {
@@ -61,5 +63,21 @@ inline Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 inline long double Norm(Vec3 a) { return std::sqrt(Dot(a, a)); }
+
+// The corners of the axis-aligned box round some points; both the origin for none.
+struct Bounds3 {
+  Vec3 low;
+  Vec3 high;
+};
+inline Bounds3 BoundsOf(std::span<const Vec3> points) {
+  Bounds3 box;
+  if (points.empty()) return box;
+  box.low = box.high = points.front();
+  for (const Vec3& v : points) {
+    box.low = {std::min(box.low.x, v.x), std::min(box.low.y, v.y), std::min(box.low.z, v.z)};
+    box.high = {std::max(box.high.x, v.x), std::max(box.high.y, v.y), std::max(box.high.z, v.z)};
+  }
+  return box;
+}
 
 }  // namespace korvesta

@@ -170,14 +170,19 @@ struct Box {
   Mm high;
 };
 
-// The box a placed piece takes, in the printable area's frame.
-Box BoxOf(const PlacedPiece& piece, double margin) {
-  const std::vector<Mm> points = layout::PointsOf(piece);
+// The box round some points.
+Box BoxOf(std::span<const Mm> points) {
   Box box{points.front(), points.front()};
   for (Mm p : points) {
     box.low = {std::min(box.low.x, p.x), std::min(box.low.y, p.y)};
     box.high = {std::max(box.high.x, p.x), std::max(box.high.y, p.y)};
   }
+  return box;
+}
+
+// The box a placed piece takes, in the printable area's frame.
+Box BoxOf(const PlacedPiece& piece, double margin) {
+  Box box = BoxOf(layout::PointsOf(piece));
   box.low = box.low - Mm{margin, margin};
   box.high = box.high - Mm{margin, margin};
   return box;
@@ -219,22 +224,19 @@ double TurnOf(const PieceDrawing& drawing, const layout::Placement& at) {
   return drawing.turn + (at.quarter ? std::numbers::pi / 2 : 0) + (at.half ? std::numbers::pi : 0);
 }
 
-// The piece's cut outline turned as the packing may turn it, its box's corner at the origin.
+// The piece's cut outline turned as the packing may turn it (as Transform turns it), its box's
+// corner at the origin.
 layout::TurnedShapes TurnedShapesOf(const PieceDrawing& drawing) {
+  const std::vector<Mm> points = layout::PointsOf(drawing.piece);
   layout::TurnedShapes shapes;
   for (int q = 0; q < 4; ++q) {
-    PlacedPiece turned = drawing.piece;
-    layout::Transform(turned, TurnOf(drawing, {0, {}, (q & 1) != 0, (q & 2) != 0}), {});
-    const std::vector<Mm> points = layout::PointsOf(turned);
-    Mm low = points.front(), high = low;
-    for (Mm p : points) {
-      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-    for (Mm& p : turned.outline) p = p - low;
-    if (turned.outline.empty())
-      turned.outline = {{0, 0}, {high.x - low.x, 0}, high - low, {0, high.y - low.y}};
-    shapes[q] = {std::move(turned.outline), high - low};
+    const double turn = TurnOf(drawing, {0, {}, (q & 1) != 0, (q & 2) != 0});
+    std::vector<Mm> turned;
+    for (Mm p : points) turned.push_back(Turn(p, turn));
+    const Box box = BoxOf(turned);
+    std::vector<Mm> outline;
+    for (Mm p : drawing.piece.outline) outline.push_back(Turn(p, turn) - box.low);
+    shapes[q] = {std::move(outline), box.high - box.low};
   }
   return shapes;
 }
@@ -352,9 +354,7 @@ Kit PlaceOnSheets(const std::vector<PieceDrawing>& drawings, int copies, const K
     layout::Transform(placed, TurnOf(drawing, at), {});
     // Piece numbers stand upright on the page whichever way their piece turned.
     if (drawing.number) placed.labels.back().angleDeg = 0;
-    std::vector<Mm> points = layout::PointsOf(placed);
-    Mm low = points.front();
-    for (Mm p : points) low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    const Mm low = BoxOf(layout::PointsOf(placed)).low;
     layout::Transform(placed, 0, Mm{MarginOf(options), MarginOf(options)} + at.at - low);
     kit.sheets[at.sheet].pieces.push_back(std::move(placed));
   }

@@ -55,7 +55,7 @@ Shape ShapeOf(const TurnedShape& turned) {
       if (b.y < top || a.y > bottom) continue;
       // The edge's part within the row.
       auto xAt = [&](double y) {
-        return b.y == a.y ? a.x : a.x + (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) * (b.x - a.x);
+        return a.x + (std::clamp(y, a.y, b.y) - a.y) / (b.y - a.y) * (b.x - a.x);
       };
       const double x0 = a.y == b.y ? a.x : xAt(top), x1 = a.y == b.y ? b.x : xAt(bottom);
       covered.push_back({cell(std::min(x0, x1)), cell(std::max(x0, x1))});
@@ -85,21 +85,33 @@ Shape ShapeOf(const TurnedShape& turned) {
   return shape;
 }
 
-// A sheet's cells, each as the number of free cells from it to the right (0: taken).
+// A sheet's cells, each as the number of free cells from it to the right (0: taken), and what
+// its pieces cover.
 class Sheet {
  public:
-  Sheet(int width, int height)
+  // `shapes`: how many shapes the pieces come in.
+  Sheet(int width, int height, size_t shapes)
       : width_(width),
         height_(height),
         free_(static_cast<size_t>(width) * height),
-        longest_(height, width) {
+        longest_(height, width),
+        failedAt_(shapes, -1) {
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) At(x, y) = width - x;
     }
     freeCells_ = width * height;
   }
 
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   int FreeCells() const { return freeCells_; }
+  // The share of its cells the pieces on it cover.
+  double Used() const { return static_cast<double>(covered_) / (width_ * height_); }
+
+  // Whether shape `kind` is known to find no place here: it found none when the sheet held what
+  // it holds now, and a sheet never gains room. Copies of a piece need not look again.
+  bool KnownFull(int kind) const { return failedAt_[kind] == pieces_; }
+  void FoundNoPlace(int kind) { failedAt_[kind] = pieces_; }
 
   // Whether each row of the shape at row y has a free run as long as its own longest: what a
   // place in row y needs at the least, and quick to tell.
@@ -128,6 +140,8 @@ class Sheet {
   // Takes the shape's cells at (x, y) and `margin` cells round them, so that the next shape keeps
   // the gap.
   void Take(const Shape& shape, int x, int y, int margin) {
+    ++pieces_;
+    covered_ += shape.cells;
     std::vector<char> touched(height_, 0);
     for (int r = 0; r < shape.height; ++r) {
       for (const Run& run : shape.rows[r]) {
@@ -162,6 +176,9 @@ class Sheet {
   std::vector<int> free_;
   std::vector<int> longest_;  // per row, its longest free run
   int freeCells_ = 0;
+  int pieces_ = 0;
+  int covered_ = 0;            // cells the pieces cover, without the gap round them
+  std::vector<int> failedAt_;  // per shape, the pieces held when it last found no place
 };
 
 // Where a piece goes on a sheet.
@@ -174,7 +191,8 @@ struct Spot {
 
 // The place for the piece on the sheet: for each turn the first free place, top to bottom and
 // left to right; of those, the one that reaches least far down.
-Spot PlaceOn(const Sheet& sheet, const std::array<Shape, 4>& turns, int width, int height) {
+Spot PlaceOn(const Sheet& sheet, const std::array<Shape, 4>& turns) {
+  const int width = sheet.Width(), height = sheet.Height();
   Spot best;
   if (sheet.FreeCells() < turns[0].cells) return best;
   for (int q = 0; q < 4; ++q) {
@@ -204,11 +222,6 @@ std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Sha
                                                   int height, int margin, int* sheets,
                                                   double* lastUsed) {
   std::vector<Sheet> taken;
-  std::vector<int> covered;  // per sheet, the cells its pieces cover
-  // Per sheet and shape, how many pieces the sheet held when the shape last found no place there:
-  // copies of a piece need not look again until the sheet has changed, and never can it gain room.
-  std::vector<std::vector<int>> failedAt;
-  std::vector<int> held;  // per sheet
   std::vector<Placement> placements(shapeOf.size());
   for (size_t i : order) {
     const int kind = shapeOf[i];
@@ -216,30 +229,25 @@ std::optional<std::vector<Placement>> NestInOrder(std::span<const std::array<Sha
     Spot spot;
     size_t s = 0;
     for (; s < taken.size(); ++s) {
-      if (failedAt[s][kind] == held[s]) continue;
-      spot = PlaceOn(taken[s], turns, width, height);
+      if (taken[s].KnownFull(kind)) continue;
+      spot = PlaceOn(taken[s], turns);
       if (spot.quarters >= 0) break;
-      failedAt[s][kind] = held[s];
+      taken[s].FoundNoPlace(kind);
     }
     if (spot.quarters < 0) {
-      taken.emplace_back(width, height);
-      covered.push_back(0);
-      failedAt.emplace_back(shapes.size(), -1);
-      held.push_back(0);
-      spot = PlaceOn(taken.back(), turns, width, height);
+      taken.emplace_back(width, height, shapes.size());
+      spot = PlaceOn(taken.back(), turns);
       if (spot.quarters < 0) return std::nullopt;  // too large for the raster's whole cells
       s = taken.size() - 1;
     }
     taken[s].Take(turns[spot.quarters], spot.x, spot.y, margin);
-    covered[s] += turns[spot.quarters].cells;
-    ++held[s];
     placements[i] = {static_cast<int>(s),
                      {spot.x * kCellMm, spot.y * kCellMm},
                      (spot.quarters & 1) != 0,
                      (spot.quarters & 2) != 0};
   }
   *sheets = static_cast<int>(taken.size());
-  *lastUsed = covered.empty() ? 1 : static_cast<double>(covered.back()) / (width * height);
+  *lastUsed = taken.empty() ? 1 : taken.back().Used();
   return placements;
 }
 

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <queue>
 #include <unordered_map>
 
 #include "geometry/face_graph.h"
@@ -208,6 +207,7 @@ class Unfolder {
       if (da != db) return da < db;
       return edges_[a].length > edges_[b].length;
     });
+    for (int e : ranked_) longestShared_ = std::max(longestShared_, edges_[e].length);
     rank_.assign(edges_.size(), 0);
     for (size_t r = 0; r < ranked_.size(); ++r) rank_[ranked_[r]] = static_cast<int>(r);
     edgeAt_.resize(n);
@@ -217,12 +217,6 @@ class Unfolder {
       if (edges_[i].g >= 0) edgeAt_[edges_[i].g][edges_[i].j] = static_cast<int>(i);
     }
     PrepareNets(model, unit);
-    edgesOf_.resize(n);
-    for (size_t i = 0; i < edges_.size(); ++i) {
-      if (edges_[i].g < 0) continue;
-      edgesOf_[edges_[i].f].push_back(static_cast<int>(i));
-      edgesOf_[edges_[i].g].push_back(static_cast<int>(i));
-    }
   }
 
   int FaceCount() const { return static_cast<int>(local_.size()); }
@@ -255,12 +249,10 @@ class Unfolder {
     if (run < 0) return ranked_;
     // How far, as a share of all the edges, each shuffled run lets an edge move from its rank.
     constexpr double kShuffle = 0.15;
-    double longest = 0;
-    for (int e : ranked_) longest = std::max(longest, edges_[e].length);
     std::vector<std::pair<double, int>> keyed;
     for (int e : ranked_) {
       const Edge& edge = edges_[e];
-      const double length = edge.length / longest;
+      const double length = edge.length / longestShared_;
       double key = 0;
       switch (run) {
         case 0:
@@ -546,9 +538,9 @@ class Unfolder {
   std::vector<Vec3> normal_;
   std::vector<std::vector<std::array<int, 3>>> triangles_;
   std::vector<Edge> edges_;
-  std::vector<int> ranked_;  // the shared edges, best join first
-  std::vector<int> rank_;    // per edge
-  std::vector<std::vector<int>> edgesOf_;
+  std::vector<int> ranked_;   // the shared edges, best join first
+  std::vector<int> rank_;     // per edge
+  double longestShared_ = 0;  // the longest edge two faces share
   std::vector<std::vector<int>> edgeAt_;  // per face corner: the edge starting there
   struct NetPreset {
     std::vector<int> faces;
@@ -830,15 +822,14 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   bool stopped = false;
   const int n = unfolder.FaceCount();
   const bool one = options.onlyRun != UnfoldOptions::kSearch;
-  int bestRun = one && options.onlyRun >= 0 ? options.onlyRun : -1;
-  Layout best = unfolder.Greedy(bestRun, options.keepGoing, stopped);
+  const int firstRun = one && options.onlyRun >= 0 ? options.onlyRun : -1;
   // Each run takes time in proportion to the faces: a large mesh gets fewer, so that opening one
   // of 10,000 faces stays within a couple of seconds.
   constexpr long long kFaceRuns = 40000;
   const int restarts =
       static_cast<int>(std::min<long long>(options.restarts, std::max(2LL, kFaceRuns / n)));
   std::vector<std::pair<Layout, int>> runs;  // (layout, run)
-  runs.push_back({std::move(best), bestRun});
+  runs.push_back({unfolder.Greedy(firstRun, options.keepGoing, stopped), firstRun});
   for (int r = 0; r < restarts && !one && !stopped && runs[0].first.pieces > 1; ++r) {
     Layout layout = unfolder.Greedy(r, options.keepGoing, stopped);
     if (!stopped) runs.push_back({std::move(layout), r});
@@ -851,24 +842,23 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
   // beside it gets a strip instead. A strip is one more thing to cut and glue, as a piece is.
   constexpr size_t kFinalists = 3;
   const double smallMm = kSmallEdgeMm / unfolder.LongestEdge();
-  MeshPieces pieces;
-  int leastWork = 0;
-  for (size_t k = 0; k < std::min(kFinalists, runs.size()); ++k) {
-    MeshPieces made = WithRoomForTabs(unfolder, runs[k].first, modelMm);
-    if (runs.size() == 1) {
-      pieces = std::move(made);
-      best = std::move(runs[k].first);
-      break;
-    }
-    const int work =
-        made.pieceCount + static_cast<int>(PairsWithoutTab(made, smallMm, kTabMm).size());
-    if (k == 0 || work < leastWork) {
-      leastWork = work;
-      pieces = std::move(made);
-      best = runs[k].first;
-      bestRun = runs[k].second;
+  auto work = [&](const MeshPieces& made) {
+    return made.pieceCount + static_cast<int>(PairsWithoutTab(made, smallMm, kTabMm).size());
+  };
+  size_t kept = 0;
+  MeshPieces pieces = WithRoomForTabs(unfolder, runs[0].first, modelMm);
+  if (runs.size() > 1) {
+    int leastWork = work(pieces);
+    for (size_t k = 1; k < std::min(kFinalists, runs.size()); ++k) {
+      MeshPieces made = WithRoomForTabs(unfolder, runs[k].first, modelMm);
+      if (const int w = work(made); w < leastWork) {
+        leastWork = w;
+        pieces = std::move(made);
+        kept = k;
+      }
     }
   }
+  Layout best = std::move(runs[kept].first);
   if (unfolder.NetCount() > 0) {
     // The convex parts' nets leave no room for tabs by design; they are kept when their tabs,
     // once every seam has room, still make no more pieces.
@@ -877,7 +867,7 @@ MeshPieces UnfoldMesh(const MeshModel& model, const UnfoldOptions& options) {
     if (nets.pieceCount <= pieces.pieceCount) pieces = std::move(nets);
   }
   pieces.stopped = stopped;
-  pieces.run = bestRun;
+  pieces.run = runs[kept].second;
   return pieces;
 }
 

@@ -46,7 +46,7 @@ MeshOpening OpenRawMesh(const std::string& path, const RawMesh& raw,
 }
 
 MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bool()> keepGoing,
-                      int netSeed) {
+                      int run) {
   MeshOpening opening;
   auto subject = std::make_shared<MeshSubject>();
   subject->path = path;
@@ -55,7 +55,7 @@ MeshOpening OpenModel(const std::string& path, MeshModel model, std::function<bo
   subject->model = std::move(model);
   UnfoldOptions options;
   options.keepGoing = std::move(keepGoing);
-  options.onlyRun = netSeed;
+  options.onlyRun = run;
   subject->pieces = UnfoldMesh(subject->model, options);
   const Solid& solid = subject->model.solid;
   for (const auto& loop : solid.faces) {
@@ -160,12 +160,8 @@ Surface SurfaceOfMesh(const MeshSubject& subject, long double edgeMm) {
   Surface mesh;
   const MeshModel& model = subject.model;
   const long double scale = subject.longestEdge > 0 ? edgeMm / subject.longestEdge : 1;
-  Vec3 low = model.solid.vertices.empty() ? Vec3{} : model.solid.vertices[0], high = low;
-  for (const Vec3& v : model.solid.vertices) {
-    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-  }
-  const Vec3 middle = 0.5L * (low + high);
+  const Bounds3 box = BoundsOf(model.solid.vertices);
+  const Vec3 middle = 0.5L * (box.low + box.high);
   for (const Vec3& v : model.solid.vertices) mesh.vertices.push_back(scale * (v - middle));
   mesh.triangles = model.triangles;
   return mesh;

@@ -31,10 +31,10 @@ struct MeshOpening {
   std::vector<MeshProblem> warnings;  // what the file was opened in spite of
 };
 
-// Unfolds a model already built from `path`'s points and faces; `netSeed` as
-// UnfoldOptions::onlyRun, where an earlier search found the pieces.
+// Unfolds a model already built from `path`'s points and faces; `run` as UnfoldOptions::onlyRun,
+// where an earlier search found the pieces.
 MeshOpening OpenModel(const std::string& path, MeshModel model,
-                      std::function<bool()> keepGoing = {}, int netSeed = UnfoldOptions::kSearch);
+                      std::function<bool()> keepGoing = {}, int run = UnfoldOptions::kSearch);
 
 // Reads, checks and unfolds a mesh file, simplified first to at most `simplifyTo` triangles when
 // that is above 0; `keepGoing` is asked while reading, simplifying and unfolding.

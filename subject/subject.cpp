@@ -155,11 +155,7 @@ std::optional<FacesOnSolid> Subject::NetOnSolid() const {
 std::optional<long double> Subject::ExtentPerLength() const {
   const std::optional<Surface> surface = ClosedSurface(1);
   if (!surface || surface->vertices.empty()) return std::nullopt;
-  Vec3 low = surface->vertices.front(), high = low;
-  for (const Vec3& v : surface->vertices) {
-    low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-    high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-  }
+  const auto [low, high] = BoundsOf(surface->vertices);
   const long double extent = std::max({high.x - low.x, high.y - low.y, high.z - low.z});
   if (!(extent > 0)) return std::nullopt;
   return extent;

@@ -61,13 +61,9 @@ TEST(MeshSubject, CurvedPiecesNestWithTheGapKept) {
     const MeshOpening opening = OpenRawMesh(shape.name + ".obj", shape.mesh);
     ASSERT_TRUE(opening.subject);
     const MeshSubject& subject = *opening.subject;
-    Vec3 low = subject.model.solid.vertices.front(), high = low;
-    for (const Vec3& v : subject.model.solid.vertices) {
-      low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
-      high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
-    }
+    const Bounds3 box = BoundsOf(subject.model.solid.vertices);
     kit::KitOptions options;
-    options.edgeMm = static_cast<double>(200 * subject.longestEdge / Norm(high - low));
+    options.edgeMm = static_cast<double>(200 * subject.longestEdge / Norm(box.high - box.low));
     kit::KitSource source = MeshKitSource(subject);
     const kit::KitResult nested = kit::LayOutKit(source, options);
     ASSERT_TRUE(nested.ok) << kit::Describe(nested.problem);
